@@ -1,0 +1,8 @@
+#include "calc/humidification.h"
+
+namespace ravelo {
+
+// Not calculated yet: the results it owns keep their values.
+void RekenBevochtiging(TProjectData& /*project*/) {}
+
+}  // namespace ravelo

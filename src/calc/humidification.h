@@ -1,0 +1,10 @@
+#pragma once
+// Humidification demand and energy.
+
+namespace ravelo {
+
+class TProjectData;
+
+void RekenBevochtiging(TProjectData& project);
+
+}  // namespace ravelo

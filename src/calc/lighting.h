@@ -1,0 +1,10 @@
+#pragma once
+// Energy for lighting.
+
+namespace ravelo {
+
+class TProjectData;
+
+void RekenVerlichting(TProjectData& project);
+
+}  // namespace ravelo
