@@ -1,0 +1,189 @@
+#pragma once
+// Lighting of calculation zones; solar collectors, PV systems and combined PVT systems.
+
+#include <cstdint>
+#include <memory>
+
+#include "model/base.h"
+#include "model/value_sets.h"
+
+namespace ravelo {
+
+class TTapwaterSysteemData;
+
+RAVELO_ENUM(TRegVerl, rvVeeg_0, rvVertrek_1, rvCentraal_2, rvVeegDagl_3, rvDagl_4, rvVertrGevZone_5, rvKwalVerkl_6)
+RAVELO_ENUM(TZonnecollector, zcTapw_0, zcVerw_1, zcCombi_2, zcGeen_3)
+RAVELO_ENUM(TZonnecolVoorNaVerw, zvVoor_0, zvNaGas_1, zvNaElektr_2)
+RAVELO_ENUM(TZonnecolWarmteOpslag, woVerwarmd_0, woOnverwarmd_1, woBuiten_2)
+RAVELO_ENUM(TCollectortype, ctPlaatGeenAfdekking_0, ctPlaatGlasKunstNietSpectraal_1, ctPlaatGlasKunstWelSpectraal_2,
+            ctVacuumbuis_3, ctKwaliteit_4)
+RAVELO_ENUM(TVermogenCollectorpomp, vcGeenPomp_0, vcForfaitair_1, vcEigenWaarden_2)
+RAVELO_ENUM(TBouwintegratieType, biNietGeventileerd_0, biMatigGeventileerd_1, biSterkGeventileerd_2, biKwalVerkl_3)
+RAVELO_ENUM(TPaneelType, ptMonokristalijn_0, ptMultikristalijn_1, ptAmorfEnkelvJunctie_2, ptAmorfMultiJunctie_3,
+            ptKoperGallium_4, ptCadmium_5, ptKwalVerkl_6)
+
+// ---------------------------------------------------------------------------------------------
+// Lighting
+
+// A lighting sector of a calculation zone.
+class TVerlichtingsZoneData : public TEpgBaseData {
+    RAVELO_CLASS(TVerlichtingsZoneData)
+public:
+    explicit TVerlichtingsZoneData(TEpgBaseData* parent);
+
+    double EL = 0;
+    double WL = 0;
+    double WLspec = 0;
+    TRegVerl RegelingVerlichting = rvVeeg_0;
+    double AVerlZone = 0;
+    double ADayl = 0;
+    double Pnspec = 0;
+    double FDart = 0;
+    double FDdayl = 0;
+    double FD = 0;
+    double fdayl = 0;
+};
+
+class TVerlichtingsZoneLijst : public TEpgBaseList<TVerlichtingsZoneData> {
+    RAVELO_CLASS(TVerlichtingsZoneLijst)
+public:
+    explicit TVerlichtingsZoneLijst(TEpgBaseData* parent) : TEpgBaseList(parent) {}
+};
+
+// Lighting of a calculation zone.
+class TVerlichtingsData : public TEpgBaseData {
+    RAVELO_CLASS(TVerlichtingsData)
+public:
+    explicit TVerlichtingsData(TEpgBaseData* parent);
+    ~TVerlichtingsData() override;
+
+    double tD = 0;
+    double tN = 0;
+    double FoD = 0;
+    double FoN = 0;
+    double FDtot = 0;
+    double Pn = 0;
+    double ep = 0;
+    double EL = 0;
+    double WL = 0;
+    double WLspec = 0;
+    double WP = 0;
+    double fdayl = 0;
+    std::unique_ptr<TVerlichtingsZoneLijst> Sectoren;  // one sector with central control when new
+    bool ArmatuurAfzuiging = false;
+    bool AanwezigheidsDetectie = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Solar systems
+
+// Base of collectors and PV systems: orientation, slope, obstruction and area.
+class TZonneEnergiesysteemData : public TEpgBaseData {
+    RAVELO_CLASS(TZonneEnergiesysteemData)
+public:
+    explicit TZonneEnergiesysteemData(TEpgBaseData* parent);
+    ~TZonneEnergiesysteemData() override;
+
+    int32_t Hellingshoek = 45;
+    bool PVTsysteem = false;
+    bool PVTafgedekt = false;
+    double A = 0;
+};
+
+class TZonnecollectorData : public TZonneEnergiesysteemData {
+    RAVELO_CLASS(TZonnecollectorData)
+public:
+    explicit TZonnecollectorData(TEpgBaseData* parent);
+    ~TZonnecollectorData() override;
+
+    TMaandWaarden QWbuLsSto, QWsol, QWren, Isol, fW, fH, QHsol, QHren, WHauxSol;
+    TZonnecollector TypeZonnecol = zcTapw_0;
+    TZonnecolVoorNaVerw TypeVerwarming = zvVoor_0;
+    TZonnecolWarmteOpslag WarmteOpslag = woVerwarmd_0;
+    TCollectortype Collectortype = ctPlaatGeenAfdekking_0;
+    TVermogenCollectorpomp VermogenCollectorpomp = vcForfaitair_1;
+    double Acol = 0;
+    double Vsto = 0;
+    bool Zonnekeur = false;
+    bool MethodeBbijlageI = false;
+    TTapwaterSysteemData* GekoppeldTapwSys = nullptr;
+    int32_t GekoppeldTapwSysID() const;
+    void SetGekoppeldTapwSysID(int32_t id);
+    bool QWsol45zuidAnForf = true;
+    bool NaverwOpNachtstroom = false;
+    bool HStoForfaitair = true;
+    bool LeidTusWarmteopslagEnCollGeisoleerd = false;
+    double Vbu = 0;
+    double QL = 0;
+    double Qpar = 0;
+    double QauxNet = 0;
+    double LambdaIso = 0.05;
+    double dIso = 0.05;
+    double Asto = 0;
+    double n0 = 0;
+    double a1 = 0;
+    double a2 = 0;
+    double IAM = 0;
+    double nLoop = 0;
+    double UstoHx = 0;
+    bool VorstbeveilingAanwezig = false;
+    double Pdefrost = 0;
+    double Ppump = 0;
+    double Pctr = 2.0;
+    double WWauxSolAn = 0;
+    double WWauxSolPumpAn = 0;
+    bool Regeneratie = false;
+};
+
+class TPVdata : public TZonneEnergiesysteemData {
+    RAVELO_CLASS(TPVdata)
+public:
+    explicit TPVdata(TEpgBaseData* parent);
+
+    TMaandWaarden Isol;
+    double Apv = 0;
+    int32_t Spv = 0;
+    double RFpv = 0;
+    double fPVTpv = 0;
+    double csPV = 0;
+    double QpvOpv = 0;
+    TBouwintegratieType BouwintegratieType = biNietGeventileerd_0;
+    TPaneelType PaneelType = ptMonokristalijn_0;
+    double EprElPV = 0;
+    double EexpEl = 0;
+};
+
+// A PVT system: a collector and a PV system that live in the project's lists.
+class TPVTdata : public TEpgBaseData {
+    RAVELO_CLASS(TPVTdata)
+public:
+    explicit TPVTdata(TEpgBaseData* parent);
+    ~TPVTdata() override;
+
+    TZonnecollectorData* Zonnecoll() const { return FZonnecoll; }
+    TPVdata* PV() const { return FPV; }
+
+private:
+    TZonnecollectorData* FZonnecoll = nullptr;
+    TPVdata* FPV = nullptr;
+};
+
+class TZonnecollectorLijst : public TNamedEpgList<TZonnecollectorData> {
+    RAVELO_CLASS(TZonnecollectorLijst)
+public:
+    explicit TZonnecollectorLijst(TEpgBaseData* parent) : TNamedEpgList(parent, "Zonnecollector ") {}
+};
+
+class TPVLijst : public TNamedEpgList<TPVdata> {
+    RAVELO_CLASS(TPVLijst)
+public:
+    explicit TPVLijst(TEpgBaseData* parent) : TNamedEpgList(parent, "PV-systeem ") {}
+};
+
+class TPVTLijst : public TNamedEpgList<TPVTdata> {
+    RAVELO_CLASS(TPVTLijst)
+public:
+    explicit TPVTLijst(TEpgBaseData* parent) : TNamedEpgList(parent, "PVT-systeem ") {}
+};
+
+}  // namespace ravelo
