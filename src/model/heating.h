@@ -1,0 +1,437 @@
+#pragma once
+// Heating, cooling and humidification systems, and their data per calculation zone.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/base.h"
+#include "model/value_sets.h"
+#include "tables/quality_declarations.h"
+
+namespace ravelo {
+
+RAVELO_ENUM(TSoortVerwSysteem, svIndivCVsysteem_0, svCollectiefCVsysteem_1, svLokaalGasMetAfvoer_2,
+            svLokaalGasZonderAfvoer_3, svDirecteLuchtverw_4, svLokaalCentraalElektr_5, svElektrWarmtepomp_6,
+            svGasWarmtepomp_7, svMicroWKK_8, svWKK_9, svExterneWarmte_10, svKwalVerkl_11)
+RAVELO_ENUM(TSubtypeVerwToestel, stConventioneel_0, stVR_1, stHR100_2, stHR104_3, stHR107_4)
+RAVELO_ENUM(TBronWarmtePompWoon, bwwBodem_0, bwwGrondwater_1, bwwBuitenlucht_2)
+RAVELO_ENUM(TBronWarmtePompUbouw, bwuBodem_0, bwuBuitenlucht_1, bwuRetourlucht_2, bwuGrondwAquifer_3,
+            bwuOppervlaktewater_4)
+RAVELO_ENUM(TAanvoertempWarmtePomp, atKleinerGelijk30_0, at30TotEnMet35_1, at35TotEnMet40_2, at40TotEnMet45_3,
+            at45TotEnMet50_4, at50TotEnMet55_5)
+// The 60-200 kW class came last, after the larger ones.
+RAVELO_ENUM(TElektrVermogen, evKleinerGelijk2kW_0, evKleinerGelijk2kWHRe_1, ev2kWtot20kW_2, ev20kWtot60kW_3,
+            ev200kWtot500kW_4, ev500kWtot1000kW_5, ev1000kWtot25MW_6, ev60kWtot200kW_7)
+RAVELO_ENUM(TTypeKwaliteitsVerkl, tkWKK_0, tkElektrToestel_1, tkGasOfOlieToestel_2, tkLuchtWaterWarmtepomp_3,
+            tkOverig_4)
+RAVELO_ENUM(TTemperatuurNiveau, tnLT_0, tnHT_1)
+RAVELO_ENUM(TLevering, vlWoon_0, vlUtiliteit_1, vlGeen_2, vlBeide_3)
+RAVELO_ENUM(TAfgifteSysVerw, asLokaal_0, asRadBuitenwGrGelijk25_1, asRadBuitenwKleiner25_2,
+            asRadBuitenrMetScherm_3, asRadBuitenrZonderScherm_4, asRadBinnenWandOfRaam_5,
+            asVloerWandBuitenwGrGelijk25_6, asVloerWandBuitenwKleiner25_7, asVloerWandBinnenw_8, asLucht_9,
+            asKwaliteit_10)
+RAVELO_ENUM(TBerekeningsWijze, btForfaitair_0, btKwaliteit_1, btEigenWaarde_2)
+RAVELO_ENUM(TSoortKoelSysteem, skCompressie_0, skAbsorptie_1, skKoudeopslag_2, skDauwpunt_3, skKwaliteit_4)
+RAVELO_ENUM(TSubTypeKoelToestel, sskStandaard_0, sskVerdamping_1, sskLTKoudebron_2, sskExtWarmteAbs_3,
+            sskWKKAbs_4, sskGasAbs_5)
+RAVELO_ENUM(TBevType, bsElektr_0, bsStoomNietElektr_1, bsUltra_2, bsWater_3, bsKwalVerkl_4)
+
+// ---------------------------------------------------------------------------------------------
+// Heating systems
+
+class TVerwarmingSysteemData;
+
+// A heat generator.
+class TVerwarmingsToestel : public TEpgBaseData {
+    RAVELO_CLASS(TVerwarmingsToestel)
+public:
+    explicit TVerwarmingsToestel(TEpgBaseData* parent);
+
+    TSoortVerwSysteem SoortVerwSysteem() const { return FSoortVerwSysteem; }
+    // The carrier follows the kind; heat pumps also reset their source data.
+    void SetSoortVerwSysteem(TSoortVerwSysteem value);
+
+    TEnergiedrager Energiedrager = edGas_1;
+    TSubtypeVerwToestel SubtypeVerwToestel = stHR107_4;
+    bool Binnen = true;
+    TBronWarmtePompWoon BronWarmtePompWoon = bwwBodem_0;
+    TBronWarmtePompUbouw BronWarmtePompUbouw = bwuBodem_0;
+    TAanvoertempWarmtePomp AanvoertempWarmtePomp = atKleinerGelijk30_0;
+    bool VoldoetAanT1414 = false;
+    TElektrVermogen ElektrVermogenWKK = evKleinerGelijk2kW_0;
+    TTypeKwaliteitsVerkl TypeKwalVerkl = tkWKK_0;
+    bool bouwjaarWKKNa2006 = false;
+    bool WKK_LT = false;
+    double eHchpTh = 0;
+    double eHchpEl = 0;
+    double BetaHgen = 0;
+    TMaandWaarden FHGen;
+    TMaandWaarden nHGen;
+    double PHgen = 0;
+    bool PHgenForf = false;
+    TMaandWaarden EH;
+    double EPrElHchp = 0;
+    double EexpEl = 0;
+
+    // Computed on every read; a value read from a file is kept but never used.
+    bool LuchtWaterWarmtepomp() const;
+    void SetLuchtWaterWarmtepomp(bool value) { FLuchtWaterWarmtepompGelezen = value; }
+
+    // The electric power of a combined heat and power unit is below 60 kW.
+    bool ElVermKleinerDan60() const;
+
+    // The heating system whose generator list holds this generator, or null.
+    TVerwarmingSysteemData* Systeem() const;
+
+private:
+    TSoortVerwSysteem FSoortVerwSysteem = svIndivCVsysteem_0;
+    bool FLuchtWaterWarmtepompGelezen = false;
+};
+
+class TVerwarmingsToestelLijst : public TEpgBaseList<TVerwarmingsToestel> {
+    RAVELO_CLASS(TVerwarmingsToestelLijst)
+public:
+    explicit TVerwarmingsToestelLijst(TEpgBaseData* parent) : TEpgBaseList(parent) {}
+};
+
+class THulpenergieVerwToestelData : public TEpgBaseData {
+    RAVELO_CLASS(THulpenergieVerwToestelData)
+public:
+    explicit THulpenergieVerwToestelData(TEpgBaseData* parent);
+
+    TMaandWaarden WHAuxGen;
+    double mMin = 1.0;
+    TBerekeningsWijze Berekeningswijze = btForfaitair_0;
+    double PHAuxGenE = 10.0;
+    double PHAuxGenSpecTot = 0;
+    double fHgenCtr = 0;
+    double A = 0, B = 0, C = 0, Bnom = 0;
+    int32_t N = 1;
+    TKwalVerklaringsdata* KwalVerklaring() const { return FKwalVerklaring.get(); }
+
+private:
+    std::unique_ptr<TKwalVerklaringsdata> FKwalVerklaring;
+};
+
+class THulpenergieVerwToestelDataLijst : public TEpgBaseList<THulpenergieVerwToestelData> {
+    RAVELO_CLASS(THulpenergieVerwToestelDataLijst)
+public:
+    explicit THulpenergieVerwToestelDataLijst(TEpgBaseData* parent) : TEpgBaseList(parent) {}
+};
+
+class THulpenergieVerwData : public TEpgBaseData {
+    RAVELO_CLASS(THulpenergieVerwData)
+public:
+    explicit THulpenergieVerwData(TEpgBaseData* parent);
+
+    int32_t AantalToestMetWaakvlam = 0;
+    bool AanvCircPompAanwezig = false;
+    double AgHoofdCircPomp = 0;
+    double AgAanvCircPomp = 0;
+    bool PompRegelingHoofdCircPomp = false;
+    bool PompRegelingAanvCircPomp = false;
+    double PHauxPuHd = 0;
+    TMaandWaarden tHauxPuHd;
+    double PHauxPuAd = 0;
+    TMaandWaarden tHauxPuAd;
+    std::unique_ptr<THulpenergieVerwToestelDataLijst> HulpenergieToestelLijst;
+};
+
+// A distribution pipe part.
+class TVerwLeidingdeel : public TEpgBaseData {
+    RAVELO_CLASS(TVerwLeidingdeel)
+public:
+    explicit TVerwLeidingdeel(TEpgBaseData* parent) : TEpgBaseData(parent) {}
+    double Lj = 0;
+    double Duj_diameterisolatie = 0;
+    double duj_diameterleiding = 0;
+    double lambdaKj = 0;
+    double lambdaGj = 0;
+    double hj = 0;
+    double fxj = 0;
+};
+
+class TVerwLeidingdeelLijst : public TEpgBaseList<TVerwLeidingdeel> {
+    RAVELO_CLASS(TVerwLeidingdeelLijst)
+public:
+    explicit TVerwLeidingdeelLijst(TEpgBaseData* parent) : TEpgBaseList(parent) {}
+};
+
+// A heating system: its generators (the first is the preferred one), their auxiliary data
+// index for index, its distribution and its results.
+class TVerwarmingSysteemData : public TEpgBaseData {
+    RAVELO_CLASS(TVerwarmingSysteemData)
+public:
+    explicit TVerwarmingSysteemData(TEpgBaseData* parent);
+
+    bool IndivdueelSys = true;
+    bool GebouwGebondenWarmte = false;
+    bool ExtDistrForfaitair = true;
+    std::unique_ptr<TVerwLeidingdeelLijst> LeidingDelenLijst;
+    TTemperatuurNiveau TemperatuurNiveau = tnHT_1;
+    bool EnergiefrNietprefObvAantToest = false;
+    std::unique_ptr<THulpenergieVerwData> HulpenergieData;
+    std::unique_ptr<TVerwarmingsToestelLijst> VerwToestellenLijst;
+    bool IndividueleRegeling = true;
+    bool GeisoleerdeLeidingen = false;
+    bool Koelmiddel = false;
+    bool GeisoleerdeLeidingenKruipruimte = false;
+    bool OngeisoleerdeLeidingenKruipruimte = false;
+    bool GeisoleerdeLeidingenBinnenOnverwRuimte = false;
+    bool OngeisoleerdeLeidingenBinnenOnverwRuimte = false;
+    bool OngeisoleerdeVerdelerVerzamelaar = false;
+    bool InblGevelGeisoleerdeKanalen = false;
+    bool InblGevelOngeisoleerdeKanalen = false;
+    bool BuffervatBuitenVerwRuimte = false;
+    bool IndivBemetering = false;
+    bool DoubletRegeneratie = false;
+    bool BodemRegeneratie = false;
+    double CSource = 0;
+    TEnergiedragerMaandWaarden EH;
+    TLevering VerwLevering = vlWoon_0;
+    TMaandWaarden QHdis;
+    TMaandWaarden QHdisNren;
+    TMaandWaarden nHgen;
+    double EHaux = 0;
+    double PHem = 0;
+    TMaandWaarden WHauxNgen;
+    TMaandWaarden WHauxGen;
+    TMaandWaarden WHaux;
+    double EPrElHchp = 0;
+
+    // A new generator at the end, with its auxiliary item at the same index.
+    TVerwarmingsToestel* AddVerwToestel();
+    // Removes the generator and the auxiliary item at its index.
+    void DelVerwToestel(TVerwarmingsToestel* toestel);
+    // The preferred (first) generator, or null.
+    TVerwarmingsToestel* PreferentToestel() const;
+};
+
+class TVerwarmingsystemenLijst : public TNamedEpgList<TVerwarmingSysteemData> {
+    RAVELO_CLASS(TVerwarmingsystemenLijst)
+public:
+    explicit TVerwarmingsystemenLijst(TEpgBaseData* parent) : TNamedEpgList(parent, "Verwarmingssysteem ") {}
+};
+
+// ---------------------------------------------------------------------------------------------
+// Heating per calculation zone
+
+class TAfgifteSysteem : public TEpgBaseData {
+    RAVELO_CLASS(TAfgifteSysteem)
+public:
+    explicit TAfgifteSysteem(TEpgBaseData* parent) : TEpgBaseData(parent) {}
+    TAfgifteSysVerw AfgifteType = asRadBuitenwGrGelijk25_1;
+    bool KleinerDan8m = true;
+    bool TEmAvgGroterDan50 = true;
+    double nHemAfgSys = 0.95;
+};
+
+class TAfgifteSystemenLijst : public TNamedEpgList<TAfgifteSysteem> {
+    RAVELO_CLASS(TAfgifteSystemenLijst)
+public:
+    // Two blanks before the number.
+    explicit TAfgifteSystemenLijst(TEpgBaseData* parent) : TNamedEpgList(parent, "Afgiftesysteem  ") {}
+};
+
+// The emission of one floor.
+class TAfgifteVerwPerVerdiepingData : public TEpgBaseData {
+    RAVELO_CLASS(TAfgifteVerwPerVerdiepingData)
+public:
+    explicit TAfgifteVerwPerVerdiepingData(TEpgBaseData* parent);
+    std::unique_ptr<TAfgifteSystemenLijst> AfgifteSysLijst;
+    double nHemPerVerd = 0;
+};
+
+class TAfgifteVerwPerVerdiepingLijst : public TEpgBaseList<TAfgifteVerwPerVerdiepingData> {
+    RAVELO_CLASS(TAfgifteVerwPerVerdiepingLijst)
+public:
+    explicit TAfgifteVerwPerVerdiepingLijst(TEpgBaseData* parent) : TEpgBaseList(parent) {}
+};
+
+class TAfgifteVerwData : public TEpgBaseData {
+    RAVELO_CLASS(TAfgifteVerwData)
+public:
+    explicit TAfgifteVerwData(TEpgBaseData* parent);
+    std::unique_ptr<TAfgifteVerwPerVerdiepingLijst> Verdiepingen;
+    TMaandWaarden nHem;
+};
+
+// Air-handling unit, heating.
+class TLBKData : public TEpgBaseData {
+    RAVELO_CLASS(TLBKData)
+public:
+    explicit TLBKData(TEpgBaseData* parent) : TEpgBaseData(parent) {}
+    TMaandWaarden QHnd, bHVEMechAHU, qHAHUVeMn, qHAHUVe, THAHUSup, THAHUMix, DeltaTHAHUfans;
+    double fHAHUVe = 0;
+    double fHAHUMix = 0;
+    double THAHUReturn = 0;
+    bool InGebruik = false;
+};
+
+class TVerwarmingData : public TEpgBaseData {
+    RAVELO_CLASS(TVerwarmingData)
+public:
+    explicit TVerwarmingData(TEpgBaseData* parent);
+    TMaandWaarden QHnd, QHgn, QHht, fHnd, QHem, QHAhu;
+    std::unique_ptr<TAfgifteVerwData> AfgifteData;
+    std::unique_ptr<TLBKData> LBK;
+    bool MaaktGebruikVanHoofdCircPomp = true;
+    bool MaaktGebruikVanAanvCircPomp = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Cooling systems
+
+class THulpKoelToestel : public TEpgBaseData {
+    RAVELO_CLASS(THulpKoelToestel)
+public:
+    explicit THulpKoelToestel(TEpgBaseData* parent) : TEpgBaseData(parent) {}
+    double PCAuxGenE = 0, PCAuxGenSpec = 0, PCAuxGenSource = 0, fCgenCtr = 0, nCgenExcl = 0;
+    bool OokVerw = false;
+    bool NopwInclStandBy = false;
+};
+
+// A cooling generator; kind, subtype and carrier are kept consistent by the setters.
+class TKoelToestel : public TEpgBaseData {
+    RAVELO_CLASS(TKoelToestel)
+public:
+    explicit TKoelToestel(TEpgBaseData* parent);
+
+    TSoortKoelSysteem SoortKoelSysteem() const { return FSoortKoelSysteem; }
+    void SetSoortKoelSysteem(TSoortKoelSysteem value);
+    TEnergiedrager Energiedrager = edGas_1;
+    TSubTypeKoelToestel SubtypeKoelToestel() const { return FSubtypeKoelToestel; }
+    void SetSubtypeKoelToestel(TSubTypeKoelToestel value);
+    TTypeKwaliteitsVerkl TypeKwalVerkl = tkWKK_0;
+    TElektrVermogen ElektrVermogen = evKleinerGelijk2kW_0;
+    double PasTotCMK = 0, PcgenTotAMK = 0, PhiStoTotSTO = 0, eCchpTh = 0, eCchpEl = 0, PCgen = 0;
+    bool BerekenPCgen = false;
+    TMaandWaarden FCGen, nCGen;
+    double fPdel = 0;
+    std::unique_ptr<THulpKoelToestel> Hulpenergie;
+    TMaandWaarden EC;
+    double EPrElCchp = 0;
+
+    // The consistency rules, for any kind and subtype.
+    static bool SubtypeToegestaan(TSoortKoelSysteem kind, TSubTypeKoelToestel subtype);
+    static bool GeenSubtype(TSoortKoelSysteem kind);  // no subtype applies to the kind
+    static bool DragerToegestaan(TSoortKoelSysteem kind, TSubTypeKoelToestel subtype, TEnergiedrager carrier);
+    static TSubTypeKoelToestel StandaardSubtype(TSoortKoelSysteem kind, TSubTypeKoelToestel current);
+    static TEnergiedrager StandaardDrager(TSoortKoelSysteem kind, TSubTypeKoelToestel subtype);
+
+private:
+    TSoortKoelSysteem FSoortKoelSysteem = skCompressie_0;
+    TSubTypeKoelToestel FSubtypeKoelToestel = sskStandaard_0;
+};
+
+// Names the first generator "Preferent toestel" and every later one "Niet-preferent toestel".
+class TKoelToestellenLijst : public TEpgBaseList<TKoelToestel> {
+    RAVELO_CLASS(TKoelToestellenLijst)
+public:
+    explicit TKoelToestellenLijst(TEpgBaseData* parent) : TEpgBaseList(parent) {}
+
+protected:
+    void NameNewItem(TEpgBaseData& item) override;
+};
+
+class TKoelSysteemData : public TEpgBaseData {
+    RAVELO_CLASS(TKoelSysteemData)
+public:
+    explicit TKoelSysteemData(TEpgBaseData* parent);
+
+    TTemperatuurNiveau TemperatuurNiveau = tnLT_0;
+    TMaandWaarden QCemSys, nCgen, nCem, nCdis, nCdisExt, nCdisDist, tConMi;
+    double BetaCgen = 0;
+    TMaandWaarden QCdis, QdhumNdSys, QCAHUSys, QCdisNren;
+    bool Koelmiddel = false;
+    bool NopwInclVentilator = false;
+    bool GeslotenCircuit = false;
+    bool ToerenRegOpwekkers = false;
+    bool ToerenRegCircPompen = false;
+    TLevering KoelLevering = vlWoon_0;
+    std::unique_ptr<TKoelToestellenLijst> KoelToestellenLijst;
+    bool PCgenForf = false;
+    double PCGenTot = 0, PCAuxGenSpec = 0, PCAuxGenSource = 0;
+    TEnergiedragerMaandWaarden EC;
+    TMaandWaarden WCauxNgen, WCauxGen, WCaux;
+
+    TKoelToestel* AddKoelToestel() { return KoelToestellenLijst->Add(); }
+};
+
+class TKoelSysteemLijst : public TNamedEpgList<TKoelSysteemData> {
+    RAVELO_CLASS(TKoelSysteemLijst)
+public:
+    explicit TKoelSysteemLijst(TEpgBaseData* parent) : TNamedEpgList(parent, "Koelsysteem ") {}
+};
+
+// ---------------------------------------------------------------------------------------------
+// Cooling per calculation zone
+
+class TLBK_KoelData : public TEpgBaseData {
+    RAVELO_CLASS(TLBK_KoelData)
+public:
+    explicit TLBK_KoelData(TEpgBaseData* parent) : TEpgBaseData(parent) {}
+    TMaandWaarden QCSensAhuNd, bCVEMechAHU, qCAHUVeMn, qCAHUVe, TCAHUSup, TCAHUMix;
+    double TCAHUReturn = 0;
+    TMaandWaarden DeltaTCAHUfans;
+    double fCAHUVe = 0;
+    TMaandWaarden fCAHUMix;
+    double fCdHum = 0;
+    bool InGebruik = false;
+};
+
+class TKoelingData : public TEpgBaseData {
+    RAVELO_CLASS(TKoelingData)
+public:
+    explicit TKoelingData(TEpgBaseData* parent);
+
+    // True only while the flag is set and the zone's climate zone has a cooling system.
+    bool Gekoeld() const;
+    void SetGekoeld(bool value) { FGekoeld = value; }
+    bool GekoeldVlag() const { return FGekoeld; }
+
+    std::unique_ptr<TLBK_KoelData> LBK;
+    TMaandWaarden QCnd, QCgn, QCht, fCnd, QCAhu, QCDhumNd;
+
+private:
+    bool FGekoeld = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Humidification
+
+class TBevochtigingsSysteemData : public TEpgBaseData {
+    RAVELO_CLASS(TBevochtigingsSysteemData)
+public:
+    explicit TBevochtigingsSysteemData(TEpgBaseData* parent) : TEpgBaseData(parent) {}
+    TBevType BevType = bsElektr_0;
+    bool VochtTerugwinning = false;
+    double nHum = 0;
+    double nHgen = 0;
+    TEnergiedrager Energiedrager = edElektr_0;
+};
+
+class TBevochtigingsSysteemLijst : public TNamedEpgList<TBevochtigingsSysteemData> {
+    RAVELO_CLASS(TBevochtigingsSysteemLijst)
+public:
+    explicit TBevochtigingsSysteemLijst(TEpgBaseData* parent) : TNamedEpgList(parent, "Bevochtigingsysteem ") {}
+};
+
+class TBevochtigingsData : public TEpgBaseData {
+    RAVELO_CLASS(TBevochtigingsData)
+public:
+    explicit TBevochtigingsData(TEpgBaseData* parent) : TEpgBaseData(parent) {}
+
+    int32_t BevSysID() const;
+    void SetBevSysID(int32_t id);
+    TBevochtigingsSysteemData* BevSys = nullptr;
+
+    double AgHum = 0;
+    TEnergiedragerMaandWaarden Ehum, QhumNd;
+    TMaandWaarden qveHum;
+    double Xhum = 0;
+    double qvgSpec = 0;
+};
+
+}  // namespace ravelo

@@ -1,0 +1,170 @@
+#pragma once
+// Ventilation systems with their fans, and ventilation and fan data per calculation zone.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/base.h"
+#include "model/heating.h"
+#include "model/value_sets.h"
+#include "tables/quality_declarations.h"
+#include "tables/ventilation_variants.h"
+
+namespace ravelo {
+
+RAVELO_ENUM(TVentilatieSysteem, vsA_NatToeNatAf_0, vsB_MechToeNatAf_1, vsC_NatToeMechAf_2, vsD_MechToeMechAf_3,
+            vsX_Anders_4)
+RAVELO_ENUM(TWarmteTerugWinning, wtwGeen_0, wtwKoudeLaden_1, wtwPlatenBuizen_2, wtwKruisstroom_3,
+            wtwTweeElementen_4, wtwWarmteBuis_5, wtwRoterend_6, wtwEnthalpie_7, wtwTegenstroomAlu_8,
+            wtwTegenstroomKunststof_9, wtwKwaliteit_10)
+RAVELO_ENUM(TTerugRegeling, trGeen_0, tr80ProcTerugReg_1, tr20ProcRecirc_2, trKwaliteitTerugReg_3,
+            trKwaliteitRecirc_4)
+RAVELO_ENUM(TSpuiVoorz, svGeen_0, svVentRooster_1, svRaamOpen_2)
+RAVELO_ENUM(TLuchtDichtheid, ldOnbekend_0, ldA_1, ldB_2, ldC_3, ldD_4)
+RAVELO_ENUM(TGevelType, gtStandaard_0, gtVoorzetOpen_1, gtVoorzetDicht_2, gtVolgevel_3)
+RAVELO_ENUM(TGebouwType, btTussenKap_0, btHoekKap_1, btVrijKap_2, btVrijHalfKap_3, btTussenPlat_4, btHoekPlat_5,
+            btVrij_Plat_6, btAppStand_7, btAppStandHoek_8, btAppTop_9, btAppTopHoek_10, btAppBovLaag_11,
+            btAppOnderstLaag_12, btAppTussenLaag_13, btAppGeheel_14, btAppTopKap_15, btAppTopHoekKap_16)
+RAVELO_ENUM(TVentilatorReg, vrGeen_0, vrSmoorRegeling_1, vrWaaierSchoep_2, vrToerenRegeling_3, vrInlaatKlep_4)
+RAVELO_ENUM(TVentilatorMotorkeuze, mkGelijkstroom_0, mkEenFaseWissel_1, mkDraaistroom_2)
+RAVELO_ENUM(TVentilatorRekenType, rtPnomBekend_0, rtNelmForf_1, rtNelmWerk_2)
+
+// The main type of a ventilation system variant number (its low byte counts).
+TVentilatieSysteem VentilatieSysteemVanVariant(int32_t variant);
+
+// One fan.
+class TVentilator : public TEpgBaseData {
+    RAVELO_CLASS(TVentilator)
+public:
+    explicit TVentilator(TEpgBaseData* parent) : TEpgBaseData(parent) {}
+    double Pnom = 0, Peff = 0, Pas = 0;
+    double nElforf = 0, nElwerk = 0;
+    double I = 0, e = 0, Uelm = 0;
+    double fRegfan = 0;
+    int32_t Aantal = 1;
+    bool InstallJaarNa2005 = true;
+    TVentilatorReg VentilatorRegeling = vrInlaatKlep_4;
+    TVentilatorMotorkeuze VentilatorMotorkeuze = mkGelijkstroom_0;
+    bool Gelijkstroom = false;
+    double Arbeidsfactor = 0;
+    TVentilatorRekenType RekenType = rtNelmForf_1;
+};
+
+class TVentilatorenLijst : public TNamedEpgList<TVentilator> {
+    RAVELO_CLASS(TVentilatorenLijst)
+public:
+    explicit TVentilatorenLijst(TEpgBaseData* parent) : TNamedEpgList(parent, "Ventilator ") {}
+};
+
+// The fans of a ventilation system.
+class TVentilatorSysteemData : public TEpgBaseData {
+    RAVELO_CLASS(TVentilatorSysteemData)
+public:
+    explicit TVentilatorSysteemData(TEpgBaseData* parent);
+    std::unique_ptr<TVentilatorenLijst> VentilatorenLijst;
+    bool Gelijkstroom = false;
+    TMaandWaarden EVel, Peff;
+    double Pnom = 0;
+    double PeffForf = 0;
+    TMaandWaarden f_Peff;
+    double fTPeff = 0;
+    TMaandWaarden qveMechToeH, qveMechAfH, qveMechCircH, qveMechH;
+    TMaandWaarden qveMechToeC, qveMechAfC, qveMechCircC, qveMechC;
+    double fSFP = 0;
+    double qveMechMax = 0;
+    bool NelmForfaitair = false;
+};
+
+// A ventilation system, chosen as one of the standard variants.
+class TVentilatieSysteemData : public TEpgBaseData {
+    RAVELO_CLASS(TVentilatieSysteemData)
+public:
+    explicit TVentilatieSysteemData(TEpgBaseData* parent);
+
+    std::unique_ptr<TVentilatorSysteemData> Ventilatoren;
+    TLevering VentLevering = vlWoon_0;
+    double finvp = 0;
+    double fT = 0;
+    int32_t VentSysVariantEnum = 7;
+    double fkan = 0;
+    double frecirc = 0;
+    TMaandWaarden fregH, fregC, fsysH, fsysC;
+    double fTerugRegel = 0;
+    int32_t TerugRegPerc = 0;
+    TTerugRegeling TerugRegeling = trGeen_0;
+    TWarmteTerugWinning WTWtype = wtwGeen_0;
+    double nWTW = 0;
+    double FByPass = 0;
+    double Frend = 0.8;
+    TKwalVerklaringsdata* KwalVerklaring() const { return FKwalVerklaring.get(); }
+    TSpuiVoorz SpuiVoorziening = svGeen_0;
+    bool DissipatieMeegenomen = false;
+    bool MaxVentCapaciteit = false;
+    bool MaxSpuiCapaciteit = false;
+    bool MetKanaalToevoer = false;
+    bool OverventilatieWP = false;
+    bool OverventilatieBBGezondheid = true;
+    TMaandWaarden fThpOn;
+    TLuchtDichtheid LuchtDichtheidsKlasse = ldOnbekend_0;
+    // The sum of the four installed component flows.
+    double qvInst() const { return qveInst1a + qveInst1b + qveInst1c + qveInst1d; }
+    double qvRef = 0;
+    double qveInst1a = 0, qveInst1b = 0, qveInst1c = 0, qveInst1d = 0, qveInstRecirc = 0, qveHp = 0;
+    TMaandWaarden qveSysH, qveSysC, qveVerbrH, qveVerbrC;
+    bool qvInstForfaitair = true;
+    // The variant record of VentSysVariantEnum.
+    const TVentVariantSys& VentSysVariant() const { return GetVentVariant(VentSysVariantEnum); }
+
+    TVentilatieSysteem VentSys() const { return VentilatieSysteemVanVariant(VentSysVariantEnum); }
+
+private:
+    std::unique_ptr<TKwalVerklaringsdata> FKwalVerklaring;
+};
+
+class TVentilatieSystemenLijst : public TNamedEpgList<TVentilatieSysteemData> {
+    RAVELO_CLASS(TVentilatieSystemenLijst)
+public:
+    explicit TVentilatieSystemenLijst(TEpgBaseData* parent) : TNamedEpgList(parent, "Ventilatiesysteem ") {}
+};
+
+// Ventilation per calculation zone.
+class TVentilatieData : public TEpgBaseData {
+    RAVELO_CLASS(TVentilatieData)
+public:
+    explicit TVentilatieData(TEpgBaseData* parent) : TEpgBaseData(parent) {}
+
+    double qvgSpec = 0, qvRefSpec = 0, qvRef = 0, qvRefEis = 0, qvInst = 0;
+    TMaandWaarden qveSpecSpuiC, qveSpecSpuiH, qvemnH, qvemnC;
+    double qv10Spec = 0, qv10SpecReken = 0, qveHP = 0;
+    bool qveInstForf = false;
+    double qveInst1a = 0, qveInst1b = 0, qveInst1c = 0, qveInst1d = 0, qveInstRecirc = 0;
+    TMaandWaarden qveSysRekenC, qveSysRekenH, qveSysInstC, qveSysInstH;
+    double finvp = 0, fT = 0, fwind = 0, ftype = 0, ftype2 = 0, fjaar = 0, fTerugRegelH = 0, fTerugRegelC = 0;
+    bool DecentraleWTW = false;
+    double Lengte = 0, Hoogte = 2.7, Breedte = 0;
+    TGevelType GevelType = gtStandaard_0;
+    TGebouwType GebouwType = btTussenKap_0;
+    bool EigenWaardeqv10Spec = false;
+    double fnat = 0, fpreNat = 0, fpreMech = 0, fpreInf = 0, frecirc = 0;
+    TMaandWaarden bve_normaal, bHve_serre, bCve_serre, bCve_LBK, bCve_WTW_Corr, bCve_WTW_OngeCorr, bHve_WTW_Corr,
+        bHve_WTW_OngeCorr, bHve_LBK, fveNatH, fveNatC, fveMechH, fveMechC, fveInfH, fveInfC, qveSysH, qveSysC,
+        qveSpuiH, qveSpuiC, qveVerbrH, qveVerbrC;
+    double qveInf = 0;
+    TMaandWaarden HHveAdj, HCveAdj, QHve, QCve;
+};
+
+// Fans per calculation zone.
+class TVentilatorData : public TEpgBaseData {
+    RAVELO_CLASS(TVentilatorData)
+public:
+    explicit TVentilatorData(TEpgBaseData* parent) : TEpgBaseData(parent) {}
+    TMaandWaarden EVel, PeffZone;
+    double PeffForf = 0;
+    double fSEFP = 0;
+    bool ExtraCirculatie = false;
+    // The fans of the ventilation system of the zone's climate zone, or null.
+    TVentilatorSysteemData* VentilatorSys() const;
+};
+
+}  // namespace ravelo
