@@ -2,7 +2,21 @@
 
 #include <stdexcept>
 
+#include "model/errors.h"
+
 namespace ravelo {
+
+namespace {
+// The object registered under id, or null; an object of another class is a broken file.
+template <class T>
+T* Resolve(TEpgBaseData& self, int32_t id) {
+    TEpgBaseData* found = self.FindItemByID(id);
+    if (!found) return nullptr;
+    auto* typed = dynamic_cast<T*>(found);
+    if (!typed) throw EInvalidCast("Invalid class typecast");
+    return typed;
+}
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Declarations
@@ -376,7 +390,7 @@ TTapwaterZoneSystData::TTapwaterZoneSystData(TEpgBaseData* parent) : TEpgBaseDat
 int32_t TTapwaterZoneSystData::TapwSysID() const { return TapwSys ? TapwSys->ID() : 0; }
 
 void TTapwaterZoneSystData::SetTapwSysID(int32_t id) {
-    TapwSys = dynamic_cast<TTapwaterSysteemData*>(FindItemByID(id));
+    TapwSys = Resolve<TTapwaterSysteemData>(*this, id);
 }
 
 void TTapwaterZoneSystLijst::RemoveSystem(const TTapwaterSysteemData* system) {

@@ -1,8 +1,21 @@
 #include "model/solar.h"
 
 #include "model/hot_water.h"
+#include "model/errors.h"
 
 namespace ravelo {
+
+namespace {
+// The object registered under id, or null; an object of another class is a broken file.
+template <class T>
+T* Resolve(TEpgBaseData& self, int32_t id) {
+    TEpgBaseData* found = self.FindItemByID(id);
+    if (!found) return nullptr;
+    auto* typed = dynamic_cast<T*>(found);
+    if (!typed) throw EInvalidCast("Invalid class typecast");
+    return typed;
+}
+}  // namespace
 
 RAVELO_DEFINE_CLASS(TVerlichtingsZoneData, TEpgBaseData,
     Prop("EL", &Self::EL),
@@ -138,7 +151,7 @@ TZonnecollectorData::~TZonnecollectorData() = default;
 int32_t TZonnecollectorData::GekoppeldTapwSysID() const { return GekoppeldTapwSys ? GekoppeldTapwSys->ID() : 0; }
 
 void TZonnecollectorData::SetGekoppeldTapwSysID(int32_t id) {
-    GekoppeldTapwSys = dynamic_cast<TTapwaterSysteemData*>(FindItemByID(id));
+    GekoppeldTapwSys = Resolve<TTapwaterSysteemData>(*this, id);
 }
 
 TPVdata::TPVdata(TEpgBaseData* parent) : TZonneEnergiesysteemData(parent) {}
