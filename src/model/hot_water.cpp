@@ -86,7 +86,8 @@ RAVELO_DEFINE_CLASS(TTapwaterToestel, TEpgBaseData,
     Prop("nWGen", &Self::nWGen),
     Prop("EW", &Self::EW),
     Prop("CWgen", &Self::CWgen),
-    Prop("Energiedrager", &Self::Energiedrager).Default(edGas_1))
+    Prop("Energiedrager", &Self::Energiedrager).Default(edGas_1),
+    Prop("KwalVerklaring", &Self::KwalVerklaring))
 
 RAVELO_DEFINE_CLASS(TDirectTapwToestel, TTapwaterToestel,
     Prop("TapwToestelType", &Self::TapwToestelType, &Self::SetTapwToestelType).Default(ttKleinerDan70_0),
@@ -118,6 +119,7 @@ RAVELO_DEFINE_CLASS(TTapwIndirectCollectiefToestel, TTapwaterToestel,
     Prop("IsoVatSysteem", &Self::IsoVatSysteem).Default(iiGeen_0),
     Prop("Binnen", &Self::Binnen).Default(false),
     Prop("combiWKK", &Self::combiWKK).Default(false),
+    Prop("ElektrVermogenWKK", &Self::ElektrVermogenWKK).Default(evKleinerGelijk2kW_0),
     Prop("bouwjaarWKKNa2006", &Self::bouwjaarWKKNa2006).Default(false),
     Prop("eWchpTh", &Self::eWchpTh),
     Prop("eWchpEl", &Self::eWchpEl),
@@ -141,6 +143,7 @@ RAVELO_DEFINE_CLASS(TTapwCollectiefSysteemData, TEpgBaseData,
     Prop("nWGen", &Self::nWGen),
     Prop("EW", &Self::EW),
     Prop("Afleverset", &Self::Afleverset).Default(false),
+    Prop("GekoppeldVerwSysID", &Self::GekoppeldVerwSysID, &Self::SetGekoppeldVerwSysID),
     Prop("VerliezenForfaitair", &Self::VerliezenForfaitair).Default(true),
     Prop("DirectCollectiefToestelLijst", &Self::DirectCollectiefToestelLijst),
     Prop("InDirectCollectiefToestelLijst", &Self::InDirectCollectiefToestelLijst))
@@ -160,7 +163,8 @@ RAVELO_DEFINE_CLASS(TDistributieTapwData, TEpgBaseData,
 RAVELO_DEFINE_CLASS(TDoucheWTWData, TEpgBaseData,
     Prop("Aanwezig", &Self::Aanwezig).Default(false),
     Prop("TypeDWTW", &Self::TypeDWTW).StoredWhen<Self>([](const Self& d) { return d.Aanwezig; }),
-    Prop("nWshRcd", &Self::nWshRcd).StoredWhen<Self>([](const Self& d) { return d.Aanwezig; }))
+    Prop("nWshRcd", &Self::nWshRcd).StoredWhen<Self>([](const Self& d) { return d.Aanwezig; }),
+    Prop("KwalVerklaring", &Self::KwalVerklaring).StoredWhen<Self>([](const Self& d) { return d.Aanwezig; }))
 
 RAVELO_DEFINE_CLASS(TAfgifteTapwData, TEpgBaseData,
     Prop("WoonTapw", &Self::WoonTapw),
@@ -192,6 +196,7 @@ RAVELO_DEFINE_CLASS(TTapwaterSysteemData, TEpgBaseData,
     Prop("DoucheWTWData", &Self::DoucheWTWData),
     Prop("AfgifteData", &Self::AfgifteData),
     Prop("HulpenergieData", &Self::HulpenergieData),
+    Prop("TapwLevering", &Self::TapwLevering).Default(vlWoon_0),
     Prop("QWGenStoLsAn", &Self::QWGenStoLsAn),
     Prop("QWGenPLsAn", &Self::QWGenPLsAn),
     Prop("QWdisIntExtAn", &Self::QWdisIntExtAn))
@@ -226,7 +231,12 @@ TVatData::TVatData(TEpgBaseData* parent) : TEpgBaseData(parent) {}
 // ---------------------------------------------------------------------------------------------
 // Appliances
 
-TTapwaterToestel::TTapwaterToestel(TEpgBaseData* parent) : TEpgBaseData(parent) { FWGen.Initialize(1.0); }
+TTapwaterToestel::TTapwaterToestel(TEpgBaseData* parent)
+    : TEpgBaseData(parent), FKwalVerklaring(std::make_unique<TKwalVerklaringsdata>(this)) {
+    FWGen.Initialize(1.0);
+}
+
+TTapwaterToestel::~TTapwaterToestel() = default;
 
 TDirectTapwToestel::TDirectTapwToestel(TEpgBaseData* parent) : TTapwaterToestel(parent) {}
 
@@ -278,6 +288,10 @@ void TTapwIndirectCollectiefToestel::SetTapwToestelType(TTapwIndirectCollectiefT
         Energiedrager = edExterneWarmte_4;
     else if (value != ciKwalVerkl_6)
         Energiedrager = edGas_1;
+}
+
+bool TTapwIndirectCollectiefToestel::ElVermKleinerDan60() const {
+    return FTapwToestelType == ciWKK_4 && ElektrVermogenWKK <= ev20kWtot60kW_3;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -336,6 +350,12 @@ TTapwCollectiefSysteemData::TTapwCollectiefSysteemData(TEpgBaseData* parent)
 
 TTapwCollectiefSysteemData::~TTapwCollectiefSysteemData() = default;
 
+int32_t TTapwCollectiefSysteemData::GekoppeldVerwSysID() const { return GekoppeldVerwSys ? GekoppeldVerwSys->ID() : 0; }
+
+void TTapwCollectiefSysteemData::SetGekoppeldVerwSysID(int32_t id) {
+    GekoppeldVerwSys = Resolve<TVerwarmingSysteemData>(*this, id);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Distribution, emission, shower heat recovery
 
@@ -346,7 +366,10 @@ void TDistributieTapwData::ClearLeidingdelen() {
     for (auto* v : {&FLeidingMat, &FMiddellijn, &FIsodikte}) v->clear();
 }
 
-TDoucheWTWData::TDoucheWTWData(TEpgBaseData* parent) : TEpgBaseData(parent) {}
+TDoucheWTWData::TDoucheWTWData(TEpgBaseData* parent)
+    : TEpgBaseData(parent), FKwalVerklaring(std::make_unique<TKwalVerklaringsdata>(this)) {}
+
+TDoucheWTWData::~TDoucheWTWData() = default;
 TAfgifteTapwData::TAfgifteTapwData(TEpgBaseData* parent) : TEpgBaseData(parent) {}
 
 // ---------------------------------------------------------------------------------------------

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "model/base.h"
+#include "model/heating.h"
 #include "model/value_sets.h"
+#include "tables/quality_declarations.h"
 
 namespace ravelo {
 
@@ -145,14 +147,19 @@ class TTapwaterToestel : public TEpgBaseData {
     RAVELO_CLASS(TTapwaterToestel)
 public:
     explicit TTapwaterToestel(TEpgBaseData* parent);
+    ~TTapwaterToestel() override;
 
     TMaandWaarden FWGen;  // all entries 1.0 in a new appliance
     TMaandWaarden nWGen;
     TEnergiedragerMaandWaarden EW;
     double CWgen = 0;
     TEnergiedrager Energiedrager = edGas_1;
+    TKwalVerklaringsdata* KwalVerklaring() const { return FKwalVerklaring.get(); }
 
     virtual TTapwToestelSoort ToestelSoort() const = 0;
+
+private:
+    std::unique_ptr<TKwalVerklaringsdata> FKwalVerklaring;
 };
 
 // Individual appliance that heats the water itself.
@@ -231,6 +238,7 @@ public:
     TIsolatieIndirVatSys IsoVatSysteem = iiGeen_0;
     bool Binnen = false;
     bool combiWKK = false;
+    TElektrVermogen ElektrVermogenWKK = evKleinerGelijk2kW_0;
     bool bouwjaarWKKNa2006 = false;
     double eWchpTh = 0;
     double eWchpEl = 0;
@@ -239,6 +247,9 @@ public:
     double QWGenPLsAn = 0;
     double EPrElWchp = 0;
     double EexpEl = 0;
+
+    // A combined heat and power unit of at most 60 kW electric.
+    bool ElVermKleinerDan60() const;
 
 private:
     TTapwIndirectCollectiefToestelType FTapwToestelType = ciHR107_3;
@@ -282,6 +293,9 @@ public:
     TMaandWaarden nWGen;
     TEnergiedragerMaandWaarden EW;
     bool Afleverset = false;
+    TVerwarmingSysteemData* GekoppeldVerwSys = nullptr;
+    int32_t GekoppeldVerwSysID() const;
+    void SetGekoppeldVerwSysID(int32_t id);
     bool VerliezenForfaitair = true;
     std::unique_ptr<TTapwDirectCollectiefToestelLijst> DirectCollectiefToestelLijst;
     std::unique_ptr<TTapwInDirectCollectiefToestelLijst> InDirectCollectiefToestelLijst;
@@ -336,10 +350,15 @@ class TDoucheWTWData : public TEpgBaseData {
     RAVELO_CLASS(TDoucheWTWData)
 public:
     explicit TDoucheWTWData(TEpgBaseData* parent);
+    ~TDoucheWTWData() override;
 
     bool Aanwezig = false;
     TTypeDWTW TypeDWTW = tdKoudepoortEnInlaat_0;
     double nWshRcd = 0.4;
+    TKwalVerklaringsdata* KwalVerklaring() const { return FKwalVerklaring.get(); }
+
+private:
+    std::unique_ptr<TKwalVerklaringsdata> FKwalVerklaring;
 };
 
 class TAfgifteTapwData : public TEpgBaseData {
@@ -380,6 +399,7 @@ public:
     std::unique_ptr<TDoucheWTWData> DoucheWTWData;
     std::unique_ptr<TAfgifteTapwData> AfgifteData;
     std::unique_ptr<THulpenergieTapwData> HulpenergieData;
+    TLevering TapwLevering = vlWoon_0;
     double QWGenStoLsAn = 0;
     double QWGenPLsAn = 0;
     double QWdisIntExtAn = 0;
