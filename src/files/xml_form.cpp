@@ -206,7 +206,9 @@ void ReadObject(TPersistent& object, pugi::xml_node element) {
     for (const PropertyInfo& p : object.GetClassInfo().Properties()) {
         if (!p.IsStored(object)) continue;
         if (p.readOnly && p.kind != PropKind::Object) continue;
-        const pugi::xml_node child = FindChildNoCase(element, p.name);
+        // An exact match first: some classes publish names that differ only in case.
+        pugi::xml_node child = element.child(p.name.c_str());
+        if (!child) child = FindChildNoCase(element, p.name);
         if (child) {
             try {
                 ReadProperty(object, p, child);
