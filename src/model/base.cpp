@@ -57,6 +57,13 @@ void TEpgBaseData::SetID(int32_t value) {
     }
 }
 
+void TEpgBaseData::MoveTo(TEpgBaseData* parent) {
+    const int32_t id = FID;
+    if (id > 0) UnregisterID(id);
+    FParent = parent;
+    FID = id > 0 ? RegisterID(this, id) : id;
+}
+
 void TEpgBaseData::LoadFromStream(std::istream& stream) {
     ObjectFromXml(*this, std::string(std::istreambuf_iterator<char>(stream), {}));
 }

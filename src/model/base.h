@@ -25,6 +25,8 @@ public:
     ~TEpgBaseData() override;
 
     TEpgBaseData* Parent() const { return FParent; }
+    // A new owner for an object moved between lists; its ID moves along with it.
+    void MoveTo(TEpgBaseData* parent);
     int32_t ID() const { return FID; }
     // V > 0 registers V (taking it from any other holder); otherwise a held ID is released.
     void SetID(int32_t value);

@@ -45,6 +45,21 @@ void TCollectionBase::Delete(int index) {
     if (!Updating()) Update();
 }
 
+std::unique_ptr<TCollectionItem> TCollectionBase::Extract(TCollectionItem* item) {
+    const int index = IndexOf(item);
+    if (index < 0) return nullptr;
+    Notify(item, TCollectionNotification::cnExtracting);
+    std::unique_ptr<TCollectionItem> out = std::move(FItems[static_cast<size_t>(index)]);
+    FItems.erase(FItems.begin() + index);
+    out->FCollection = nullptr;
+    if (!Updating()) Update();
+    return out;
+}
+
+TCollectionItem* TCollectionBase::Adopt(std::unique_ptr<TCollectionItem> item) {
+    return item ? Place(std::move(item), Count()) : nullptr;
+}
+
 void TCollectionBase::Clear() {
     if (FItems.empty()) return;
     BeginUpdate();

@@ -51,6 +51,10 @@ public:
     // Deletes (and so destroys) the item at index.
     void Delete(int index);
     void Clear();
+    // Takes an item out of the list without destroying it (null when it is not in the list),
+    // and appends an item taken from elsewhere.
+    std::unique_ptr<TCollectionItem> Extract(TCollectionItem* item);
+    TCollectionItem* Adopt(std::unique_ptr<TCollectionItem> item);
 
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate();

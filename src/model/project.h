@@ -1,0 +1,253 @@
+#pragma once
+// One building project and the list of projects that a project file holds.
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/base.h"
+#include "model/collection.h"
+#include "model/envelope.h"
+#include "model/extra_properties.h"
+#include "model/gebrfunc_enum.h"
+#include "model/value_sets.h"
+#include "model/zones.h"
+
+namespace ravelo {
+
+class TProjectData;
+
+// Name and version of the running program; the application shell sets them at start-up.
+struct TProgramInfo {
+    std::string Name = "Ravelo";
+    std::string VersionText = "V1.0";
+    std::string FileVersion = "1.0.0.0";  // four numbers separated by full stops
+};
+TProgramInfo& RunningProgram();
+
+constexpr int kHuidigeDataversie = 101;
+
+class TProjectonderdeelGegevensData : public TEpgBaseData {
+    RAVELO_CLASS(TProjectonderdeelGegevensData)
+public:
+    explicit TProjectonderdeelGegevensData(TEpgBaseData* parent);
+    bool NieuwBouw = true;
+    std::string Adres;
+    std::string Huisnr;
+    std::string Postcode;
+    std::string Plaatsnaam;
+    std::string Volgnr;
+    int32_t Bouwjaar = 0;  // the current year at creation
+    std::string OverigeGebouwGegevens;
+};
+
+class TNVN7125 : public TEpgBaseData {
+    RAVELO_CLASS(TNVN7125)
+public:
+    explicit TNVN7125(TEpgBaseData* parent) : TEpgBaseData(parent) {}
+    bool BerekeningNVN7125 = false;
+    double NopwKoudenet = 0;
+    double NopwWarmtenet = 0;
+    double NopwTapwater = 0;
+    double ElektrProductieM2 = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Designations of common-space use functions, as they travel in files
+
+class TGemRuimteRefLijst;
+
+// One function with designations: its ID and the IDs of the functions it is designated to.
+// On each assignment, once both are known, the entry links the functions it names.
+class TGemRuimteRef : public TCollectionItem {
+    RAVELO_CLASS(TGemRuimteRef)
+public:
+    TGemRuimteRef() = default;
+    explicit TGemRuimteRef(std::nullptr_t) {}
+
+    int32_t ID() const { return FID; }
+    void SetID(int32_t value);
+    const std::string& AangewezenIDs() const { return FAangewezenIDs; }
+    void SetAangewezenIDs(std::string value);
+
+private:
+    friend class TProjectData;
+    void Resolve();
+    int32_t FID = -1;
+    std::string FAangewezenIDs = " ";
+};
+
+class TGemRuimteRefLijst : public TCollectionBase {
+    RAVELO_CLASS(TGemRuimteRefLijst)
+public:
+    explicit TGemRuimteRefLijst(TProjectData* project) : FProject(project) {}
+    TProjectData* Project() const { return FProject; }
+    TGemRuimteRef* Item(int index) const { return static_cast<TGemRuimteRef*>(GetItem(index)); }
+    TGemRuimteRef* Add() { return static_cast<TGemRuimteRef*>(AddNew()); }
+    const ClassInfo& ItemClassInfo() const override { return TGemRuimteRef::StaticClassInfo(); }
+
+protected:
+    std::unique_ptr<TCollectionItem> CreateItem() override { return std::make_unique<TGemRuimteRef>(); }
+
+private:
+    TProjectData* FProject;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Adjacent unheated spaces and sunspaces
+
+class TAORuimteLijst : public TEpgBaseList<TAORuimteData> {
+    RAVELO_CLASS(TAORuimteLijst)
+public:
+    explicit TAORuimteLijst(TEpgBaseData* parent) : TEpgBaseList(parent) {}
+};
+
+class TAOSerreLijst : public TEpgBaseList<TAOSerreData> {
+    RAVELO_CLASS(TAOSerreLijst)
+public:
+    explicit TAOSerreLijst(TEpgBaseData* parent) : TEpgBaseList(parent) {}
+};
+
+// ---------------------------------------------------------------------------------------------
+// The project
+
+using TRekenzoneFilter = std::function<bool(const TRekenzone&)>;
+
+class TProjectData : public TEpgBaseDataRoot {
+    RAVELO_CLASS(TProjectData)
+public:
+    explicit TProjectData(TEpgBaseData* parent);
+    ~TProjectData() override;
+
+    // Always 101; the value read from a file is kept apart.
+    int32_t Dataversie() const { return kHuidigeDataversie; }
+    void SetDataversie(int32_t value) { FDataversieBijLaden = value; }
+    int32_t DataversieBijLaden() const { return FDataversieBijLaden; }
+
+    std::unique_ptr<TProjectonderdeelGegevensData> Projectgegevens;
+    bool VerlichtingForfaitair = true;
+    bool VentilatorenForfaitair = true;
+    bool KoudebruggenForfaitair = true;
+    TEPBerekeningsType Berekeningstype() const { return FBerekeningstype; }
+    // A different type propagates to every climate zone and calculation zone.
+    void SetBerekeningstype(TEPBerekeningsType value);
+    std::unique_ptr<TKlimatiseringsZoneDataLijst> KlimZoneLijst;
+    // Rebuilt from the use functions' designations on every call.
+    TGemRuimteRefLijst& GemeenschappelijkeRuimtes() const;
+    std::unique_ptr<TAORuimteLijst> AORuimteLijst;
+    std::unique_ptr<TAOSerreLijst> AOSerreLijst;
+    std::unique_ptr<TNVN7125> NVN7125;
+    bool InfiltratieAlleRZ = true;
+    bool ThermCapAlleRZ = false;
+
+    TEnergiedragerMaandWaarden EH, EC, EW, Ehum;
+    TMaandWaarden ESC, EL, EV, Waux, WHaux, WCaux, WWaux;
+    TEnergiedragerMaandWaarden EHP, ECP, EWP, EhumP;
+    TMaandWaarden ESCP, ELP, EVP, WauxP, WHauxP, WCauxP, WWauxP;
+    double EPC = 0;
+    double EI = 0;
+    double EPTot = 0;
+    double EPadmTot = 0;
+    TEnergiedragerWaarden EPEPdel, EEPdel, EEPus, EPEPus;
+    double EPprEPusEl = 0;
+    double EexpEl = 0;
+    double EexpT = 0;
+    double EnEPusEl = 0;
+    double EprusEl = 0;
+    double EprEPusEl = 0;
+    double EprnEPusEl = 0;
+    double EPexpEl = 0;
+    double EPexpT = 0;
+    double EPprnEPusEl = 0;
+    double AgVerw() const;
+    double AgWoon() const;
+    double Nwoon() const;
+    double ALsWoon = 0;
+    double ALsUbouw = 0;
+    double Alse = 0;
+    TExtraProperties& Extra() const { return *FExtra; }
+
+    // False stores a snapshot of the XML form; reading compares with it; true drops it.
+    bool Modified() const;
+    void SetModified(bool value);
+
+    TAORuimteData* AddAORuimte();
+    TAOSerreData* AddAOSerre();
+    // A sunspace that takes over the envelope and the ID of the unheated space, which goes.
+    TAOSerreData* SwitchToAOS(TAORuimteData* aor);
+    TAORuimteData* SwitchToAOR(TAOSerreData* aos);
+
+    // All calculation zones that pass the filter (null passes all), climate zone by climate zone.
+    std::vector<TRekenzone*> GetListOfRekenzones(const TRekenzoneFilter& filter = nullptr) const;
+    // Heating and hot tap water count as collective above 500 m2 per dwelling or per
+    // non-residential zone.
+    bool MoetVerwTapwSysCollectief() const;
+
+private:
+    std::optional<std::string> FSnapshot;
+    int32_t FDataversieBijLaden = kHuidigeDataversie;
+    TEPBerekeningsType FBerekeningstype = ebWoning_0;
+    std::unique_ptr<TGemRuimteRefLijst> FGemeenschappelijkeRuimtes;
+    std::unique_ptr<TExtraProperties> FExtra;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The projects of one file
+
+class TEPGProjectenLijst : public TEpgBaseList<TProjectData> {
+    RAVELO_CLASS(TEPGProjectenLijst)
+public:
+    explicit TEPGProjectenLijst(TEpgBaseData* parent = nullptr);
+
+    std::string Filename;
+    int32_t Dataversie() const { return FDataversie; }
+    // Anything but the current version is refused.
+    void SetDataversie(int32_t value);
+    const std::string& SoftwareOorspronkelijk() const { return FSoftwareOorspronkelijk; }
+    std::string Software() const { return RunningProgram().Name; }
+    void SetSoftware(std::string value) { FSoftwareOorspronkelijk = std::move(value); }
+    const std::string& VersieOorspronkelijk() const { return FVersieOorspronkelijk; }
+    std::string Versie() const { return RunningProgram().VersionText; }
+    void SetVersie(std::string value) { FVersieOorspronkelijk = std::move(value); }
+    const std::string& Projectomschrijving() const { return FProjectomschrijving; }
+    void SetProjectomschrijving(std::string value);
+    const std::string& Opdrachtgever() const { return FOpdrachtgever; }
+    void SetOpdrachtgever(std::string value);
+    const std::string& Projectgegevens() const { return FProjectgegevens; }
+    void SetProjectgegevens(std::string value);
+
+    // Marks the list modified.
+    TProjectData* Add();
+    // Roman numerals in list order on each project's Projectgegevens.
+    void RenumberCodes() override;
+
+    // Set by the list, by any project, or when the list is empty.
+    bool Modified() const;
+    void SetModified(bool value);
+
+    // The project-file document (EPG wrapper). The get position of the stream is set back to
+    // where writing began, so the caller can read the document at once.
+    void SaveToStream(std::iostream& stream) const;
+    std::string SaveToString() const;
+    // A new list from a project-file document; null when the document is not one.
+    static std::unique_ptr<TEPGProjectenLijst> CreateFromStream(std::istream& stream);
+    static std::unique_ptr<TEPGProjectenLijst> CreateFromString(std::string_view text);
+
+private:
+    int32_t FDataversie = kHuidigeDataversie;
+    std::string FSoftwareOorspronkelijk;
+    std::string FVersieOorspronkelijk;
+    std::string FProjectomschrijving = "Nieuw project";
+    std::string FOpdrachtgever;
+    std::string FProjectgegevens;
+    bool FModified = false;
+};
+
+// I, II, III, IV ... (subtractive notation).
+std::string RomeinsCijfer(int value);
+
+}  // namespace ravelo
