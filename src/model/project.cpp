@@ -91,6 +91,14 @@ RAVELO_DEFINE_CLASS(TProjectData, TEpgBaseDataRoot,
     Prop("VentilatorenForfaitair", &Self::VentilatorenForfaitair).Default(true),
     Prop("KoudebruggenForfaitair", &Self::KoudebruggenForfaitair).Default(true),
     Prop("Berekeningstype", &Self::Berekeningstype, &Self::SetBerekeningstype).Default(ebWoning_0),
+    Prop("VerwSysLijst", &Self::VerwSysLijst),
+    Prop("KoelSysLijst", &Self::KoelSysLijst),
+    Prop("VentSysLijst", &Self::VentSysLijst),
+    Prop("BevSysLijst", &Self::BevSysLijst),
+    Prop("TapwSysLijst", &Self::TapwSysLijst),
+    Prop("ZonnecollLijst", &Self::ZonnecollLijst),
+    Prop("PVLijst", &Self::PVLijst),
+    Prop("PVTLijst", &Self::PVTLijst),
     Prop("KlimZoneLijst", &Self::KlimZoneLijst),
     Prop("GemeenschappelijkeRuimtes", &Self::GemeenschappelijkeRuimtes),
     Prop("AORuimteLijst", &Self::AORuimteLijst),
@@ -149,6 +157,14 @@ RAVELO_DEFINE_CLASS(TProjectData, TEpgBaseDataRoot,
 TProjectData::TProjectData(TEpgBaseData* parent)
     : TEpgBaseDataRoot(parent),
       Projectgegevens(std::make_unique<TProjectonderdeelGegevensData>(this)),
+      VerwSysLijst(std::make_unique<TVerwarmingsystemenLijst>(this)),
+      KoelSysLijst(std::make_unique<TKoelSysteemLijst>(this)),
+      VentSysLijst(std::make_unique<TVentilatieSystemenLijst>(this)),
+      BevSysLijst(std::make_unique<TBevochtigingsSysteemLijst>(this)),
+      TapwSysLijst(std::make_unique<TTapwaterSysteemLijst>(this)),
+      ZonnecollLijst(std::make_unique<TZonnecollectorLijst>(this)),
+      PVLijst(std::make_unique<TPVLijst>(this)),
+      PVTLijst(std::make_unique<TPVTLijst>(this)),
       KlimZoneLijst(std::make_unique<TKlimatiseringsZoneDataLijst>(this)),
       AORuimteLijst(std::make_unique<TAORuimteLijst>(this)),
       AOSerreLijst(std::make_unique<TAOSerreLijst>(this)),
@@ -214,6 +230,62 @@ bool TProjectData::Modified() const {
 void TProjectData::SetModified(bool value) {
     if (value) FSnapshot.reset();
     else FSnapshot = ObjectToXml(*this);
+}
+
+TVerwarmingSysteemData* TProjectData::AddVerwSys() { return VerwSysLijst->Add(); }
+
+TVentilatieSysteemData* TProjectData::AddVentSys() { return VentSysLijst->Add(); }
+
+TKlimatiseringsZoneData* TProjectData::AddKlimZone() {
+    TVerwarmingSysteemData* verwSys = VerwSysLijst->Item(0);
+    TVentilatieSysteemData* ventSys = VentSysLijst->Item(0);
+    TKlimatiseringsZoneData* zone = KlimZoneLijst->Add();
+    zone->SetVerwSys(verwSys);
+    zone->SetVentSys(ventSys);
+    zone->SetBerekeningsType(FBerekeningstype);
+    return zone;
+}
+
+void TProjectData::FillDefaultNewProject(TEPBerekeningsType berekeningstype) {
+    FBerekeningstype = berekeningstype;
+    AddVerwSys();
+    TapwSysLijst->Add();
+    AddVentSys();
+    AddKlimZone();
+}
+
+TEpgBaseData* TProjectData::VerwSysInUseBy(const TVerwarmingSysteemData* sys) const {
+    if (!sys) return nullptr;
+    for (int i = 0; i < KlimZoneLijst->Count(); ++i)
+        if (KlimZoneLijst->Item(i)->VerwSys() == sys) return KlimZoneLijst->Item(i);
+    return nullptr;
+}
+
+TEpgBaseData* TProjectData::KoelSysInUseBy(const TKoelSysteemData* sys) const {
+    if (!sys) return nullptr;
+    for (int i = 0; i < KlimZoneLijst->Count(); ++i) {
+        TKlimatiseringsZoneData* zone = KlimZoneLijst->Item(i);
+        if (zone->KoelingAanwezig() && zone->KoelSys() == sys) return zone;
+    }
+    return nullptr;
+}
+
+TEpgBaseData* TProjectData::VentSysInUseBy(const TVentilatieSysteemData* sys) const {
+    if (!sys) return nullptr;
+    for (int i = 0; i < KlimZoneLijst->Count(); ++i)
+        if (KlimZoneLijst->Item(i)->VentSys() == sys) return KlimZoneLijst->Item(i);
+    return nullptr;
+}
+
+double TProjectData::GetNwoonVerwSys(const TVerwarmingSysteemData* sys) const {
+    double som = 0;
+    if (!sys) return som;
+    for (int i = 0; i < KlimZoneLijst->Count(); ++i) {
+        const TKlimatiseringsZoneData& zone = *KlimZoneLijst->Item(i);
+        if (zone.VerwSys() != sys) continue;
+        for (int j = 0; j < zone.RekenzoneLijst->Count(); ++j) som += zone.RekenzoneLijst->Item(j)->Nwoon;
+    }
+    return som;
 }
 
 TAORuimteData* TProjectData::AddAORuimte() { return AORuimteLijst->Add(); }

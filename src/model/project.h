@@ -135,6 +135,14 @@ public:
     TEPBerekeningsType Berekeningstype() const { return FBerekeningstype; }
     // A different type propagates to every climate zone and calculation zone.
     void SetBerekeningstype(TEPBerekeningsType value);
+    std::unique_ptr<TVerwarmingsystemenLijst> VerwSysLijst;
+    std::unique_ptr<TKoelSysteemLijst> KoelSysLijst;
+    std::unique_ptr<TVentilatieSystemenLijst> VentSysLijst;
+    std::unique_ptr<TBevochtigingsSysteemLijst> BevSysLijst;
+    std::unique_ptr<TTapwaterSysteemLijst> TapwSysLijst;
+    std::unique_ptr<TZonnecollectorLijst> ZonnecollLijst;
+    std::unique_ptr<TPVLijst> PVLijst;
+    std::unique_ptr<TPVTLijst> PVTLijst;
     std::unique_ptr<TKlimatiseringsZoneDataLijst> KlimZoneLijst;
     // Rebuilt from the use functions' designations on every call.
     TGemRuimteRefLijst& GemeenschappelijkeRuimtes() const;
@@ -175,6 +183,13 @@ public:
     bool Modified() const;
     void SetModified(bool value);
 
+    TVerwarmingSysteemData* AddVerwSys();
+    TVentilatieSysteemData* AddVentSys();
+    // A climate zone served by the first heating and the first ventilation system; both lists
+    // must hold one (the list's index error otherwise).
+    TKlimatiseringsZoneData* AddKlimZone();
+    // One heating, one hot tap water and one ventilation system and one climate zone.
+    void FillDefaultNewProject(TEPBerekeningsType berekeningstype);
     TAORuimteData* AddAORuimte();
     TAOSerreData* AddAOSerre();
     // A sunspace that takes over the envelope and the ID of the unheated space, which goes.
@@ -183,6 +198,15 @@ public:
 
     // All calculation zones that pass the filter (null passes all), climate zone by climate zone.
     std::vector<TRekenzone*> GetListOfRekenzones(const TRekenzoneFilter& filter = nullptr) const;
+    // The first object that uses the system, or null.
+    TEpgBaseData* VerwSysInUseBy(const TVerwarmingSysteemData* sys) const;
+    TEpgBaseData* KoelSysInUseBy(const TKoelSysteemData* sys) const;
+    TEpgBaseData* VentSysInUseBy(const TVentilatieSysteemData* sys) const;
+    bool VerwSysInUse(const TVerwarmingSysteemData* sys) const { return VerwSysInUseBy(sys) != nullptr; }
+    bool KoelSysInUse(const TKoelSysteemData* sys) const { return KoelSysInUseBy(sys) != nullptr; }
+    bool VentSysInUse(const TVentilatieSysteemData* sys) const { return VentSysInUseBy(sys) != nullptr; }
+    // Dwellings in the climate zones that the heating system serves.
+    double GetNwoonVerwSys(const TVerwarmingSysteemData* sys) const;
     // Heating and hot tap water count as collective above 500 m2 per dwelling or per
     // non-residential zone.
     bool MoetVerwTapwSysCollectief() const;

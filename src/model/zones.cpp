@@ -105,6 +105,12 @@ std::optional<TGebrFuncEnum> TGebrFunc::GrootsteAangwFunctieType() const {
     return GrootsteFunctie(functies);
 }
 
+std::string TGebrFunc::GrootsteAangwFunctie() const {
+    const auto soort = GrootsteAangwFunctieType();
+    const TGebrFuncKental* kentallen = soort ? GetGebrFuncKental(*soort) : nullptr;
+    return kentallen ? kentallen->Omschrijving : std::string();
+}
+
 void TGebrFuncLijst::RenumberCodes() {
     TEpgCollection::RenumberCodes();
     if (auto* zone = dynamic_cast<TRekenzone*>(Parent()); zone && zone->OnGebrFuncListChanged)
@@ -116,8 +122,15 @@ void TGebrFuncLijst::RenumberCodes() {
 
 RAVELO_DEFINE_CLASS(TRekenzone, TZone,
     Prop("GebrFuncLijst", &Self::GebrFuncLijst),
+    Prop("VerlichtingsData", &Self::VerlichtingsData),
+    Prop("BevochtigingsData", &Self::BevochtigingsData),
+    Prop("TapwaterData", &Self::TapwaterData),
     Prop("ThermCapaciteitData", &Self::ThermCapaciteitData),
+    Prop("VentilatieData", &Self::VentilatieData),
+    Prop("VerwarmingData", &Self::VerwarmingData),
     Prop("InterneWarmteData", &Self::InterneWarmteData),
+    Prop("VentilatorData", &Self::VentilatorData),
+    Prop("KoelingData", &Self::KoelingData),
     Prop("Woningbouw", &Self::Woningbouw, &Self::SetWoningbouw),
     Prop("Nwoon", &Self::Nwoon),
     Prop("Ag", &Self::Ag))
@@ -127,8 +140,15 @@ RAVELO_DEFINE_CLASS(TRekenzoneLijst, TEpgCollection)
 TRekenzone::TRekenzone(TEpgBaseData* parent)
     : TZone(parent),
       GebrFuncLijst(std::make_unique<TGebrFuncLijst>(this)),
+      VerlichtingsData(std::make_unique<TVerlichtingsData>(this)),
+      BevochtigingsData(std::make_unique<TBevochtigingsData>(this)),
+      TapwaterData(std::make_unique<TTapwaterData>(this)),
       ThermCapaciteitData(std::make_unique<TThermischeCapaciteitData>(this)),
-      InterneWarmteData(std::make_unique<TInterneWarmteData>(this)) {
+      VentilatieData(std::make_unique<TVentilatieData>(this)),
+      VerwarmingData(std::make_unique<TVerwarmingData>(this)),
+      InterneWarmteData(std::make_unique<TInterneWarmteData>(this)),
+      VentilatorData(std::make_unique<TVentilatorData>(this)),
+      KoelingData(std::make_unique<TKoelingData>(this)) {
     Omschrijving = "[Rekenzone]";
     GebrFuncLijst->Add();
     if (const auto* klimzone = dynamic_cast<const TKlimatiseringsZoneData*>(parent))
@@ -234,6 +254,11 @@ std::optional<TGebrFuncEnum> TRekenzone::HoofdGebrFuncType() const {
     return GrootsteFunctie(functies);
 }
 
+const TGebrFuncKental* TRekenzone::HoofdGebrFunc() const {
+    const auto soort = HoofdGebrFuncType();
+    return soort ? GetGebrFuncKental(*soort) : nullptr;
+}
+
 void TRekenzoneLijst::CreateRZCodes(const std::string& klimCode) {
     KlimCode = klimCode;
     RenumberCodes();
@@ -270,6 +295,9 @@ RAVELO_DEFINE_CLASS(TKlimatiseringsZoneData, TEpgBaseData,
     Prop("KeuzeWarmtetransport", &Self::KeuzeWarmtetransport).Default(wktWater_0),
     Prop("KeuzeKoudetransport", &Self::KeuzeKoudetransport).Default(wktLokaal_3),
     Prop("Woningbouw", &Self::Woningbouw),
+    Prop("VerwSysID", &Self::VerwSysID, &Self::SetVerwSysID),
+    Prop("KoelSysID", &Self::KoelSysID, &Self::SetKoelSysID),
+    Prop("VentSysID", &Self::VentSysID, &Self::SetVentSysID),
     Prop("RekenzoneLijst", &Self::RekenzoneLijst))
 
 RAVELO_DEFINE_CLASS(TKlimatiseringsZoneDataLijst, TEpgCollection)
@@ -289,6 +317,46 @@ double TKlimatiseringsZoneData::Agverw() const {
 
 bool TKlimatiseringsZoneData::Woningbouw() const {
     return RekenzoneLijst->Count() > 0 && RekenzoneLijst->Item(0)->Woningbouw();
+}
+
+namespace {
+// The object registered under the ID, which must be of class T; null when none is.
+template <class T>
+T* ZoekSysteem(TEpgBaseData& zone, int32_t id) {
+    TEpgBaseData* gevonden = zone.FindItemByID(id);
+    if (!gevonden) return nullptr;
+    auto* sys = dynamic_cast<T*>(gevonden);
+    if (!sys) throw EInvalidCast("Invalid class typecast");
+    return sys;
+}
+}  // namespace
+
+int32_t TKlimatiseringsZoneData::VerwSysID() const { return VerwSys() ? VerwSys()->ID() : 0; }
+void TKlimatiseringsZoneData::SetVerwSysID(int32_t id) { FVerwSys = ZoekSysteem<TVerwarmingSysteemData>(*this, id); }
+int32_t TKlimatiseringsZoneData::KoelSysID() const { return KoelSys() ? KoelSys()->ID() : 0; }
+void TKlimatiseringsZoneData::SetKoelSysID(int32_t id) { FKoelSys = ZoekSysteem<TKoelSysteemData>(*this, id); }
+int32_t TKlimatiseringsZoneData::VentSysID() const { return VentSys() ? VentSys()->ID() : 0; }
+void TKlimatiseringsZoneData::SetVentSysID(int32_t id) { FVentSys = ZoekSysteem<TVentilatieSysteemData>(*this, id); }
+
+bool TKlimatiseringsZoneData::IsRegistered(const TEpgBaseData* target) const {
+    const TEpgBaseData* top = this;
+    while (const TEpgBaseData* owner = top->GetOwner()) top = owner;
+    const auto* root = dynamic_cast<const TEpgBaseDataRoot*>(top);
+    return !root || root->IDList().IndexOfObject(target) >= 0;
+}
+
+bool TKlimatiseringsZoneData::MechToevoer() const {
+    const TVentilatieSysteemData* sys = VentSys();
+    if (!sys) return false;
+    const TVentilatieSysteem type = sys->VentSys();
+    return type == vsB_MechToeNatAf_1 || type == vsD_MechToeMechAf_3;
+}
+
+bool TKlimatiseringsZoneData::MechAfvoer() const {
+    const TVentilatieSysteemData* sys = VentSys();
+    if (!sys) return false;
+    const TVentilatieSysteem type = sys->VentSys();
+    return type == vsC_NatToeMechAf_2 || type == vsD_MechToeMechAf_3 || type == vsX_Anders_4;
 }
 
 void TKlimatiseringsZoneData::SetBerekeningsType(TEPBerekeningsType type) {

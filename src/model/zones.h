@@ -11,7 +11,12 @@
 #include "model/base.h"
 #include "model/envelope.h"
 #include "model/gebrfunc_enum.h"
+#include "model/heating.h"
+#include "model/hot_water.h"
+#include "model/solar.h"
+#include "model/ventilation.h"
 #include "model/value_sets.h"
+#include "tables/characteristics.h"
 
 namespace ravelo {
 
@@ -85,8 +90,13 @@ public:
     TGebrFuncEnum GebrFunc = gfWoning_0;
     double Ag = 0;
 
+    // The characteristic values of the kind (never written: the record has no stored properties).
+    const TGebrFuncKental* Kentallen() const { return GetGebrFuncKental(GebrFunc); }
     // Common spaces or "other".
     bool IsAlgemeneFunctie() const { return ravelo::IsAlgemeneFunctie(GebrFunc); }
+    // Description of the kind with the largest total area among the designated functions;
+    // empty without designations.
+    std::string GrootsteAangwFunctie() const;
     // The kind with the largest total area among the designated functions; none without designations.
     std::optional<TGebrFuncEnum> GrootsteAangwFunctieType() const;
 
@@ -116,8 +126,15 @@ public:
     explicit TRekenzone(TEpgBaseData* parent);
 
     std::unique_ptr<TGebrFuncLijst> GebrFuncLijst;
+    std::unique_ptr<TVerlichtingsData> VerlichtingsData;
+    std::unique_ptr<TBevochtigingsData> BevochtigingsData;
+    std::unique_ptr<TTapwaterData> TapwaterData;
     std::unique_ptr<TThermischeCapaciteitData> ThermCapaciteitData;
+    std::unique_ptr<TVentilatieData> VentilatieData;
+    std::unique_ptr<TVerwarmingData> VerwarmingData;
     std::unique_ptr<TInterneWarmteData> InterneWarmteData;
+    std::unique_ptr<TVentilatorData> VentilatorData;
+    std::unique_ptr<TKoelingData> KoelingData;
 
     // The first use function is residential.
     bool Woningbouw() const;
@@ -142,6 +159,8 @@ public:
     bool SportMatigInZone() const;
     // Kind of the main use function; none without use functions.
     std::optional<TGebrFuncEnum> HoofdGebrFuncType() const;
+    // Characteristic values of the main use function, or null without use functions.
+    const TGebrFuncKental* HoofdGebrFunc() const;
 
 private:
     void GebrFuncListChanged();
@@ -175,16 +194,43 @@ public:
     TWarmteKoudeTransport KeuzeWarmtetransport = wktWater_0;
     TWarmteKoudeTransport KeuzeKoudetransport = wktLokaal_3;
     bool Woningbouw() const;
+    // References by ID; 0 = none. A system that no longer exists reads as none.
+    int32_t VerwSysID() const;
+    void SetVerwSysID(int32_t id);
+    int32_t KoelSysID() const;
+    void SetKoelSysID(int32_t id);
+    int32_t VentSysID() const;
+    void SetVentSysID(int32_t id);
     std::unique_ptr<TRekenzoneLijst> RekenzoneLijst;
 
     TEPBerekeningsType BerekeningsType() const { return FBerekeningsType; }
     void SetBerekeningsType(TEPBerekeningsType type);
 
+    TVerwarmingSysteemData* VerwSys() const { return LevendeReferentie(FVerwSys); }
+    void SetVerwSys(TVerwarmingSysteemData* sys) { FVerwSys = sys; }
+    TKoelSysteemData* KoelSys() const { return LevendeReferentie(FKoelSys); }
+    void SetKoelSys(TKoelSysteemData* sys) { FKoelSys = sys; }
+    TVentilatieSysteemData* VentSys() const { return LevendeReferentie(FVentSys); }
+    void SetVentSys(TVentilatieSysteemData* sys) { FVentSys = sys; }
+    bool KoelingAanwezig() const { return KoelSys() != nullptr; }
+    // Mechanical supply (systems B and D), mechanical exhaust (C, D and other).
+    bool MechToevoer() const;
+    bool MechAfvoer() const;
+
     TRekenzone* AddRekenzone();
     void DeleteRekenzoneByID(int32_t id);
 
 private:
+    // The object when it is still registered in this zone's project, otherwise null.
+    template <class T>
+    T* LevendeReferentie(T* target) const {
+        return target && IsRegistered(target) ? target : nullptr;
+    }
+    bool IsRegistered(const TEpgBaseData* target) const;
     TEPBerekeningsType FBerekeningsType = ebWoning_0;
+    TVerwarmingSysteemData* FVerwSys = nullptr;
+    TKoelSysteemData* FKoelSys = nullptr;
+    TVentilatieSysteemData* FVentSys = nullptr;
 };
 
 // Letter codes A ... Z, AA, AB ...; each zone's calculation zones follow their zone's code.
