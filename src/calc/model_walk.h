@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <memory>
 
 namespace ravelo {
 
@@ -39,6 +40,12 @@ private:
 template <class List>
 ListItems<List> Items(const List& list) {
     return ListItems<List>(list);
+}
+
+// Owned lists are held by unique_ptr.
+template <class List>
+ListItems<List> Items(const std::unique_ptr<List>& list) {
+    return ListItems<List>(*list);
 }
 
 }  // namespace ravelo

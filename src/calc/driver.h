@@ -1,0 +1,40 @@
+#pragma once
+// The calculation of one project: reset, system use, and the chain of steps in its binding order.
+
+#include <chrono>
+#include <functional>
+#include <span>
+#include <string_view>
+
+namespace ravelo {
+
+class TProjectData;
+
+using RekenStapFunctie = void (*)(TProjectData&);
+
+struct RekenStap {
+    std::string_view naam;
+    RekenStapFunctie functie;
+};
+
+// The steps in the order in which every calculation runs them; each reads what the ones before
+// it stored in the model.
+std::span<const RekenStap> RekenStappen();
+
+void RekenProject(TProjectData& project);
+
+// For benchmarks and for tracing a figure: stop after step `totEnMetStap` (1-based; 0 runs only
+// the reset and the system use) and report the time of every step run.
+struct RekenOpties {
+    int totEnMetStap = 36;
+    std::function<void(int stap, std::string_view naam, std::chrono::nanoseconds duur)> naStap;
+};
+void RekenProject(TProjectData& project, const RekenOpties& opties);
+
+void ResetResultaten(TProjectData& project);
+// Marks every installation system as serving dwellings, other zones, both or none.
+void BepaalLevering(TProjectData& project);
+// Share of every single dwelling zone in the residential floor area.
+void RekenNwoon(TProjectData& project);
+
+}  // namespace ravelo

@@ -1,0 +1,100 @@
+#include "terraced_house.h"
+
+#include "model/project.h"
+
+namespace ravelo {
+
+namespace {
+
+TScheidingsConstructieData& Scheiding(TTransmissieData& t, TBegrenzing begrenzing) {
+    TScheidingsConstructieData& s = *t.SchConstrLijst->Add();
+    s.SetBegrenzing(begrenzing);
+    return s;
+}
+
+void Dicht(TScheidingsConstructieData& s, double a, double rc, double hkr = 0.0) {
+    TDichtDeel& d = *s.DichteDelen->Add();
+    d.A = a;
+    d.Rc = rc;
+    d.Hkr = hkr;
+}
+
+void Transparant(TScheidingsConstructieData& s, double a, double u) {
+    TTransparantDeel& t = *s.TransparanteDelen->Add();
+    t.A = a;
+    t.U = u;
+}
+
+}  // namespace
+
+std::unique_ptr<TProjectData> MaakTussenwoning(bool koudebruggenForfaitair) {
+    auto project = std::make_unique<TProjectData>(nullptr);
+    project->FillDefaultNewProject(ebWoning_0);
+    project->KoudebruggenForfaitair = koudebruggenForfaitair;
+    project->Projectgegevens->Bouwjaar = 2015;
+    project->Projectgegevens->NieuwBouw = true;
+
+    TVentilatieSysteemData& vent = *project->VentSysLijst->Item(0);
+    vent.VentSysVariantEnum = 26;
+    vent.WTWtype = wtwKwaliteit_10;
+    vent.nWTW = 0.95;
+    vent.Frend = 0.8;
+    vent.FByPass = 1.0;
+    vent.DissipatieMeegenomen = true;
+    vent.MetKanaalToevoer = true;
+    vent.LuchtDichtheidsKlasse = ldB_2;
+    vent.MaxSpuiCapaciteit = true;
+    vent.qvInstForfaitair = true;
+
+    TKlimatiseringsZoneData& klimzone = *project->KlimZoneLijst->Item(0);
+    TRekenzone& zone = *klimzone.RekenzoneLijst->Item(0);
+    zone.GebrFuncLijst->Item(0)->Ag = 124.3;
+
+    TVentilatieData& v = *zone.VentilatieData;
+    v.Lengte = 9.7;
+    v.Breedte = 5.4;
+    v.Hoogte = 10.5;
+    v.GebouwType = btTussenKap_0;
+    v.GevelType = gtStandaard_0;
+
+    TTransmissieData& t = *zone.TransmissieData;
+    t.SchConstrLijst->Clear();
+
+    TScheidingsConstructieData& vloer = Scheiding(t, bgKruipruimte_10);
+    Dicht(vloer, 46.2, 3.5, 0.5);
+    TKoudebrugLS& rand = *vloer.KoudebruggenLS->Add();
+    rand.Lengte = 10.8;
+    rand.PsiGr = 0.1;
+    rand.PsiE = 0.2;
+    rand.Epsilon = 0.001;
+
+    TScheidingsConstructieData& dak = Scheiding(t, bgBoven_8);
+    Dicht(dak, 60.8, 3.5);
+    Transparant(dak, 1.4, 1.8);
+
+    TScheidingsConstructieData& voor = Scheiding(t, bgNoord_0);
+    Dicht(voor, 20.8, 3.5);
+    Transparant(voor, 8.0, 1.8);
+    Transparant(voor, 2.4, 2.0);
+    TKoudebrugLD& lijn = *voor.KoudebruggenLD->Add();
+    lijn.Lengte = 10.0;
+    lijn.Psi = 0.05;
+
+    TScheidingsConstructieData& links = Scheiding(t, bgOost_2);
+    Dicht(links, 0.0, 3.5);
+    Transparant(links, 0.0, 1.8);
+
+    TScheidingsConstructieData& achter = Scheiding(t, bgZuid_4);
+    Dicht(achter, 16.4, 3.5);
+    Transparant(achter, 14.8, 1.8);
+
+    TScheidingsConstructieData& rechts = Scheiding(t, bgWest_6);
+    Dicht(rechts, 0.0, 3.5);
+    Transparant(rechts, 0.0, 1.8);
+
+    TScheidingsConstructieData& boven = Scheiding(t, bgOnder_9);
+    Dicht(boven, 0.0, 0.0);
+    return project;
+}
+
+}  // namespace ravelo

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/driver.h"
+#include "model/project.h"
+#include "terraced_house.h"
+
+namespace ravelo {
+namespace {
+
+std::string XmlVan(const TProjectData& project) {
+    std::ostringstream out;
+    project.SaveToStream(out);
+    return out.str();
+}
+
+TRekenzone& EersteZone(TProjectData& p) { return *p.KlimZoneLijst->Item(0)->RekenzoneLijst->Item(0); }
+
+TEST(RekenProject, StepsInTheirBindingOrder) {
+    const auto stappen = RekenStappen();
+    ASSERT_EQ(stappen.size(), 36u);
+    const std::vector<std::pair<int, std::string>> vast = {
+        {1, "RekenNwoon"}, {3, "RekenPV"}, {4, "RekenVerlichting"}, {5, "RekenSetpointTemperaturen"},
+        {6, "RekenTransmissie"}, {7, "RekenVentilatie"}, {8, "RekenSetpointTemperaturenB"},
+        {9, "RekenTijdconstanten"}, {13, "RekenVentilatoren"}, {18, "RekenBehoefteAandelen"},
+    };
+    for (const auto& [nummer, naam] : vast) EXPECT_EQ(stappen[nummer - 1].naam, naam) << nummer;
+    for (const RekenStap& stap : stappen) EXPECT_NE(stap.functie, nullptr) << stap.naam;
+}
+
+TEST(RekenProject, WithoutHeatedAreaOnlyResetsAndMarksSystems) {
+    auto project = MaakTussenwoning(true);
+    TRekenzone& zone = EersteZone(*project);
+    zone.GebrFuncLijst->Clear();  // no use functions: no heated area
+    project->EPC = 1.5;
+    project->ALsWoon = 100;
+    project->ESC[3] = 7;
+    project->EH.GetWaarden(edGas_1)[0] = 9;
+    project->EEPdel.SetWaarde(edElektr_0, 4);
+    zone.TransmissieData->TIntSetH = 99;
+    zone.TransmissieData->LD = 42;
+    project->VentSysLijst->Item(0)->VentLevering = vlBeide_3;
+
+    RekenProject(*project);
+
+    EXPECT_EQ(project->EPC, 0.0);
+    EXPECT_EQ(project->ALsWoon, 0.0);
+    EXPECT_EQ(project->ESC[3], 0.0);
+    EXPECT_EQ(project->EH.GetWaarden(edGas_1)[0], 0.0);
+    EXPECT_EQ(project->EEPdel.GetWaarde(edElektr_0), 0.0);
+    // No step ran: the zone keeps what it had.
+    EXPECT_EQ(zone.TransmissieData->TIntSetH, 99.0);
+    EXPECT_EQ(zone.TransmissieData->LD, 42.0);
+    // The system use is set all the same; a zone without use functions is not residential.
+    EXPECT_EQ(project->VentSysLijst->Item(0)->VentLevering, vlUtiliteit_1);
+}
+
+TEST(RekenProject, TwiceGivesTheSameDocument) {
+    for (bool forfaitair : {true, false}) {
+        auto project = MaakTussenwoning(forfaitair);
+        RekenProject(*project);
+        const std::string eerste = XmlVan(*project);
+        RekenProject(*project);
+        EXPECT_EQ(XmlVan(*project), eerste) << (forfaitair ? "forfaitair" : "gedetailleerd");
+    }
+}
+
+TEST(RekenProject, StopsAfterTheGivenStepAndTimesEachStep) {
+    auto project = MaakTussenwoning(true);
+    std::vector<int> gerund;
+    RekenOpties opties;
+    opties.totEnMetStap = 5;
+    opties.naStap = [&](int stap, std::string_view naam, std::chrono::nanoseconds duur) {
+        gerund.push_back(stap);
+        EXPECT_EQ(naam, RekenStappen()[stap - 1].naam);
+        EXPECT_GE(duur.count(), 0);
+    };
+    RekenProject(*project, opties);
+    EXPECT_EQ(gerund, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(EersteZone(*project).TransmissieData->TIntSetH, 20.0);  // step 5 ran
+    EXPECT_EQ(EersteZone(*project).TransmissieData->LD, 0.0);         // step 6 did not
+}
+
+TEST(BepaalLevering, SystemsByTheZonesTheyServe) {
+    auto project = MaakTussenwoning(true);
+    TProjectData& p = *project;
+    TVentilatieSysteemData* ongebruikt = p.AddVentSys();
+    // A second climate zone with an office, on the same ventilation system.
+    TKlimatiseringsZoneData* kantoor = p.AddKlimZone();
+    kantoor->RekenzoneLijst->Item(0)->GebrFuncLijst->Item(0)->GebrFunc = gfKantoor_4;
+    kantoor->RekenzoneLijst->Item(0)->GebrFuncLijst->Item(0)->Ag = 50;
+    // A cooling system on the dwelling's climate zone, whose zone is not cooled.
+    TKoelSysteemData* koeling = p.KoelSysLijst->Add();
+    p.KlimZoneLijst->Item(0)->SetKoelSys(koeling);
+    // A tap-water system of the office zone.
+    TTapwaterSysteemData& tapw = *p.TapwSysLijst->Item(0);
+    kantoor->RekenzoneLijst->Item(0)->TapwaterData->TapwSysLijst->Add()->SetTapwSysID(tapw.ID());
+
+    BepaalLevering(p);
+
+    EXPECT_EQ(p.VentSysLijst->Item(0)->VentLevering, vlBeide_3);
+    EXPECT_EQ(ongebruikt->VentLevering, vlGeen_2);
+    EXPECT_EQ(p.VerwSysLijst->Item(0)->VerwLevering, vlBeide_3);
+    EXPECT_EQ(koeling->KoelLevering, vlGeen_2);
+    EXPECT_EQ(tapw.TapwLevering, vlUtiliteit_1);
+
+    EersteZone(p).KoelingData->SetGekoeld(true);
+    BepaalLevering(p);
+    EXPECT_EQ(koeling->KoelLevering, vlWoon_0);
+}
+
+TEST(RekenNwoon, ShareInTheResidentialArea) {
+    auto project = MaakTussenwoning(true);
+    TProjectData& p = *project;
+    RekenNwoon(p);
+    EXPECT_DOUBLE_EQ(EersteZone(p).Nwoon, 1.0);
+
+    TRekenzone* tweede = p.KlimZoneLijst->Item(0)->AddRekenzone();
+    tweede->GebrFuncLijst->Item(0)->Ag = 372.9;  // three times the first
+    TRekenzone* gebouw = p.KlimZoneLijst->Item(0)->AddRekenzone();
+    gebouw->GebrFuncLijst->Item(0)->GebrFunc = gfWoongebouw_1;
+    gebouw->GebrFuncLijst->Item(0)->Ag = 0;
+    gebouw->Nwoon = 12;
+    RekenNwoon(p);
+    EXPECT_DOUBLE_EQ(EersteZone(p).Nwoon, 0.25);
+    EXPECT_DOUBLE_EQ(tweede->Nwoon, 0.75);
+    EXPECT_EQ(gebouw->Nwoon, 12.0);  // entered
+}
+
+}  // namespace
+}  // namespace ravelo
