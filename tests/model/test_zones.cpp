@@ -211,6 +211,18 @@ TEST_F(ZoneFixture, WoningbouwReadFromAFileIsNeverUsed) {
     EXPECT_NE(xml.find("<Woningbouw>True</Woningbouw>"), std::string::npos) << "written from the computed value";
 }
 
+TEST_F(ZoneFixture, ZoneWithoutUseFunctionsReloadsWithTheConstructorsOne) {
+    TRekenzone* zone = project.AddKlimZone()->RekenzoneLijst->Item(0);
+    zone->DeleteAllGebrFunc();
+    const std::string xml = ObjectToXml(*zone);
+    EXPECT_EQ(xml.find("GebrFuncLijst"), std::string::npos) << "an empty list leaves no element";
+    TRekenzone terug(nullptr);
+    terug.GebrFuncLijst->Item(0)->GebrFunc = gfKantoor_4;
+    ObjectFromXml(terug, xml);
+    ASSERT_EQ(terug.GebrFuncLijst->Count(), 1);
+    EXPECT_EQ(terug.GebrFuncLijst->Item(0)->GebrFunc, gfKantoor_4) << "the list keeps what it had";
+}
+
 TEST_F(ZoneFixture, ZoneQueries) {
     TKlimatiseringsZoneData* klim = project.AddKlimZone();
     TRekenzone* zone = klim->RekenzoneLijst->Item(0);
