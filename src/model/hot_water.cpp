@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "model/errors.h"
+#include "model/project.h"
+#include "model/solar.h"
 
 namespace ravelo {
 
@@ -403,6 +405,16 @@ bool TTapwaterSysteemData::IsZonneboiler() const {
 
 void TTapwaterSysteemLijst::Notify(TCollectionItem* item, TCollectionNotification action) {
     TNamedEpgList::Notify(item, action);
+    if (action != TCollectionNotification::cnDeleting) return;
+    auto* project = dynamic_cast<TProjectData*>(Parent());
+    if (!project) return;
+    const auto* sys = static_cast<const TTapwaterSysteemData*>(item);
+    for (TRekenzone* zone : project->GetListOfRekenzones()) zone->TapwaterData->TapwSysLijst->RemoveSystem(sys);
+    // A collector must not keep pointing at a destroyed system.
+    for (int i = 0; i < project->ZonnecollLijst->Count(); ++i) {
+        TZonnecollectorData* col = project->ZonnecollLijst->Item(i);
+        if (col->GekoppeldTapwSys == sys) col->GekoppeldTapwSys = nullptr;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -425,5 +437,73 @@ TTapwaterData::TTapwaterData(TEpgBaseData* parent)
     : TEpgBaseData(parent), TapwSysLijst(std::make_unique<TTapwaterZoneSystLijst>(this)) {}
 
 TTapwaterData::~TTapwaterData() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Project queries on hot water and solar systems
+
+TEpgBaseData* TProjectData::VerwSysInUseByInstallaties(const TVerwarmingSysteemData* sys) const {
+    if (!sys) return nullptr;
+    for (int i = 0; i < TapwSysLijst->Count(); ++i) {
+        TTapwaterSysteemData* tapw = TapwSysLijst->Item(i);
+        if (tapw->CollectiefSysteemData && tapw->CollectiefSysteemData->GekoppeldVerwSys == sys) return tapw;
+    }
+    for (int i = 0; i < ZonnecollLijst->Count(); ++i)
+        if (ZonnecollLijst->Item(i)->GekoppeldVerwSys == sys) return ZonnecollLijst->Item(i);
+    for (int i = 0; i < PVTLijst->Count(); ++i) {
+        TPVTdata* pvt = PVTLijst->Item(i);
+        if (pvt->Zonnecoll() && pvt->Zonnecoll()->GekoppeldVerwSys == sys) return pvt;
+    }
+    return nullptr;
+}
+
+TEpgBaseData* TProjectData::TapwSysInUseBy(const TTapwaterSysteemData* sys) const {
+    if (!sys) return nullptr;
+    for (int i = 0; i < ZonnecollLijst->Count(); ++i)
+        if (ZonnecollLijst->Item(i)->GekoppeldTapwSys == sys) return ZonnecollLijst->Item(i);
+    for (int i = 0; i < PVTLijst->Count(); ++i) {
+        TPVTdata* pvt = PVTLijst->Item(i);
+        if (pvt->Zonnecoll() && pvt->Zonnecoll()->GekoppeldTapwSys == sys) return pvt;
+    }
+    return nullptr;
+}
+
+bool TProjectData::WPBoilerAanwezig() const {
+    for (int i = 0; i < TapwSysLijst->Count(); ++i) {
+        const TTapwaterSysteemData* sys = TapwSysLijst->Item(i);
+        if (const TTapwIndividueelSysteemData* ind = sys->IndividueelSysteemData.get()) {
+            for (int j = 0; j < ind->TapwToestelLijst->Count(); ++j)
+                switch (ind->TapwToestelLijst->Item(j)->TapwToestelType()) {
+                    case ttWarmtepompRetourlucht_9:
+                    case ttWarmtepompRetourluchtBijlA_10:
+                    case ttCombiWarmtepomp_11:
+                    case ttKwalVerkl_12: return true;
+                    default: break;
+                }
+        } else if (const TTapwCollectiefSysteemData* coll = sys->CollectiefSysteemData.get()) {
+            for (int j = 0; j < coll->DirectCollectiefToestelLijst->Count(); ++j)
+                if (coll->DirectCollectiefToestelLijst->Item(j)->TapwDirectToestelType() == cdKwalVerkl_2) return true;
+            for (int j = 0; j < coll->InDirectCollectiefToestelLijst->Count(); ++j)
+                if (coll->InDirectCollectiefToestelLijst->Item(j)->TapwToestelType() == ciKwalVerkl_6) return true;
+        }
+    }
+    return false;
+}
+
+void TProjectData::CheckZonnecollector(TTapwaterSysteemData* sys) {
+    if (!sys) return;
+    for (int i = 0; i < ZonnecollLijst->Count(); ++i) {
+        TZonnecollectorData* col = ZonnecollLijst->Item(i);
+        if (col->GekoppeldTapwSys != sys) continue;
+        if (!sys->IndividueelSysteemData) {
+            col->TypeVerwarming = zvVoor_0;
+            col->GekoppeldTapwSys = nullptr;
+        } else if (sys->IndividueelSysteemData->TapwToestelLijst->Count() > 0) {
+            col->TypeVerwarming = zvVoor_0;
+        } else if (const TIndirectTapwToestel* indirect = sys->IndividueelSysteemData->IndirectToestel.get()) {
+            const bool elektrisch = indirect->IndirectToestelType() == tiElektrBijZonneboiler_5;
+            col->TypeVerwarming = elektrisch ? zvNaElektr_2 : zvNaGas_1;
+        }
+    }
+}
 
 }  // namespace ravelo

@@ -258,7 +258,7 @@ TEpgBaseData* TProjectData::VerwSysInUseBy(const TVerwarmingSysteemData* sys) co
     if (!sys) return nullptr;
     for (int i = 0; i < KlimZoneLijst->Count(); ++i)
         if (KlimZoneLijst->Item(i)->VerwSys() == sys) return KlimZoneLijst->Item(i);
-    return nullptr;
+    return VerwSysInUseByInstallaties(sys);
 }
 
 TEpgBaseData* TProjectData::KoelSysInUseBy(const TKoelSysteemData* sys) const {

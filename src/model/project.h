@@ -205,6 +205,14 @@ public:
     bool VerwSysInUse(const TVerwarmingSysteemData* sys) const { return VerwSysInUseBy(sys) != nullptr; }
     bool KoelSysInUse(const TKoelSysteemData* sys) const { return KoelSysInUseBy(sys) != nullptr; }
     bool VentSysInUse(const TVentilatieSysteemData* sys) const { return VentSysInUseBy(sys) != nullptr; }
+    // Hot water and solar systems that use the heating system (after the climate zones).
+    TEpgBaseData* VerwSysInUseByInstallaties(const TVerwarmingSysteemData* sys) const;
+    TEpgBaseData* TapwSysInUseBy(const TTapwaterSysteemData* sys) const;
+    bool TapwSysInUse(const TTapwaterSysteemData* sys) const { return TapwSysInUseBy(sys) != nullptr; }
+    // Whether a hot tap water system has a heat-pump-type appliance.
+    bool WPBoilerAanwezig() const;
+    // Brings the collectors coupled to the hot tap water system in line with its appliances.
+    void CheckZonnecollector(TTapwaterSysteemData* sys);
     // Dwellings in the climate zones that the heating system serves.
     double GetNwoonVerwSys(const TVerwarmingSysteemData* sys) const;
     // Heating and hot tap water count as collective above 500 m2 per dwelling or per

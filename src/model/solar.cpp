@@ -1,7 +1,8 @@
 #include "model/solar.h"
 
-#include "model/hot_water.h"
+#include "files/xml_form.h"
 #include "model/errors.h"
+#include "model/project.h"
 
 namespace ravelo {
 
@@ -50,13 +51,17 @@ RAVELO_DEFINE_CLASS(TVerlichtingsData, TEpgBaseData,
     Prop("AanwezigheidsDetectie", &Self::AanwezigheidsDetectie).Default(false))
 
 RAVELO_DEFINE_CLASS(TZonneEnergiesysteemData, TEpgBaseData,
+    Prop("Orientatie", &Self::Orientatie),
     Prop("Hellingshoek", &Self::Hellingshoek),
+    Prop("BelemmeringsData", &Self::BelemmeringsData),
     Prop("PVTsysteem", &Self::PVTsysteem).Default(false),
     Prop("PVTafgedekt", &Self::PVTafgedekt).Default(false),
     Prop("A", &Self::A))
 
 RAVELO_DEFINE_CLASS(TZonnecollectorData, TZonneEnergiesysteemData,
+    Prop("Orientatie", &Self::Orientatie).Default(orZuid_4),
     Prop("Hellingshoek", &Self::Hellingshoek).Default(45),
+    Prop("BelemmeringsData", &Self::BelemmeringsData),
     Prop("PVTsysteem", &Self::PVTsysteem).Default(false),
     Prop("PVTafgedekt", &Self::PVTafgedekt).Default(false),
     Prop("QWbuLsSto", &Self::QWbuLsSto),
@@ -78,6 +83,7 @@ RAVELO_DEFINE_CLASS(TZonnecollectorData, TZonneEnergiesysteemData,
     Prop("Zonnekeur", &Self::Zonnekeur).Default(false),
     Prop("MethodeBbijlageI", &Self::MethodeBbijlageI).Default(false),
     Prop("GekoppeldTapwSysID", &Self::GekoppeldTapwSysID, &Self::SetGekoppeldTapwSysID),
+    Prop("GekoppeldVerwSysID", &Self::GekoppeldVerwSysID, &Self::SetGekoppeldVerwSysID),
     Prop("QWsol45zuidAnForf", &Self::QWsol45zuidAnForf).Default(true),
     Prop("NaverwOpNachtstroom", &Self::NaverwOpNachtstroom).Default(false),
     Prop("HStoForfaitair", &Self::HStoForfaitair).Default(true),
@@ -101,10 +107,13 @@ RAVELO_DEFINE_CLASS(TZonnecollectorData, TZonneEnergiesysteemData,
     Prop("Pctr", &Self::Pctr),
     Prop("WWauxSolAn", &Self::WWauxSolAn),
     Prop("WWauxSolPumpAn", &Self::WWauxSolPumpAn),
-    Prop("Regeneratie", &Self::Regeneratie).Default(false))
+    Prop("Regeneratie", &Self::Regeneratie).Default(false),
+    Prop("KwalVerklaring", &Self::KwalVerklaring))
 
 RAVELO_DEFINE_CLASS(TPVdata, TZonneEnergiesysteemData,
+    Prop("Orientatie", &Self::Orientatie).Default(orZuid_4),
     Prop("Hellingshoek", &Self::Hellingshoek).Default(45),
+    Prop("BelemmeringsData", &Self::BelemmeringsData),
     Prop("PVTsysteem", &Self::PVTsysteem).Default(false),
     Prop("PVTafgedekt", &Self::PVTafgedekt).Default(false),
     Prop("Isol", &Self::Isol),
@@ -120,8 +129,8 @@ RAVELO_DEFINE_CLASS(TPVdata, TZonneEnergiesysteemData,
     Prop("EexpEl", &Self::EexpEl))
 
 RAVELO_DEFINE_CLASS(TPVTdata, TEpgBaseData,
-    Prop("Zonnecoll", &Self::Zonnecoll),
-    Prop("PV", &Self::PV))
+    Prop("Zonnecoll", &Self::ZonnecollForm),
+    Prop("PV", &Self::PVForm))
 
 RAVELO_DEFINE_CLASS(TZonnecollectorLijst, TEpgCollection)
 RAVELO_DEFINE_CLASS(TPVLijst, TEpgCollection)
@@ -142,10 +151,13 @@ TVerlichtingsData::~TVerlichtingsData() = default;
 // ---------------------------------------------------------------------------------------------
 // Solar systems
 
-TZonneEnergiesysteemData::TZonneEnergiesysteemData(TEpgBaseData* parent) : TEpgBaseData(parent) {}
+TZonneEnergiesysteemData::TZonneEnergiesysteemData(TEpgBaseData* parent)
+    : TEpgBaseData(parent), BelemmeringsData(std::make_unique<TBelemmeringsData>(this)) {}
 TZonneEnergiesysteemData::~TZonneEnergiesysteemData() = default;
 
-TZonnecollectorData::TZonnecollectorData(TEpgBaseData* parent) : TZonneEnergiesysteemData(parent) {}
+TZonnecollectorData::TZonnecollectorData(TEpgBaseData* parent)
+    : TZonneEnergiesysteemData(parent), FKwalVerklaring(std::make_unique<TKwalVerklaringsdata>(this)) {}
+
 TZonnecollectorData::~TZonnecollectorData() = default;
 
 int32_t TZonnecollectorData::GekoppeldTapwSysID() const { return GekoppeldTapwSys ? GekoppeldTapwSys->ID() : 0; }
@@ -154,9 +166,155 @@ void TZonnecollectorData::SetGekoppeldTapwSysID(int32_t id) {
     GekoppeldTapwSys = Resolve<TTapwaterSysteemData>(*this, id);
 }
 
+int32_t TZonnecollectorData::GekoppeldVerwSysID() const { return GekoppeldVerwSys ? GekoppeldVerwSys->ID() : 0; }
+
+void TZonnecollectorData::SetGekoppeldVerwSysID(int32_t id) {
+    GekoppeldVerwSys = Resolve<TVerwarmingSysteemData>(*this, id);
+}
+
 TPVdata::TPVdata(TEpgBaseData* parent) : TZonneEnergiesysteemData(parent) {}
 
-TPVTdata::TPVTdata(TEpgBaseData* parent) : TEpgBaseData(parent) {}
+// ---------------------------------------------------------------------------------------------
+// PVT systems
+//
+// The parts of a PVT system are items of the project's collector and PV lists, and the file
+// writes them there and once more inside the PVT element. The list elements come first and
+// create the items; the nested elements are read into stand-ins that register no IDs. After the
+// PVT element the system takes the list item the stand-in names by ID and drops the fresh part
+// its constructor appended. A stand-in whose ID names no free list item (another PVT system
+// holds it, or the lists lack it) fills the fresh part instead, so that every PVT system has
+// parts of its own.
+
+namespace {
+
+// Reads like its class but keeps IDs to itself, so that it can receive an element whose IDs
+// belong to objects of the project.
+template <class T>
+class TStandIn : public T {
+public:
+    TStandIn(TEpgBaseData* lookup) : T(nullptr), FLookup(lookup) {}
+    int32_t RegisterID(TEpgBaseData*, int32_t id) override { return id; }
+    void UnregisterID(int32_t) override {}
+    TEpgBaseData* FindItemByID(int32_t id) override { return FLookup ? FLookup->FindItemByID(id) : nullptr; }
+
+private:
+    TEpgBaseData* FLookup;
+};
+
+TProjectData* ProjectOf(const TEpgBaseData* object) {
+    for (const TEpgBaseData* p = object; p; p = p->GetOwner())
+        if (auto* project = dynamic_cast<const TProjectData*>(p)) return const_cast<TProjectData*>(project);
+    return nullptr;
+}
+
+// Whether a PVT system other than self has part as its collector or PV part.
+bool HeldByOtherPVT(const TPVTdata& self, const TEpgBaseData* part) {
+    const TProjectData* project = ProjectOf(&self);
+    if (!project) return false;
+    for (int i = 0; i < project->PVTLijst->Count(); ++i) {
+        const TPVTdata* other = project->PVTLijst->Item(i);
+        if (other != &self && (other->Zonnecoll() == part || other->PV() == part)) return true;
+    }
+    return false;
+}
+
+// Settles one part after reading: the list item the stand-in names, or the fresh part filled
+// from the stand-in.
+template <class T, class L>
+T* SettlePart(TPVTdata& self, T* fresh, T& standIn, L* list) {
+    T* named = nullptr;
+    if (standIn.ID() > 0 && list)
+        if (auto* found = dynamic_cast<T*>(self.FindItemByID(standIn.ID()));
+            found && found->OwningList() == list && !HeldByOtherPVT(self, found))
+            named = found;
+    if (named) {
+        if (fresh && fresh != named) {
+            if (list->IndexOf(fresh) >= 0)
+                list->Remove(fresh);
+        }
+        named->PVTsysteem = true;
+        return named;
+    }
+    if (!fresh) return nullptr;
+    // Reading the stand-in's form hands its IDs to the fresh part; an object that held them
+    // reads its own form again and so takes them back, leaving the fresh part with fresh IDs.
+    auto* holder = standIn.ID() > 0 ? self.FindItemByID(standIn.ID()) : nullptr;
+    const std::string own = holder ? ObjectToXml(*holder) : std::string();
+    ObjectFromXml(*fresh, ObjectToXml(standIn));
+    if (holder) ObjectFromXml(*holder, own);
+    fresh->PVTsysteem = true;
+    return fresh;
+}
+
+}  // namespace
+
+TPVTdata::TPVTdata(TEpgBaseData* parent) : TEpgBaseData(parent) {
+    if (TProjectData* project = dynamic_cast<TProjectData*>(parent)) {
+        FZonnecoll = project->ZonnecollLijst->Add();
+        FPV = project->PVLijst->Add();
+    } else {
+        FOwnZonnecoll = std::make_unique<TZonnecollectorData>(this);
+        FOwnPV = std::make_unique<TPVdata>(this);
+        FZonnecoll = FOwnZonnecoll.get();
+        FPV = FOwnPV.get();
+    }
+    FZonnecoll->PVTsysteem = true;
+    FPV->PVTsysteem = true;
+}
+
+// The parts stay in the project's lists.
 TPVTdata::~TPVTdata() = default;
+
+void TPVTdata::ForgetPart(const TEpgBaseData* part) {
+    if (FZonnecoll == part) FZonnecoll = nullptr;
+    if (FPV == part) FPV = nullptr;
+}
+
+TZonnecollectorData* TPVTdata::ZonnecollForm() const { return FReadZonnecoll ? FReadZonnecoll.get() : FZonnecoll; }
+
+TPVdata* TPVTdata::PVForm() const { return FReadPV ? FReadPV.get() : FPV; }
+
+void TPVTdata::BeginRead() {
+    FReadZonnecoll = std::make_unique<TStandIn<TZonnecollectorData>>(this);
+    FReadPV = std::make_unique<TStandIn<TPVdata>>(this);
+}
+
+void TPVTdata::EndRead() {
+    std::unique_ptr<TZonnecollectorData> readZonnecoll = std::move(FReadZonnecoll);
+    std::unique_ptr<TPVdata> readPV = std::move(FReadPV);
+    if (!readZonnecoll || !readPV) return;
+    TProjectData* project = FOwnZonnecoll ? nullptr : ProjectOf(this);
+    FZonnecoll = SettlePart(*this, FZonnecoll, *readZonnecoll, project ? project->ZonnecollLijst.get() : nullptr);
+    FPV = SettlePart(*this, FPV, *readPV, project ? project->PVLijst.get() : nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists
+
+namespace {
+void ForgetDeletedPart(const TEpgCollection& list, TCollectionItem* item, TCollectionNotification action) {
+    if (action != TCollectionNotification::cnDeleting) return;
+    if (TProjectData* project = ProjectOf(list.Parent()))
+        for (int i = 0; i < project->PVTLijst->Count(); ++i)
+            project->PVTLijst->Item(i)->ForgetPart(static_cast<TEpgBaseData*>(item));
+}
+}  // namespace
+
+void TZonnecollectorLijst::Notify(TCollectionItem* item, TCollectionNotification action) {
+    TNamedEpgList::Notify(item, action);
+    ForgetDeletedPart(*this, item, action);
+}
+
+void TPVLijst::Notify(TCollectionItem* item, TCollectionNotification action) {
+    TNamedEpgList::Notify(item, action);
+    ForgetDeletedPart(*this, item, action);
+}
+
+void TPVTLijst::NameNewItem(TEpgBaseData& item) {
+    TNamedEpgList::NameNewItem(item);
+    auto& pvt = static_cast<TPVTdata&>(item);
+    if (pvt.Zonnecoll()) pvt.Zonnecoll()->Omschrijving = item.Omschrijving;
+    if (pvt.PV()) pvt.PV()->Omschrijving = item.Omschrijving;
+}
 
 }  // namespace ravelo

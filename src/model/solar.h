@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "model/base.h"
+#include "model/envelope.h"
+#include "model/heating.h"
+#include "model/hot_water.h"
 #include "model/value_sets.h"
+#include "tables/quality_declarations.h"
 
 namespace ravelo {
-
-class TTapwaterSysteemData;
 
 RAVELO_ENUM(TRegVerl, rvVeeg_0, rvVertrek_1, rvCentraal_2, rvVeegDagl_3, rvDagl_4, rvVertrGevZone_5, rvKwalVerkl_6)
 RAVELO_ENUM(TZonnecollector, zcTapw_0, zcVerw_1, zcCombi_2, zcGeen_3)
@@ -84,7 +86,9 @@ public:
     explicit TZonneEnergiesysteemData(TEpgBaseData* parent);
     ~TZonneEnergiesysteemData() override;
 
+    TOrientatie Orientatie = orZuid_4;
     int32_t Hellingshoek = 45;
+    std::unique_ptr<TBelemmeringsData> BelemmeringsData;
     bool PVTsysteem = false;
     bool PVTafgedekt = false;
     double A = 0;
@@ -109,6 +113,9 @@ public:
     TTapwaterSysteemData* GekoppeldTapwSys = nullptr;
     int32_t GekoppeldTapwSysID() const;
     void SetGekoppeldTapwSysID(int32_t id);
+    TVerwarmingSysteemData* GekoppeldVerwSys = nullptr;
+    int32_t GekoppeldVerwSysID() const;
+    void SetGekoppeldVerwSysID(int32_t id);
     bool QWsol45zuidAnForf = true;
     bool NaverwOpNachtstroom = false;
     bool HStoForfaitair = true;
@@ -133,6 +140,10 @@ public:
     double WWauxSolAn = 0;
     double WWauxSolPumpAn = 0;
     bool Regeneratie = false;
+    TKwalVerklaringsdata* KwalVerklaring() const { return FKwalVerklaring.get(); }
+
+private:
+    std::unique_ptr<TKwalVerklaringsdata> FKwalVerklaring;
 };
 
 class TPVdata : public TZonneEnergiesysteemData {
@@ -153,7 +164,9 @@ public:
     double EexpEl = 0;
 };
 
-// A PVT system: a collector and a PV system that live in the project's lists.
+// A PVT system: a collector and a PV system that live in the project's lists and are written
+// once more inside the PVT element. Created inside a project, it appends its two parts to the
+// project's lists; created without one, it owns them itself.
 class TPVTdata : public TEpgBaseData {
     RAVELO_CLASS(TPVTdata)
 public:
@@ -162,28 +175,52 @@ public:
 
     TZonnecollectorData* Zonnecoll() const { return FZonnecoll; }
     TPVdata* PV() const { return FPV; }
+    // Drops the reference to a part that is being deleted from its list.
+    void ForgetPart(const TEpgBaseData* part);
+
+    void BeginRead() override;
+    void EndRead() override;
 
 private:
+    // Published: the parts, or while reading, the stand-ins that receive the nested elements.
+    TZonnecollectorData* ZonnecollForm() const;
+    TPVdata* PVForm() const;
+
     TZonnecollectorData* FZonnecoll = nullptr;
     TPVdata* FPV = nullptr;
+    std::unique_ptr<TZonnecollectorData> FOwnZonnecoll;
+    std::unique_ptr<TPVdata> FOwnPV;
+    std::unique_ptr<TZonnecollectorData> FReadZonnecoll;
+    std::unique_ptr<TPVdata> FReadPV;
 };
 
+// Deleting a collector or PV system drops the PVT systems' references to it.
 class TZonnecollectorLijst : public TNamedEpgList<TZonnecollectorData> {
     RAVELO_CLASS(TZonnecollectorLijst)
 public:
     explicit TZonnecollectorLijst(TEpgBaseData* parent) : TNamedEpgList(parent, "Zonnecollector ") {}
+
+protected:
+    void Notify(TCollectionItem* item, TCollectionNotification action) override;
 };
 
 class TPVLijst : public TNamedEpgList<TPVdata> {
     RAVELO_CLASS(TPVLijst)
 public:
     explicit TPVLijst(TEpgBaseData* parent) : TNamedEpgList(parent, "PV-systeem ") {}
+
+protected:
+    void Notify(TCollectionItem* item, TCollectionNotification action) override;
 };
 
+// A new PVT system's collector and PV part take over its description.
 class TPVTLijst : public TNamedEpgList<TPVTdata> {
     RAVELO_CLASS(TPVTLijst)
 public:
     explicit TPVTLijst(TEpgBaseData* parent) : TNamedEpgList(parent, "PVT-systeem ") {}
+
+protected:
+    void NameNewItem(TEpgBaseData& item) override;
 };
 
 }  // namespace ravelo

@@ -2,10 +2,15 @@
 // type, the stored form, and the zone entries that refer to a system.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "files/xml_form.h"
+#include "model/errors.h"
 #include "model/hot_water.h"
+#include "model/project.h"
+#include "model/solar.h"
 
 namespace ravelo {
 namespace {
@@ -320,6 +325,202 @@ TEST(TapwaterSysteemLijst, NewSystemsAreNumberedByCount) {
     list.Add();
     EXPECT_EQ(list.Add()->Omschrijving, "Tapwatersysteem 2");
     EXPECT_EQ(list.Item(0)->Omschrijving, "Tapwatersysteem 1");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Systems in a project
+
+// A project with three calculation zones in one climate zone and two hot tap water systems.
+struct TapwProject {
+    TEPGProjectenLijst list;
+    TProjectData* project;
+    TTapwaterSysteemData* s1;
+    TTapwaterSysteemData* s2;
+    TRekenzone* rz[3];
+
+    TapwProject() : project(list.Add()) {
+        project->FillDefaultNewProject(ebWoning_0);
+        s1 = project->TapwSysLijst->Item(0);
+        s2 = project->TapwSysLijst->Add();
+        TKlimatiseringsZoneData* kz = project->KlimZoneLijst->Item(0);
+        rz[0] = kz->RekenzoneLijst->Item(0);
+        rz[1] = kz->AddRekenzone();
+        rz[2] = kz->AddRekenzone();
+    }
+    static TTapwaterZoneSystData* Link(TRekenzone* zone, TTapwaterSysteemData* sys) {
+        TTapwaterZoneSystData* entry = zone->TapwaterData->TapwSysLijst->Add();
+        entry->SetTapwSysID(sys->ID());
+        return entry;
+    }
+    static std::vector<TTapwaterSysteemData*> Systems(TRekenzone* zone) {
+        std::vector<TTapwaterSysteemData*> out;
+        for (int i = 0; i < zone->TapwaterData->TapwSysLijst->Count(); ++i)
+            out.push_back(zone->TapwaterData->TapwSysLijst->Item(i)->TapwSys);
+        return out;
+    }
+};
+
+TEST(TapwaterSysteemLijst, DeletingASystemRemovesTheZoneEntriesThatReferToIt) {
+    TapwProject f;
+    TapwProject::Link(f.rz[0], f.s1);
+    TapwProject::Link(f.rz[0], f.s2);
+    TapwProject::Link(f.rz[0], f.s1);  // twice in one zone: both go
+    TapwProject::Link(f.rz[1], f.s1);
+    TapwProject::Link(f.rz[2], f.s2);
+    TZonnecollectorData* col = f.project->ZonnecollLijst->Add();
+    col->SetGekoppeldTapwSysID(f.s1->ID());
+
+    EXPECT_EQ(f.project->TapwSysLijst->Remove(f.s1), 0);
+    EXPECT_EQ(TapwProject::Systems(f.rz[0]), std::vector<TTapwaterSysteemData*>{f.s2});
+    EXPECT_TRUE(TapwProject::Systems(f.rz[1]).empty());
+    EXPECT_EQ(TapwProject::Systems(f.rz[2]), std::vector<TTapwaterSysteemData*>{f.s2})
+        << "entries of other systems stay";
+    EXPECT_EQ(col->GekoppeldTapwSys, nullptr) << "no collector keeps pointing at a destroyed system";
+    EXPECT_EQ(col->GekoppeldTapwSysID(), 0);
+    EXPECT_NO_THROW(f.list.SaveToString());
+}
+
+TEST(TapwaterSysteemLijst, ZoneReferencesSurviveWritingAndReading) {
+    TapwProject f;
+    f.s2->SetIsIndividueel(false);
+    f.s2->CollectiefSysteemData->SetGekoppeldVerwSysID(f.project->VerwSysLijst->Item(0)->ID());
+    TapwProject::Link(f.rz[0], f.s1)->AgZiSi = 80;
+    TapwProject::Link(f.rz[0], f.s2);
+    TapwProject::Link(f.rz[2], f.s2);
+
+    const std::string doc = f.list.SaveToString();
+    const auto back = TEPGProjectenLijst::CreateFromString(doc);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->SaveToString(), doc);
+    TProjectData* p = back->Item(0);
+    ASSERT_EQ(p->TapwSysLijst->Count(), 2);
+    TTapwaterSysteemData* s1 = p->TapwSysLijst->Item(0);
+    TTapwaterSysteemData* s2 = p->TapwSysLijst->Item(1);
+    EXPECT_EQ(s1->ID(), f.s1->ID());
+    const std::vector<TRekenzone*> zones = p->GetListOfRekenzones();
+    ASSERT_EQ(zones.size(), 3u);
+    EXPECT_EQ(TapwProject::Systems(zones[0]), (std::vector<TTapwaterSysteemData*>{s1, s2}));
+    EXPECT_TRUE(TapwProject::Systems(zones[1]).empty());
+    EXPECT_EQ(TapwProject::Systems(zones[2]), std::vector<TTapwaterSysteemData*>{s2});
+    EXPECT_DOUBLE_EQ(zones[0]->TapwaterData->TapwSysLijst->Item(0)->AgZiSi, 80);
+    EXPECT_EQ(s2->CollectiefSysteemData->GekoppeldVerwSys, p->VerwSysLijst->Item(0));
+}
+
+TEST(TapwaterSysteemLijst, ReferenceToAnObjectOfAnotherClassIsRefused) {
+    TapwProject f;
+    TTapwaterZoneSystData* entry = TapwProject::Link(f.rz[0], f.s1);
+    EXPECT_THROW(entry->SetTapwSysID(f.project->VerwSysLijst->Item(0)->ID()), EInvalidCast);
+    entry->SetTapwSysID(987654);
+    EXPECT_EQ(entry->TapwSys, nullptr) << "an ID that is not registered gives no system";
+    EXPECT_EQ(entry->TapwSysID(), 0);
+}
+
+TEST(TapwaterQueries, HeatPumpTypeAppliancesAreFoundInEveryKindOfSystem) {
+    using Build = std::function<void(TTapwaterSysteemData&)>;
+    const auto firstOfType = [](TTapwToestelType type) -> Build {
+        return [type](TTapwaterSysteemData& s) { Direct(s).Item(0)->SetTapwToestelType(type); };
+    };
+    struct Case {
+        const char* name;
+        Build build;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"new system", [](TTapwaterSysteemData&) {}, false},
+        {"electric boiler", firstOfType(ttElektroboiler_8), false},
+        {"return-air heat pump", firstOfType(ttWarmtepompRetourlucht_9), true},
+        {"annex heat pump", firstOfType(ttWarmtepompRetourluchtBijlA_10), true},
+        {"declared direct", firstOfType(ttKwalVerkl_12), true},
+        {"solar boiler", firstOfType(ttZonneboilerHottop_13), false},
+        {"combi heat pump second",
+         [](TTapwaterSysteemData& s) {
+             s.IndividueelSysteemData->SetTypeAdditioneelToestel(taSerieGas_1);
+             Direct(s).Item(1)->SetTapwToestelType(ttCombiWarmtepomp_11);
+         },
+         true},
+        {"declared indirect individual",
+         [](TTapwaterSysteemData& s) {
+             s.IndividueelSysteemData->SetTypeAdditioneelToestel(taWarmtewisselaar_2);
+             s.IndividueelSysteemData->IndirectToestel->SetIndirectToestelType(tiKwalVerkl_4);
+         },
+         false},
+        {"collective default", [](TTapwaterSysteemData& s) { s.SetIsIndividueel(false); }, false},
+        {"collective declared direct",
+         [](TTapwaterSysteemData& s) {
+             s.SetIsIndividueel(false);
+             s.CollectiefSysteemData->DirectCollectiefToestelLijst->Add()->SetTapwDirectToestelType(cdKwalVerkl_2);
+         },
+         true},
+        {"collective declared indirect",
+         [](TTapwaterSysteemData& s) {
+             s.SetIsIndividueel(false);
+             s.CollectiefSysteemData->InDirectCollectiefToestelLijst->Add()->SetTapwToestelType(ciKwalVerkl_6);
+         },
+         true},
+        {"collective electric boiler",
+         [](TTapwaterSysteemData& s) {
+             s.SetIsIndividueel(false);
+             s.CollectiefSysteemData->DirectCollectiefToestelLijst->Add()->SetTapwDirectToestelType(cdElektroboiler_1);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEPGProjectenLijst list;
+        TProjectData* p = list.Add();
+        EXPECT_FALSE(p->WPBoilerAanwezig()) << "no systems";
+        p->TapwSysLijst->Add();  // a plain system before the one of the case
+        c.build(*p->TapwSysLijst->Add());
+        EXPECT_EQ(p->WPBoilerAanwezig(), c.expected);
+    }
+}
+
+// The after-heater arrangement of collectors follows the coupled system's appliances.
+TEST(TapwaterQueries, CheckZonnecollectorFollowsTheCoupledSystem) {
+    struct Case {
+        const char* name;
+        void (*build)(TTapwaterSysteemData&);
+        TZonnecolVoorNaVerw expected;
+        bool staysCoupled;
+    };
+    const Case cases[] = {
+        {"direct appliance", [](TTapwaterSysteemData&) {}, zvVoor_0, true},
+        {"electric solar boiler", [](TTapwaterSysteemData& s) {
+             s.IndividueelSysteemData->SetTypeAdditioneelToestel(taWarmtewisselaar_2);
+             s.IndividueelSysteemData->IndirectToestel->SetIndirectToestelType(tiElektrBijZonneboiler_5);
+             Direct(s).Delete(0);
+         }, zvNaElektr_2, true},
+        {"gas solar boiler", [](TTapwaterSysteemData& s) {
+             s.IndividueelSysteemData->SetTypeAdditioneelToestel(taWarmtewisselaar_2);
+             Direct(s).Delete(0);
+         }, zvNaGas_1, true},
+        {"no appliances at all", [](TTapwaterSysteemData& s) { Direct(s).Delete(0); }, zvNaElektr_2, true},
+        {"collective", [](TTapwaterSysteemData& s) { s.SetIsIndividueel(false); }, zvVoor_0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEPGProjectenLijst list;
+        TProjectData* p = list.Add();
+        TTapwaterSysteemData* sys = p->TapwSysLijst->Add();
+        TTapwaterSysteemData* other = p->TapwSysLijst->Add();
+        c.build(*sys);
+        TZonnecollectorData* coupled = p->ZonnecollLijst->Add();
+        coupled->SetGekoppeldTapwSysID(sys->ID());
+        coupled->TypeVerwarming = zvNaElektr_2;
+        TZonnecollectorData* elsewhere = p->ZonnecollLijst->Add();
+        elsewhere->SetGekoppeldTapwSysID(other->ID());
+        elsewhere->TypeVerwarming = zvNaGas_1;
+        TPVTdata* pvt = p->PVTLijst->Add();
+        pvt->Zonnecoll()->SetGekoppeldTapwSysID(sys->ID());
+        pvt->Zonnecoll()->TypeVerwarming = zvNaElektr_2;
+
+        p->CheckZonnecollector(sys);
+        EXPECT_EQ(coupled->TypeVerwarming, c.expected);
+        EXPECT_EQ(coupled->GekoppeldTapwSys == sys, c.staysCoupled);
+        EXPECT_EQ(pvt->Zonnecoll()->TypeVerwarming, c.expected) << "a PVT collector is a collector too";
+        EXPECT_EQ(elsewhere->TypeVerwarming, zvNaGas_1);
+        EXPECT_EQ(elsewhere->GekoppeldTapwSys, other);
+    }
 }
 
 }  // namespace
