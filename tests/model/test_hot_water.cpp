@@ -209,6 +209,26 @@ TEST(TapwaterToestel, CollectiveAppliancesStartAsTheTablesSay) {
     EXPECT_EQ(indirect.Leidingdelen->Count(), 0);
 }
 
+// Up to 60 kW means the first four power classes; the 60-200 kW class is the last enumerator.
+TEST(TapwaterToestel, CombinedHeatAndPowerUnitUpTo60kW) {
+    struct Case {
+        TTapwIndirectCollectiefToestelType type;
+        TElektrVermogen power;
+        bool expected;
+    };
+    const Case cases[] = {
+        {ciWKK_4, evKleinerGelijk2kW_0, true},   {ciWKK_4, ev20kWtot60kW_3, true},
+        {ciWKK_4, ev200kWtot500kW_4, false},     {ciWKK_4, ev60kWtot200kW_7, false},
+        {ciHR107_3, evKleinerGelijk2kW_0, false}, {ciKwalVerkl_6, ev2kWtot20kW_2, false},
+    };
+    for (const Case& c : cases) {
+        TTapwIndirectCollectiefToestel t(nullptr);
+        t.SetTapwToestelType(c.type);
+        t.ElektrVermogenWKK = c.power;
+        EXPECT_EQ(t.ElVermKleinerDan60(), c.expected) << EnumName(c.type) << " " << EnumName(c.power);
+    }
+}
+
 TEST(TapwaterOnderdelen, DerivedValuesAreComputedAndNeverWritten) {
     THulpenergieTapwToestelData aux(nullptr);
     aux.PWAuxGenVSpec = 1.5;
@@ -245,10 +265,12 @@ TEST(TapwaterOnderdelen, ShowerHeatRecoveryDetailsAreStoredOnlyWhilePresent) {
     std::string xml = ObjectToXml(d);
     EXPECT_FALSE(Contains(xml, "TypeDWTW"));
     EXPECT_FALSE(Contains(xml, "nWshRcd"));
+    EXPECT_FALSE(Contains(xml, "KwalVerklaring"));
     d.Aanwezig = true;
     xml = ObjectToXml(d);
     EXPECT_TRUE(Contains(xml, "<TypeDWTW>tdInlaat_2</TypeDWTW>"));
     EXPECT_TRUE(Contains(xml, "<nWshRcd>.55</nWshRcd>"));
+    EXPECT_TRUE(Contains(xml, "<KwalVerklaring Class=\"TKwalVerklaringsdata\">"));
 
     TDoucheWTWData back(nullptr);
     ObjectFromXml(back, xml);
