@@ -1,5 +1,7 @@
 #include "model/solar.h"
 
+#include <functional>
+
 #include "files/xml_form.h"
 #include "model/errors.h"
 #include "model/project.h"
@@ -192,14 +194,31 @@ namespace {
 template <class T>
 class TStandIn : public T {
 public:
-    TStandIn(TEpgBaseData* lookup) : T(nullptr), FLookup(lookup) {}
+    explicit TStandIn(TEpgBaseData* lookup) : T(nullptr), FLookup(lookup) {}
     int32_t RegisterID(TEpgBaseData*, int32_t id) override { return id; }
     void UnregisterID(int32_t) override {}
     TEpgBaseData* FindItemByID(int32_t id) override { return FLookup ? FLookup->FindItemByID(id) : nullptr; }
+    void BeginRead() override {
+        T::BeginRead();
+        FRead = true;
+    }
+    // Whether an element was read into it (an absent element leaves the part alone).
+    bool Read() const { return FRead; }
 
 private:
     TEpgBaseData* FLookup;
+    bool FRead = false;
 };
+
+// Every model object owned by object, object itself included.
+void ForEachOwned(TPersistent& object, const std::function<void(TEpgBaseData&)>& fn) {
+    if (auto* data = dynamic_cast<TEpgBaseData*>(&object)) fn(*data);
+    for (const PropertyInfo& p : object.GetClassInfo().Properties())
+        if (p.IsObject())
+            if (TPersistent* owned = p.object(object)) ForEachOwned(*owned, fn);
+    if (ICollection* list = object.AsCollection())
+        for (int i = 0; i < list->ItemCount(); ++i) ForEachOwned(*list->ItemAt(i), fn);
+}
 
 TProjectData* ProjectOf(const TEpgBaseData* object) {
     for (const TEpgBaseData* p = object; p; p = p->GetOwner())
@@ -221,7 +240,8 @@ bool HeldByOtherPVT(const TPVTdata& self, const TEpgBaseData* part) {
 // Settles one part after reading: the list item the stand-in names, or the fresh part filled
 // from the stand-in.
 template <class T, class L>
-T* SettlePart(TPVTdata& self, T* fresh, T& standIn, L* list) {
+T* SettlePart(TPVTdata& self, T* fresh, TStandIn<T>& standIn, L* list) {
+    if (!standIn.Read()) return fresh;
     T* named = nullptr;
     if (standIn.ID() > 0 && list)
         if (auto* found = dynamic_cast<T*>(self.FindItemByID(standIn.ID()));
@@ -238,11 +258,17 @@ T* SettlePart(TPVTdata& self, T* fresh, T& standIn, L* list) {
     if (!fresh) return nullptr;
     // Reading the stand-in's form hands its IDs to the fresh part; an object that held them
     // reads its own form again and so takes them back, leaving the fresh part with fresh IDs.
-    auto* holder = standIn.ID() > 0 ? self.FindItemByID(standIn.ID()) : nullptr;
+    TEpgBaseData* holder = standIn.ID() > 0 ? self.FindItemByID(standIn.ID()) : nullptr;
+    if (holder == fresh) holder = nullptr;
     const std::string own = holder ? ObjectToXml(*holder) : std::string();
     ObjectFromXml(*fresh, ObjectToXml(standIn));
     if (holder) ObjectFromXml(*holder, own);
+    // An element without IDs (written outside a project) leaves objects without one.
+    ForEachOwned(*fresh, [](TEpgBaseData& o) {
+        if (o.ID() <= 0) o.SetID(o.RegisterID(&o, 0));
+    });
     fresh->PVTsysteem = true;
+    if (TCollectionBase* own = fresh->Collection()) own->Update();
     return fresh;
 }
 
@@ -284,8 +310,9 @@ void TPVTdata::EndRead() {
     std::unique_ptr<TPVdata> readPV = std::move(FReadPV);
     if (!readZonnecoll || !readPV) return;
     TProjectData* project = FOwnZonnecoll ? nullptr : ProjectOf(this);
-    FZonnecoll = SettlePart(*this, FZonnecoll, *readZonnecoll, project ? project->ZonnecollLijst.get() : nullptr);
-    FPV = SettlePart(*this, FPV, *readPV, project ? project->PVLijst.get() : nullptr);
+    FZonnecoll = SettlePart(*this, FZonnecoll, static_cast<TStandIn<TZonnecollectorData>&>(*readZonnecoll),
+                            project ? project->ZonnecollLijst.get() : nullptr);
+    FPV = SettlePart(*this, FPV, static_cast<TStandIn<TPVdata>&>(*readPV), project ? project->PVLijst.get() : nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

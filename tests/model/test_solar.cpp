@@ -248,11 +248,49 @@ TEST(PVT, PVTElementWithoutListItemsFillsTheFreshParts) {
     TProjectData* p = list.Add();
     TPVTdata* read = p->PVTLijst->Add();
     ObjectFromXml(*read, element);
+    p->PVTLijst->Update();
     EXPECT_EQ(p->ZonnecollLijst->Count(), 1);
     EXPECT_EQ(p->PVLijst->Count(), 1);
     ExpectPartsInLists(*p);
     EXPECT_DOUBLE_EQ(read->PV()->Apv, 33);
     EXPECT_TRUE(read->PV()->PVTsysteem);
+}
+
+TEST(PVT, ElementWithoutIdsGivesThePartsIdsOfTheProject) {
+    TPVTdata standalone(nullptr);  // written outside a project: no IDs at all
+    standalone.PV()->Spv = 5;
+    const std::string element = ObjectToXml(standalone);
+    ASSERT_EQ(element.find("<ID>"), std::string::npos);
+
+    TEPGProjectenLijst list;
+    TProjectData* p = list.Add();
+    TPVTdata* pvt = p->PVTLijst->Add();
+    ObjectFromXml(*pvt, element);
+    p->PVTLijst->Update();  // as a paste does
+    ExpectPartsInLists(*p);
+    EXPECT_EQ(pvt->PV()->Spv, 5);
+    EXPECT_EQ(pvt->PV()->Code, "1") << "the part's list numbers it again";
+    EXPECT_GT(pvt->Zonnecoll()->ID(), 0);
+    EXPECT_GT(pvt->Zonnecoll()->BelemmeringsData->ID(), 0);
+    EXPECT_GT(pvt->PV()->ID(), 0);
+
+    const std::string doc = list.SaveToString();
+    const auto back = TEPGProjectenLijst::CreateFromString(doc);
+    EXPECT_EQ(back->Item(0)->ZonnecollLijst->Count(), 1) << "the written parts are found again by ID";
+    EXPECT_EQ(back->Item(0)->PVLijst->Count(), 1);
+    EXPECT_TRUE(back->SaveToString() == doc) << "the second writing is byte-identical";
+}
+
+TEST(PVT, ElementWithoutPartsLeavesThePartsAlone) {
+    SolarProject f;
+    TPVTdata* pvt = f.p->PVTLijst->Item(0);
+    TZonnecollectorData* zc = pvt->Zonnecoll();
+    const int id = zc->ID();
+    ObjectFromXml(*pvt, "<TPVTdata><Omschrijving>Dak</Omschrijving></TPVTdata>");
+    EXPECT_EQ(pvt->Zonnecoll(), zc);
+    EXPECT_EQ(zc->ID(), id);
+    EXPECT_DOUBLE_EQ(zc->n0, 0.7);
+    EXPECT_EQ(pvt->Omschrijving, "Dak");
 }
 
 TEST(PVT, CloneGetsPartsOfItsOwnAndTheOriginalKeepsItsIds) {
