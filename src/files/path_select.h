@@ -2,18 +2,12 @@
 
 #include <pugixml.hpp>
 
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
-namespace ravelo {
+#include "model/errors.h"
 
-// A broken internal expectation (an unsupported path, an upgrade chain with a gap): a defect of
-// the program rather than of the file, but it still ends the loading of that file.
-class EAssertionFailed : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
+namespace ravelo {
 
 // A small subset of XPath for the upgrades. Steps are separated by "/"; a step is an element
 // name, "*", "." or ".."; an empty step ("//") makes the next step search all descendants, with

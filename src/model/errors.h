@@ -68,6 +68,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A broken internal expectation ("Assertion failure", an unsupported path expression, a gap in
+// the upgrade chain): a defect of the program rather than of the input.
+class EAssertionFailed : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 // printf-style formatting for the messages above.
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

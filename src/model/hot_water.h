@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/base.h"
+#include "model/errors.h"
 #include "model/heating.h"
 #include "model/value_sets.h"
 #include "tables/quality_declarations.h"
@@ -36,12 +37,6 @@ RAVELO_ENUM(TIsolatieIndirVatSys, iiGeen_0, iiMin1cm_1, iiMin2cm_2)
 RAVELO_ENUM(TDistrTapw, dtForfaitair_0, dtEenvoudig_1, dtUitgebreid_2)
 
 class TTapwaterSysteemData;
-
-// A broken precondition of a model rule ("Assertion failure").
-class EAssertionFailed : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Auxiliary energy
