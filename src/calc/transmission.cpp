@@ -48,14 +48,7 @@ double SomAU(const TScheidingsConstructieData& s) {
     return som;
 }
 
-double Oppervlak(const TScheidingsConstructieData& s) {
-    double som = 0.0;
-    for (const TDichtDeel& d : Items(s.DichteDelen)) som += d.A;
-    for (const TTransparantDeel& t : Items(s.TransparanteDelen)) som += t.A;
-    return som;
-}
-
-// 1. A crawl-space height only counts towards a crawl space.
+// A crawl-space height only counts towards a crawl space.
 void RekenKruipruimteHoogten(TProjectData& project) {
     VoorAlleScheidingen(project, [](TScheidingsConstructieData& s) {
         if (s.Begrenzing() == bgKruipruimte_10) return;
@@ -63,7 +56,7 @@ void RekenKruipruimteHoogten(TProjectData& project) {
     });
 }
 
-// 2.
+// U-values of the opaque parts from their thermal resistance.
 void RekenUWaarden(TProjectData& project) {
     const bool forfaitair = project.KoudebruggenForfaitair;
     VoorAlleScheidingen(project, [&](TScheidingsConstructieData& s) {
@@ -71,7 +64,7 @@ void RekenUWaarden(TProjectData& project) {
     });
 }
 
-// 4. Direct transmission LD.
+// Direct transmission LD.
 void RekenDirecteTransmissie(TProjectData& project) {
     if (project.KoudebruggenForfaitair) {
         VoorOnverwarmd(project, [](TTransmissieData& t) {
@@ -155,7 +148,7 @@ double GrondZone(const TScheidingsConstructieData& s, const TTransmissieData& t,
     return 0.0;
 }
 
-// 5. Transmission through the ground LSverw, LSkoel. The zone's year entries stay 0.
+// Transmission through the ground LSverw, LSkoel. A zone's year entries stay 0.
 void RekenGrondTransmissie(TProjectData& project) {
     const bool forfaitair = project.KoudebruggenForfaitair;
     if (forfaitair) {
@@ -218,7 +211,7 @@ void RekenGrondTransmissie(TProjectData& project) {
     });
 }
 
-// 6. Unheated space or sunspace to outside.
+// Unheated space or sunspace to outside.
 void RekenOnverwarmdNaarBuiten(TProjectData& project) {
     const bool forfaitair = project.KoudebruggenForfaitair;
     VoorOnverwarmd(project, [&](TTransmissieData& t) {
@@ -240,7 +233,7 @@ void RekenOnverwarmdNaarBuiten(TProjectData& project) {
     });
 }
 
-// 7. Zone to unheated space or sunspace.
+// Zone to unheated space or sunspace.
 void RekenZoneNaarOnverwarmd(TProjectData& project) {
     const bool forfaitair = project.KoudebruggenForfaitair;
     VoorRekenzones(project, [&](TRekenzone& zone) {
@@ -281,7 +274,7 @@ void RekenZoneNaarOnverwarmd(TProjectData& project) {
     for (TAOSerreData& aos : Items(project.AOSerreLijst)) opObject(*aos.TransmissieData, aos.ID(), false);
 }
 
-// 8. Reduction factors b of the partitions to unheated spaces and sunspaces.
+// Reduction factors b of the partitions to unheated spaces and sunspaces.
 void RekenReductiefactoren_b(TProjectData& project) {
     const bool forfaitair = project.KoudebruggenForfaitair;
     VoorOnverwarmd(project, [](TTransmissieData& t) {
@@ -338,7 +331,7 @@ void RekenReductiefactoren_b(TProjectData& project) {
     });
 }
 
-// 9. Transmission through the unheated spaces and sunspaces.
+// Transmission through the unheated spaces and sunspaces.
 void RekenTransmissieOnverwarmd(TProjectData& project) {
     const bool forfaitair = project.KoudebruggenForfaitair;
     VoorRekenzones(project, [&](TRekenzone& zone) {
@@ -366,7 +359,7 @@ void RekenTransmissieOnverwarmd(TProjectData& project) {
     });
 }
 
-// 10.
+// Total transmission coefficients per zone and partition.
 void RekenTransmissieTotalen(TProjectData& project) {
     VoorRekenzones(project, [](TRekenzone& zone) {
         TTransmissieData& t = *zone.TransmissieData;
@@ -387,7 +380,7 @@ void RekenTransmissieTotalen(TProjectData& project) {
     });
 }
 
-// 11.
+// Weights of the partitions in the loss area.
 void RekenVerliesOppervlakFactoren(TProjectData& project) {
     VoorRekenzones(project, [](TRekenzone& zone) {
         for (TScheidingsConstructieData& s : Items(zone.TransmissieData->SchConstrLijst)) {
@@ -398,7 +391,7 @@ void RekenVerliesOppervlakFactoren(TProjectData& project) {
     });
 }
 
-// 12.
+// Loss area of the zones and of the dwellings and other buildings of the project.
 void RekenVerliesOppervlak(TProjectData& project) {
     double woon = 0.0;
     double ubouw = 0.0;
@@ -407,7 +400,7 @@ void RekenVerliesOppervlak(TProjectData& project) {
         TTransmissieData& t = *zone.TransmissieData;
         t.ALs = 0.0;
         for (const TScheidingsConstructieData& s : Items(t.SchConstrLijst)) {
-            const double a = Oppervlak(s);
+            const double a = s.Oppervlak();
             t.ALs += a * s.fLs;
             alse += IsGrond(s.Begrenzing()) ? a : a * s.fLs;
         }
