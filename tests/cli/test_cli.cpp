@@ -1,0 +1,258 @@
+// The command-line tool, run as a separate program.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "files/envelope.h"
+#include "files/path_select.h"
+#include "files/xml_form.h"
+#include "model/project.h"
+
+namespace ravelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TRun {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string ReadAll(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
+    return text;
+}
+
+// Runs the built program with the arguments; environment changes apply to the child only
+// (an empty value removes the variable).
+TRun Ravelo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
+    const std::string program = RAVELO_BINARY_DIR "/src/ravelo";
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const fs::path errFile = fs::temp_directory_path() / ("ravelo-cli-err-" + std::to_string(getpid()));
+    int out[2];
+    if (pipe(out) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        FILE* err = std::fopen(errFile.c_str(), "w");
+        if (err) dup2(fileno(err), 2);
+        for (const auto& [name, value] : env) {
+            if (value.empty())
+                unsetenv(name.c_str());
+            else
+                setenv(name.c_str(), value.c_str(), 1);
+        }
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    TRun run;
+    run.Out = ReadAll(out[0]);
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile, std::ios::binary);
+    run.Err.assign(std::istreambuf_iterator<char>(err), {});
+    fs::remove(errFile);
+    return run;
+}
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Write(const fs::path& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
+
+// One line on standard error, ending in a line break.
+bool IsOneLine(const std::string& err) {
+    return !err.empty() && err.back() == '\n' && err.find('\n') == err.size() - 1;
+}
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "ravelo-cli-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        TEPGProjectenLijst list;
+        TProjectData* project = list.Add();
+        project->FillDefaultNewProject(ebWoning_0);
+        project->Omschrijving = "Hoekwoning & <schuur>";
+        document = list.SaveToString();
+        Write(dir / "project.xml", document);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+    std::string document;
+    // The default key whatever the calling environment has.
+    const std::map<std::string, std::string> defaultKey{{"RAVELO_PROJECT_KEY", ""}};
+};
+
+TEST_F(Cli, Help) {
+    const TRun top = Ravelo({"--help"});
+    EXPECT_EQ(top.Status, 0);
+    EXPECT_NE(top.Out.find("show"), std::string::npos);
+    EXPECT_NE(top.Out.find("convert"), std::string::npos);
+    EXPECT_NE(top.Out.find("RAVELO_PROJECT_KEY"), std::string::npos);
+    const TRun show = Ravelo({"show", "--help"});
+    EXPECT_EQ(show.Status, 0);
+    EXPECT_NE(show.Out.find("FILE"), std::string::npos);
+    const TRun convert = Ravelo({"convert", "--help"});
+    EXPECT_EQ(convert.Status, 0);
+    EXPECT_NE(convert.Out.find("OUT"), std::string::npos);
+    EXPECT_NE(convert.Out.find(".xml"), std::string::npos);
+}
+
+TEST_F(Cli, WrongUsage) {
+    const std::string xml = (dir / "project.xml").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"opnieuw"},
+        {"show"},
+        {"show", xml, "extra"},
+        {"convert", xml},
+        {"convert", xml, (dir / "uit.txt").string()},
+        {"--onbekend"},
+    };
+    for (const auto& args : cases) {
+        std::string joined;
+        for (const auto& a : args) joined += a + " ";
+        SCOPED_TRACE(joined);
+        const TRun run = Ravelo(args, defaultKey);
+        EXPECT_EQ(run.Status, 2);
+        EXPECT_TRUE(IsOneLine(run.Err)) << run.Err;
+        EXPECT_EQ(run.Err.rfind("ravelo: ", 0), 0u) << run.Err;
+        EXPECT_TRUE(run.Out.empty());
+    }
+    EXPECT_FALSE(fs::exists(dir / "uit.txt"));
+}
+
+TEST_F(Cli, ShowPrintsTheDocument) {
+    const TRun run = Ravelo({"show", (dir / "project.xml").string()}, defaultKey);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, document);
+    EXPECT_TRUE(run.Err.empty());
+}
+
+TEST_F(Cli, RoundTripThroughAnEncipheredFile) {
+    const fs::path qvl = dir / "project.qvl";
+    ASSERT_EQ(Ravelo({"convert", (dir / "project.xml").string(), qvl.string()}, defaultKey).Status, 0);
+    const std::string enciphered = Read(qvl);
+    EXPECT_EQ(enciphered.size() % 8, 0u);
+    EXPECT_EQ(enciphered.find("Hoekwoning"), std::string::npos) << "the file is enciphered";
+    std::ifstream in(qvl, std::ios::binary);
+    EXPECT_EQ(DecryptProjectToMemory(in)->str(), document);
+
+    const TRun shown = Ravelo({"show", qvl.string()}, defaultKey);
+    ASSERT_EQ(shown.Status, 0) << shown.Err;
+    EXPECT_EQ(shown.Out, document);
+
+    // Same document, same bytes; recognised by content under any extension.
+    fs::copy_file(qvl, dir / "kopie.bin");
+    ASSERT_EQ(Ravelo({"convert", (dir / "kopie.bin").string(), (dir / "tweede.QVL").string()}, defaultKey).Status, 0);
+    EXPECT_EQ(Read(dir / "tweede.QVL"), enciphered);
+    ASSERT_EQ(Ravelo({"convert", qvl.string(), (dir / "terug.xml").string()}, defaultKey).Status, 0);
+    EXPECT_EQ(Read(dir / "terug.xml"), document);
+    ASSERT_EQ(Ravelo({"convert", qvl.string(), (dir / "ook.epg").string()}, defaultKey).Status, 0);
+    EXPECT_EQ(Read(dir / "ook.epg"), enciphered);
+}
+
+TEST_F(Cli, OldDataVersionIsUpgraded) {
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_string(document.c_str()));
+    pugi::xml_node projecten = xml.document_element().child("Projecten");
+    projecten.child("Dataversie").text().set(100);
+    pugi::xml_node heater =
+        SelectNode(projecten, "TProjectData/VerwSysLijst/TVerwarmingSysteemData/VerwToestellenLijst/TVerwarmingsToestel");
+    ASSERT_TRUE(heater);
+    heater.append_child("SoortVerwSysteem").text().set("svMicroWKK_8");
+    Write(dir / "oud.xml", DocumentText(xml));
+
+    const TRun run = Ravelo({"show", (dir / "oud.xml").string()}, defaultKey);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find("<Dataversie>101</Dataversie>"), std::string::npos);
+    EXPECT_NE(run.Out.find("<SoortVerwSysteem>svWKK_9</SoortVerwSysteem>"), std::string::npos);
+    EXPECT_EQ(run.Out.find("svMicroWKK_8"), std::string::npos);
+}
+
+TEST_F(Cli, UnreadableInput) {
+    Write(dir / "leeg.qvl", "");
+    Write(dir / "negen.qvl", "123456789");
+    Write(dir / "nieuwer.xml",
+          "<EPG><Projecten Class=\"TEPGProjectenLijst\"><Dataversie>102</Dataversie></Projecten></EPG>");
+    struct Case {
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {"leeg.qvl", "ravelo: Kan dit project niet lezen: Geen leesbaar Korva-project.\n"},
+        {"negen.qvl", "ravelo: Kan dit project niet lezen: Geen leesbaar Korva-project.\n"},
+        {"nieuwer.xml", "ravelo: Kan dit project niet lezen: Dataversie 102 niet ondersteund\n"},
+        {"ontbreekt.qvl", "ravelo: Kan " + (dir / "ontbreekt.qvl").string() + " niet openen: geen bestand.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const TRun run = Ravelo({"show", (dir / c.file).string()}, defaultKey);
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, c.message);
+        EXPECT_TRUE(run.Out.empty());
+    }
+    // A directory is no project file either.
+    const TRun folder = Ravelo({"show", dir.string()}, defaultKey);
+    EXPECT_EQ(folder.Status, 1);
+    EXPECT_TRUE(IsOneLine(folder.Err)) << folder.Err;
+}
+
+TEST_F(Cli, FailedConvertKeepsTheTarget) {
+    Write(dir / "doel.qvl", "vorige versie");
+    Write(dir / "kapot.qvl", "kapot");
+    const TRun unreadable = Ravelo({"convert", (dir / "kapot.qvl").string(), (dir / "doel.qvl").string()}, defaultKey);
+    EXPECT_EQ(unreadable.Status, 1);
+    EXPECT_EQ(Read(dir / "doel.qvl"), "vorige versie");
+
+    const TRun noFolder =
+        Ravelo({"convert", (dir / "project.xml").string(), (dir / "geen-map" / "doel.qvl").string()}, defaultKey);
+    EXPECT_EQ(noFolder.Status, 1);
+    EXPECT_TRUE(IsOneLine(noFolder.Err)) << noFolder.Err;
+}
+
+TEST_F(Cli, KeySetting) {
+    const fs::path qvl = dir / "project.qvl";
+    ASSERT_EQ(Ravelo({"convert", (dir / "project.xml").string(), qvl.string()}, defaultKey).Status, 0);
+
+    const TRun malformed = Ravelo({"show", qvl.string()}, {{"RAVELO_PROJECT_KEY", "12345"}});
+    EXPECT_EQ(malformed.Status, 1);
+    EXPECT_EQ(malformed.Err, "ravelo: RAVELO_PROJECT_KEY moet uit precies 16 hexadecimale cijfers bestaan.\n");
+
+    const std::map<std::string, std::string> otherKey{{"RAVELO_PROJECT_KEY", "00112233445566ff"}};
+    EXPECT_EQ(Ravelo({"show", qvl.string()}, otherKey).Status, 1) << "written with another key";
+    ASSERT_EQ(Ravelo({"convert", (dir / "project.xml").string(), (dir / "ander.qvl").string()}, otherKey).Status, 0);
+    const TRun shown = Ravelo({"show", (dir / "ander.qvl").string()}, otherKey);
+    EXPECT_EQ(shown.Status, 0);
+    EXPECT_EQ(shown.Out, document);
+    EXPECT_NE(Read(dir / "ander.qvl"), Read(qvl));
+}
+
+}  // namespace
+}  // namespace ravelo
