@@ -1,6 +1,7 @@
 // ravelo: the command line of the project files.
 //   ravelo show FILE        the project-list document of any readable project file, as XML
 //   ravelo convert IN OUT   rewrites a project file: enciphered (.qvl, .epg) or plain XML (.xml)
+//   ravelo calc IN [OUT]    calculates every project and writes the document with its results
 // Exit status: 0 done, 1 unreadable input or failed write, 2 wrong usage.
 
 #include <CLI/CLI.hpp>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "cli/cmd_calc.h"
 #include "files/envelope.h"
 #include "files/importer.h"
 #include "model/project.h"
@@ -101,6 +103,9 @@ int Run(int argc, char** argv) {
     convert->add_option("IN", input, "Het projectbestand dat gelezen wordt")->required();
     convert->add_option("OUT", output, "Het bestand dat geschreven wordt (.qvl, .epg of .xml)")->required();
 
+    TCalcArguments calcArguments;
+    CLI::App* calc = AddCalcCommand(app, calcArguments);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -116,6 +121,8 @@ int Run(int argc, char** argv) {
         ProjectFileKey();  // a malformed key setting is reported as such, before any file is read
         if (show->parsed())
             Show(showFile);
+        else if (calc->parsed())
+            RunCalc(calcArguments);
         else
             Convert(input, output);
         return 0;

@@ -29,12 +29,17 @@ void Transparant(TScheidingsConstructieData& s, double a, double u) {
 
 std::unique_ptr<TProjectData> MaakTussenwoning(bool koudebruggenForfaitair) {
     auto project = std::make_unique<TProjectData>(nullptr);
-    project->FillDefaultNewProject(ebWoning_0);
-    project->KoudebruggenForfaitair = koudebruggenForfaitair;
-    project->Projectgegevens->Bouwjaar = 2015;
-    project->Projectgegevens->NieuwBouw = true;
+    VulTussenwoning(*project, koudebruggenForfaitair);
+    return project;
+}
 
-    TVentilatieSysteemData& vent = *project->VentSysLijst->Item(0);
+void VulTussenwoning(TProjectData& project, bool koudebruggenForfaitair) {
+    project.FillDefaultNewProject(ebWoning_0);
+    project.KoudebruggenForfaitair = koudebruggenForfaitair;
+    project.Projectgegevens->Bouwjaar = 2015;
+    project.Projectgegevens->NieuwBouw = true;
+
+    TVentilatieSysteemData& vent = *project.VentSysLijst->Item(0);
     vent.VentSysVariantEnum = 26;
     vent.WTWtype = wtwKwaliteit_10;
     vent.nWTW = 0.95;
@@ -46,7 +51,7 @@ std::unique_ptr<TProjectData> MaakTussenwoning(bool koudebruggenForfaitair) {
     vent.MaxSpuiCapaciteit = true;
     vent.qvInstForfaitair = true;
 
-    TKlimatiseringsZoneData& klimzone = *project->KlimZoneLijst->Item(0);
+    TKlimatiseringsZoneData& klimzone = *project.KlimZoneLijst->Item(0);
     TRekenzone& zone = *klimzone.RekenzoneLijst->Item(0);
     zone.GebrFuncLijst->Item(0)->Ag = 124.3;
 
@@ -94,7 +99,6 @@ std::unique_ptr<TProjectData> MaakTussenwoning(bool koudebruggenForfaitair) {
 
     TScheidingsConstructieData& boven = Scheiding(t, bgOnder_9);
     Dicht(boven, 0.0, 0.0);
-    return project;
 }
 
 }  // namespace ravelo

@@ -24,5 +24,7 @@ namespace ravelo {
 class TProjectData;
 
 std::unique_ptr<TProjectData> MaakTussenwoning(bool koudebruggenForfaitair);
+// The same in a new, empty project (one of a project list).
+void VulTussenwoning(TProjectData& project, bool koudebruggenForfaitair);
 
 }  // namespace ravelo
