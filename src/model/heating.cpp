@@ -1,6 +1,8 @@
 #include "model/heating.h"
 
 #include "model/errors.h"
+#include "model/project.h"
+#include "model/zones.h"
 
 namespace ravelo {
 
@@ -462,19 +464,40 @@ TKoelSysteemData::TKoelSysteemData(TEpgBaseData* parent)
 TKoelingData::TKoelingData(TEpgBaseData* parent)
     : TEpgBaseData(parent), LBK(std::make_unique<TLBK_KoelData>(this)) {}
 
-int32_t TBevochtigingsData::BevSysID() const { return BevSys ? BevSys->ID() : 0; }
+int32_t TBevochtigingsData::BevSysID() const {
+    const TBevochtigingsSysteemData* sys = BevSys();
+    return sys ? sys->ID() : 0;
+}
 
-void TBevochtigingsData::SetBevSysID(int32_t id) {
-    BevSys = ResolveReference<TBevochtigingsSysteemData>(*this, id);
+void TBevochtigingsData::SetBevSysID(int32_t id) { FBevSys = ResolveReference<TBevochtigingsSysteemData>(*this, id); }
+
+TBevochtigingsSysteemData* TBevochtigingsData::BevSys() const {
+    // Removing a system leaves the references to it; a removed system must not be reached.
+    if (!FBevSys) return nullptr;
+    const TEpgBaseData* top = this;
+    while (const TEpgBaseData* owner = top->GetOwner()) top = owner;
+    const auto* root = dynamic_cast<const TEpgBaseDataRoot*>(top);
+    return !root || root->IDList().IndexOfObject(FBevSys) >= 0 ? FBevSys : nullptr;
 }
 
 bool TKoelingData::Gekoeld() const {
     if (!FGekoeld) return false;
     // calculation zone -> climate zone
-    const TEpgBaseData* zone = Parent() ? Parent()->Parent() : nullptr;
-    if (!zone) return false;
-    const PropertyInfo* ref = zone->GetClassInfo().FindProperty("KoelSysID");
-    return ref && !ref->readOnly && ref->get(*zone).i != 0;
+    const auto* zone = dynamic_cast<const TKlimatiseringsZoneData*>(Parent() ? Parent()->Parent() : nullptr);
+    return zone && zone->KoelingAanwezig();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Project queries about heating
+
+TVerwarmingSysteemData* TProjectData::VerwSysBijCombiWPTapw(const TTapwaterSysteemData* /*sys*/) const {
+    for (int i = VerwSysLijst->Count() - 1; i >= 0; --i) {
+        TVerwarmingSysteemData* verwSys = VerwSysLijst->Item(i);
+        const TVerwarmingsToestel* first = verwSys->PreferentToestel();
+        if (first && (first->SoortVerwSysteem() == svElektrWarmtepomp_6 || first->SoortVerwSysteem() == svGasWarmtepomp_7))
+            return verwSys;
+    }
+    return nullptr;
 }
 
 }  // namespace ravelo

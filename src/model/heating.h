@@ -425,13 +425,18 @@ public:
 
     int32_t BevSysID() const;
     void SetBevSysID(int32_t id);
-    TBevochtigingsSysteemData* BevSys = nullptr;
+    // The referenced system; null once it has left the project.
+    TBevochtigingsSysteemData* BevSys() const;
+    void SetBevSys(TBevochtigingsSysteemData* sys) { FBevSys = sys; }
 
     double AgHum = 0;
     TEnergiedragerMaandWaarden Ehum, QhumNd;
     TMaandWaarden qveHum;
     double Xhum = 0;
     double qvgSpec = 0;
+
+private:
+    TBevochtigingsSysteemData* FBevSys = nullptr;
 };
 
 }  // namespace ravelo

@@ -215,6 +215,9 @@ public:
     void CheckZonnecollector(TTapwaterSysteemData* sys);
     // Dwellings in the climate zones that the heating system serves.
     double GetNwoonVerwSys(const TVerwarmingSysteemData* sys) const;
+    // The last heating system whose preferred generator is a heat pump, or null; the hot tap
+    // water system does not influence the answer.
+    TVerwarmingSysteemData* VerwSysBijCombiWPTapw(const TTapwaterSysteemData* sys) const;
     // Heating and hot tap water count as collective above 500 m2 per dwelling or per
     // non-residential zone.
     bool MoetVerwTapwSysCollectief() const;

@@ -1,5 +1,7 @@
 #include "model/ventilation.h"
 
+#include "model/zones.h"
+
 namespace ravelo {
 
 RAVELO_DEFINE_CLASS(TVentilator, TEpgBaseData,
@@ -193,11 +195,8 @@ TVentilatieSysteemData::TVentilatieSysteemData(TEpgBaseData* parent)
 
 TVentilatorSysteemData* TVentilatorData::VentilatorSys() const {
     // calculation zone -> climate zone
-    TEpgBaseData* zone = Parent() ? Parent()->Parent() : nullptr;
-    if (!zone) return nullptr;
-    const PropertyInfo* ref = zone->GetClassInfo().FindProperty("VentSysID");
-    if (!ref || ref->readOnly) return nullptr;
-    auto* sys = dynamic_cast<TVentilatieSysteemData*>(zone->FindItemByID(static_cast<int32_t>(ref->get(*zone).i)));
+    const auto* zone = dynamic_cast<const TKlimatiseringsZoneData*>(Parent() ? Parent()->Parent() : nullptr);
+    TVentilatieSysteemData* sys = zone ? zone->VentSys() : nullptr;
     return sys ? sys->Ventilatoren.get() : nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "files/xml_form.h"
 #include "model/errors.h"
 #include "model/heating.h"
+#include "model/project.h"
 #include "model/ventilation.h"
 
 namespace ravelo {
@@ -411,10 +412,10 @@ TEST(BevochtigingsData, ReferenceResolvesByIdWithinTheRoot) {
 
     EXPECT_EQ(zone.BevSysID(), 0);
     zone.SetBevSysID(sys->ID());
-    EXPECT_EQ(zone.BevSys, sys);
+    EXPECT_EQ(zone.BevSys(), sys);
     EXPECT_EQ(zone.BevSysID(), sys->ID());
     zone.SetBevSysID(9999);
-    EXPECT_EQ(zone.BevSys, nullptr) << "an unknown ID resolves to no system";
+    EXPECT_EQ(zone.BevSys(), nullptr) << "an unknown ID resolves to no system";
     EXPECT_EQ(zone.BevSysID(), 0);
     EXPECT_THROW(zone.SetBevSysID(other.ID()), EInvalidCast);
 }
@@ -427,12 +428,66 @@ TEST(BevochtigingsData, ReferenceSurvivesAnAbsentElementAsNone) {
     const std::string xml = ObjectToXml(zone);
     EXPECT_NE(xml.find("<BevSysID>"), std::string::npos);
 
-    zone.BevSys = nullptr;
+    zone.SetBevSys(nullptr);
     const std::string none = ObjectToXml(zone);
     EXPECT_NE(none.find("<BevSysID>0</BevSysID>"), std::string::npos) << "no declared default: 0 is written";
     TBevochtigingsData copy(&root);
     ObjectFromXml(copy, xml);
-    EXPECT_EQ(copy.BevSys, systems[0]);
+    EXPECT_EQ(copy.BevSys(), systems[0]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Within a project
+
+
+TEST(KoelingData, GekoeldNeedsTheClimateZonesCoolingSystem) {
+    TProjectData project(nullptr);
+    project.FillDefaultNewProject(ebWoning_0);
+    TKlimatiseringsZoneData& zone = *project.KlimZoneLijst->Item(0);
+    TKoelingData& koeling = *zone.RekenzoneLijst->Item(0)->KoelingData;
+    koeling.SetGekoeld(true);
+    EXPECT_FALSE(koeling.Gekoeld()) << "no cooling system yet";
+
+    zone.SetKoelSysID(project.KoelSysLijst->Add()->ID());
+    EXPECT_TRUE(koeling.Gekoeld());
+    EXPECT_NE(ObjectToXml(koeling).find("<Gekoeld>True</Gekoeld>"), std::string::npos);
+
+    zone.SetKoelSysID(0);
+    EXPECT_FALSE(koeling.Gekoeld());
+    EXPECT_TRUE(koeling.GekoeldVlag()) << "the flag itself stays";
+    EXPECT_EQ(ObjectToXml(koeling).find("<Gekoeld>"), std::string::npos) << "written as the default False";
+}
+
+TEST(BevochtigingsData, ARemovedSystemReadsAsNone) {
+    TProjectData project(nullptr);
+    project.FillDefaultNewProject(ebWoning_0);
+    TBevochtigingsData& bev = *project.KlimZoneLijst->Item(0)->RekenzoneLijst->Item(0)->BevochtigingsData;
+    TBevochtigingsSysteemData* sys = project.BevSysLijst->Add();
+    bev.SetBevSysID(sys->ID());
+    ASSERT_EQ(bev.BevSys(), sys);
+    project.BevSysLijst->Remove(sys);
+    EXPECT_EQ(bev.BevSys(), nullptr);
+    EXPECT_EQ(bev.BevSysID(), 0);
+}
+
+TEST(ProjectQueries, VerwSysBijCombiWPTapwIsTheLastSystemWithAHeatPumpFirst) {
+    TProjectData project(nullptr);
+    EXPECT_EQ(project.VerwSysBijCombiWPTapw(nullptr), nullptr) << "no heating systems";
+
+    TVerwarmingSysteemData* electric = project.AddVerwSys();
+    electric->PreferentToestel()->SetSoortVerwSysteem(svElektrWarmtepomp_6);
+    TVerwarmingSysteemData* gas = project.AddVerwSys();
+    gas->PreferentToestel()->SetSoortVerwSysteem(svGasWarmtepomp_7);
+    TVerwarmingSysteemData* boiler = project.AddVerwSys();
+    boiler->AddVerwToestel()->SetSoortVerwSysteem(svElektrWarmtepomp_6);  // only the first generator counts
+    EXPECT_EQ(project.VerwSysBijCombiWPTapw(nullptr), gas);
+
+    TTapwaterSysteemData* tapw = project.TapwSysLijst->Add();
+    EXPECT_EQ(project.VerwSysBijCombiWPTapw(tapw), gas) << "the argument plays no part";
+    gas->PreferentToestel()->SetSoortVerwSysteem(svWKK_9);
+    EXPECT_EQ(project.VerwSysBijCombiWPTapw(tapw), electric);
+    electric->DelVerwToestel(electric->PreferentToestel());
+    EXPECT_EQ(project.VerwSysBijCombiWPTapw(tapw), nullptr) << "a system without generators does not count";
 }
 
 }  // namespace

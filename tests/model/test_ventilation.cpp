@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/xml_form.h"
+#include "model/project.h"
 #include "model/ventilation.h"
 
 namespace ravelo {
@@ -136,6 +137,21 @@ TEST(VentilatorData, WithoutClimateZoneThereIsNoFanSystemAndNothingIsWritten) {
     TVentilatorData data(nullptr);
     EXPECT_EQ(data.VentilatorSys(), nullptr);
     EXPECT_EQ(ObjectToXml(data).find("VentilatorSys"), std::string::npos);
+}
+
+
+TEST(VentilatorData, FansOfTheClimateZonesVentilationSystem) {
+    TProjectData project(nullptr);
+    project.FillDefaultNewProject(ebWoning_0);
+    TKlimatiseringsZoneData& zone = *project.KlimZoneLijst->Item(0);
+    const TVentilatorData& fans = *zone.RekenzoneLijst->Item(0)->VentilatorData;
+    EXPECT_EQ(fans.VentilatorSys(), project.VentSysLijst->Item(0)->Ventilatoren.get());
+
+    TVentilatieSysteemData* other = project.AddVentSys();
+    zone.SetVentSysID(other->ID());
+    EXPECT_EQ(fans.VentilatorSys(), other->Ventilatoren.get());
+    zone.SetVentSysID(0);
+    EXPECT_EQ(fans.VentilatorSys(), nullptr);
 }
 
 }  // namespace
