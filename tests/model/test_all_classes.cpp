@@ -60,6 +60,46 @@ TEST(AllClasses, DeclaredDefaultsAreTheValuesOfNewObjects) {
     }
 }
 
+// The classes of the building model and of the quality declarations, by name: each is declared,
+// and each but the two abstract bases can be created standalone.
+TEST(AllClasses, EveryModelClassIsDeclaredAndCreatable) {
+    const std::vector<std::string> modelClasses = {
+        "TAORuimteData", "TAORuimteLijst", "TAOSerreData", "TAOSerreLijst", "TAangewezenGebrFuncLijst",
+        "TAfgifteSysteem", "TAfgifteSystemenLijst", "TAfgifteTapwData", "TAfgifteVerwData",
+        "TAfgifteVerwPerVerdiepingData", "TAfgifteVerwPerVerdiepingLijst", "TBelemmeringsData", "TBevochtigingsData",
+        "TBevochtigingsSysteemData", "TBevochtigingsSysteemLijst", "TConstructieDeel", "TDichtDeel",
+        "TDichteDelenLijst", "TDirectTapwToestel", "TDirectTapwToestelLijst", "TDistributieTapwData", "TDoucheWTWData",
+        "TEPGProjectenLijst", "TEnergiedragerMaandWaarden", "TEnergiedragerWaarden", "TEpgBaseData", "TEpgBaseDataRoot",
+        "TEpgCollection", "TExtraProperties", "TExtraProperty", "TGebrFunc", "TGebrFuncLijst", "TGemRuimteRef",
+        "TGemRuimteRefLijst", "THulpKoelToestel", "THulpUGlas", "THulpUfr", "THulpenergieTapwData",
+        "THulpenergieTapwToestelData", "THulpenergieVerwData", "THulpenergieVerwToestelData",
+        "THulpenergieVerwToestelDataLijst", "TIndirectTapwToestel", "TInterneWarmteData", "TKVDoucheWTWData",
+        "TKVHulpenergieData", "TKVRendementData", "TKVRendementenLijst", "TKVVentilatieData", "TKVWTWData",
+        "TKVWarmTapwaterData", "TKVZonneboilerData", "TKlimatiseringsZoneData", "TKlimatiseringsZoneDataLijst",
+        "TKoelSysteemData", "TKoelSysteemLijst", "TKoelToestel", "TKoelToestellenLijst", "TKoelingData", "TKoudebrugLD",
+        "TKoudebrugLDLijst", "TKoudebrugLS", "TKoudebrugLSLijst", "TKwalVerklaringsdata", "TLBKData", "TLBK_KoelData",
+        "TLeidingdeelData", "TLeidingdeelDataLijst", "TMaandWaarden", "TNVN7125", "TOverstaandeBelemmeringData",
+        "TOverstekData", "TPVLijst", "TPVTLijst", "TPVTdata", "TPVdata", "TPassiefZonneEnergieDeel", "TProjectData",
+        "TProjectonderdeelGegevensData", "TRekenzone", "TRekenzoneLijst", "TScheidingsConstructieData",
+        "TScheidingsConstructieLijst", "TTapwCollectiefSysteemData", "TTapwDirectCollectiefToestel",
+        "TTapwDirectCollectiefToestelLijst", "TTapwInDirectCollectiefToestelLijst", "TTapwIndirectCollectiefToestel",
+        "TTapwIndividueelSysteemData", "TTapwaterData", "TTapwaterSysteemData", "TTapwaterSysteemLijst",
+        "TTapwaterToestel", "TTapwaterZoneSystData", "TTapwaterZoneSystLijst", "TThermischeCapaciteitData",
+        "TTransmissieData", "TTransparantDeel", "TTransparanteDelenLijst", "TURaam", "TVatData", "TVatDataLijst",
+        "TVentilatieData", "TVentilatieSysteemData", "TVentilatieSystemenLijst", "TVentilator", "TVentilatorData",
+        "TVentilatorSysteemData", "TVentilatorenLijst", "TVerlichtingsData", "TVerlichtingsZoneData",
+        "TVerlichtingsZoneLijst", "TVerwLeidingdeel", "TVerwLeidingdeelLijst", "TVerwarmingData",
+        "TVerwarmingSysteemData", "TVerwarmingsToestel", "TVerwarmingsToestelLijst", "TVerwarmingsystemenLijst",
+        "TZijBelemmeringData", "TZone", "TZonneEnergiesysteemData", "TZonnecollectorData", "TZonnecollectorLijst"};
+    const std::set<std::string> abstract = {"TEpgCollection", "TTapwaterToestel"};
+    for (const std::string& name : modelClasses) {
+        SCOPED_TRACE(name);
+        const ClassInfo* info = ClassInfo::Find(name);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->Create() == nullptr, abstract.count(name) == 1);
+    }
+}
+
 TEST(AllClasses, NamesAreUniqueAndPropertiesToo) {
     std::set<std::string> classes;
     for (const ClassInfo* info : ClassInfo::All()) {
