@@ -22,7 +22,21 @@ RAVELO_DEFINE_CLASS(TEpgCollection, TPersistent)
 
 TEpgBaseData::TEpgBaseData(TEpgBaseData* parent) : FParent(parent) { FID = RegisterID(this, 0); }
 
-TEpgBaseData::~TEpgBaseData() { UnregisterID(FID); }
+TEpgBaseData::~TEpgBaseData() {
+    for (TRefBase* ref : FReferrers) ref->FTarget = nullptr;
+    UnregisterID(FID);
+}
+
+int32_t TRefBase::ID() const { return FTarget ? FTarget->ID() : 0; }
+
+void TRefBase::Reset(TEpgBaseData* target) {
+    if (target == FTarget) return;
+    if (FTarget) std::erase(FTarget->FReferrers, this);
+    FTarget = target;
+    if (FTarget) FTarget->FReferrers.push_back(this);
+}
+
+void ThrowInvalidTypecast() { throw EInvalidCast("Invalid class typecast"); }
 
 TEpgBaseData* TEpgBaseData::GetOwner() const {
     if (FParent) return FParent;

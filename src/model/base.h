@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/clipboard.h"
 #include "model/collection.h"
@@ -15,6 +16,39 @@
 namespace ravelo {
 
 class TEpgCollection;
+class TEpgBaseData;
+
+// A non-owning reference to a model object that becomes null when its target is destroyed,
+// and follows its target when the target's ID moves. Published as the target's ID.
+class TRefBase {
+public:
+    TRefBase() = default;
+    TRefBase(const TRefBase&) = delete;
+    TRefBase& operator=(const TRefBase&) = delete;
+    ~TRefBase() { Reset(nullptr); }
+    // The target's ID, or 0 without target.
+    int32_t ID() const;
+
+protected:
+    void Reset(TEpgBaseData* target);
+    TEpgBaseData* FTarget = nullptr;
+
+private:
+    friend class TEpgBaseData;
+};
+
+template <class T>
+class TRef : public TRefBase {
+public:
+    TRef() = default;
+    TRef& operator=(T* target) {
+        Reset(target);
+        return *this;
+    }
+    T* get() const { return static_cast<T*>(FTarget); }
+    T* operator->() const { return get(); }
+    operator T*() const { return get(); }
+};
 
 class TEpgBaseData : public TCollectionItem {
     RAVELO_CLASS(TEpgBaseData)
@@ -61,9 +95,24 @@ protected:
 
 private:
     friend class TEpgBaseDataRoot;  // moves IDs between objects
+    friend class TRefBase;          // keeps the list of references to this object
     TEpgBaseData* FParent;
     int32_t FID = -1;
+    std::vector<TRefBase*> FReferrers;
 };
+
+[[noreturn]] void ThrowInvalidTypecast();
+
+// The object a reference ID stands for within self's project, or null when none is registered
+// under it; an object of another class raises "Invalid class typecast".
+template <class T>
+T* ResolveReference(TEpgBaseData& self, int32_t id) {
+    TEpgBaseData* found = self.FindItemByID(id);
+    if (!found) return nullptr;
+    T* typed = dynamic_cast<T*>(found);
+    if (!typed) ThrowInvalidTypecast();
+    return typed;
+}
 
 // The project: keeps the registry of IDs of everything below it, itself included.
 class TEpgBaseDataRoot : public TEpgBaseData {

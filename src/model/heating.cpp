@@ -6,17 +6,6 @@
 
 namespace ravelo {
 
-namespace {
-// The object a reference ID stands for; an object of another class is an invalid cast.
-template <class T>
-T* ResolveReference(TEpgBaseData& self, int32_t id) {
-    TEpgBaseData* found = self.FindItemByID(id);
-    if (!found) return nullptr;
-    T* typed = dynamic_cast<T*>(found);
-    if (!typed) throw EInvalidCast("Invalid class typecast");
-    return typed;
-}
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Published properties
@@ -464,21 +453,9 @@ TKoelSysteemData::TKoelSysteemData(TEpgBaseData* parent)
 TKoelingData::TKoelingData(TEpgBaseData* parent)
     : TEpgBaseData(parent), LBK(std::make_unique<TLBK_KoelData>(this)) {}
 
-int32_t TBevochtigingsData::BevSysID() const {
-    const TBevochtigingsSysteemData* sys = BevSys();
-    return sys ? sys->ID() : 0;
-}
+int32_t TBevochtigingsData::BevSysID() const { return FBevSys.ID(); }
 
 void TBevochtigingsData::SetBevSysID(int32_t id) { FBevSys = ResolveReference<TBevochtigingsSysteemData>(*this, id); }
-
-TBevochtigingsSysteemData* TBevochtigingsData::BevSys() const {
-    // Removing a system leaves the references to it; a removed system must not be reached.
-    if (!FBevSys) return nullptr;
-    const TEpgBaseData* top = this;
-    while (const TEpgBaseData* owner = top->GetOwner()) top = owner;
-    const auto* root = dynamic_cast<const TEpgBaseDataRoot*>(top);
-    return !root || root->IDList().IndexOfObject(FBevSys) >= 0 ? FBevSys : nullptr;
-}
 
 bool TKoelingData::Gekoeld() const {
     if (!FGekoeld) return false;

@@ -425,8 +425,8 @@ public:
 
     int32_t BevSysID() const;
     void SetBevSysID(int32_t id);
-    // The referenced system; null once it has left the project.
-    TBevochtigingsSysteemData* BevSys() const;
+    // The referenced system; null once it has been destroyed.
+    TBevochtigingsSysteemData* BevSys() const { return FBevSys; }
     void SetBevSys(TBevochtigingsSysteemData* sys) { FBevSys = sys; }
 
     double AgHum = 0;
@@ -436,7 +436,7 @@ public:
     double qvgSpec = 0;
 
 private:
-    TBevochtigingsSysteemData* FBevSys = nullptr;
+    TRef<TBevochtigingsSysteemData> FBevSys;
 };
 
 }  // namespace ravelo

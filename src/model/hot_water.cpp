@@ -8,17 +8,6 @@
 
 namespace ravelo {
 
-namespace {
-// The object registered under id, or null; an object of another class is a broken file.
-template <class T>
-T* Resolve(TEpgBaseData& self, int32_t id) {
-    TEpgBaseData* found = self.FindItemByID(id);
-    if (!found) return nullptr;
-    auto* typed = dynamic_cast<T*>(found);
-    if (!typed) throw EInvalidCast("Invalid class typecast");
-    return typed;
-}
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Declarations
@@ -352,10 +341,10 @@ TTapwCollectiefSysteemData::TTapwCollectiefSysteemData(TEpgBaseData* parent)
 
 TTapwCollectiefSysteemData::~TTapwCollectiefSysteemData() = default;
 
-int32_t TTapwCollectiefSysteemData::GekoppeldVerwSysID() const { return GekoppeldVerwSys ? GekoppeldVerwSys->ID() : 0; }
+int32_t TTapwCollectiefSysteemData::GekoppeldVerwSysID() const { return GekoppeldVerwSys.ID(); }
 
 void TTapwCollectiefSysteemData::SetGekoppeldVerwSysID(int32_t id) {
-    GekoppeldVerwSys = Resolve<TVerwarmingSysteemData>(*this, id);
+    GekoppeldVerwSys = ResolveReference<TVerwarmingSysteemData>(*this, id);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -410,11 +399,6 @@ void TTapwaterSysteemLijst::Notify(TCollectionItem* item, TCollectionNotificatio
     if (!project) return;
     const auto* sys = static_cast<const TTapwaterSysteemData*>(item);
     for (TRekenzone* zone : project->GetListOfRekenzones()) zone->TapwaterData->TapwSysLijst->RemoveSystem(sys);
-    // A collector must not keep pointing at a destroyed system.
-    for (int i = 0; i < project->ZonnecollLijst->Count(); ++i) {
-        TZonnecollectorData* col = project->ZonnecollLijst->Item(i);
-        if (col->GekoppeldTapwSys == sys) col->GekoppeldTapwSys = nullptr;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -422,10 +406,10 @@ void TTapwaterSysteemLijst::Notify(TCollectionItem* item, TCollectionNotificatio
 
 TTapwaterZoneSystData::TTapwaterZoneSystData(TEpgBaseData* parent) : TEpgBaseData(parent) {}
 
-int32_t TTapwaterZoneSystData::TapwSysID() const { return TapwSys ? TapwSys->ID() : 0; }
+int32_t TTapwaterZoneSystData::TapwSysID() const { return TapwSys.ID(); }
 
 void TTapwaterZoneSystData::SetTapwSysID(int32_t id) {
-    TapwSys = Resolve<TTapwaterSysteemData>(*this, id);
+    TapwSys = ResolveReference<TTapwaterSysteemData>(*this, id);
 }
 
 void TTapwaterZoneSystLijst::RemoveSystem(const TTapwaterSysteemData* system) {

@@ -288,7 +288,7 @@ public:
     TMaandWaarden nWGen;
     TEnergiedragerMaandWaarden EW;
     bool Afleverset = false;
-    TVerwarmingSysteemData* GekoppeldVerwSys = nullptr;
+    TRef<TVerwarmingSysteemData> GekoppeldVerwSys;
     int32_t GekoppeldVerwSysID() const;
     void SetGekoppeldVerwSysID(int32_t id);
     bool VerliezenForfaitair = true;
@@ -421,7 +421,7 @@ public:
 
     int32_t TapwSysID() const;
     void SetTapwSysID(int32_t id);
-    TTapwaterSysteemData* TapwSys = nullptr;
+    TRef<TTapwaterSysteemData> TapwSys;
     double AgZiSi = 0;
     double nWemZiSi = 0;
     double FWZiSi = 0;

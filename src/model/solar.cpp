@@ -8,17 +8,6 @@
 
 namespace ravelo {
 
-namespace {
-// The object registered under id, or null; an object of another class is a broken file.
-template <class T>
-T* Resolve(TEpgBaseData& self, int32_t id) {
-    TEpgBaseData* found = self.FindItemByID(id);
-    if (!found) return nullptr;
-    auto* typed = dynamic_cast<T*>(found);
-    if (!typed) throw EInvalidCast("Invalid class typecast");
-    return typed;
-}
-}  // namespace
 
 RAVELO_DEFINE_CLASS(TVerlichtingsZoneData, TEpgBaseData,
     Prop("EL", &Self::EL),
@@ -162,16 +151,16 @@ TZonnecollectorData::TZonnecollectorData(TEpgBaseData* parent)
 
 TZonnecollectorData::~TZonnecollectorData() = default;
 
-int32_t TZonnecollectorData::GekoppeldTapwSysID() const { return GekoppeldTapwSys ? GekoppeldTapwSys->ID() : 0; }
+int32_t TZonnecollectorData::GekoppeldTapwSysID() const { return GekoppeldTapwSys.ID(); }
 
 void TZonnecollectorData::SetGekoppeldTapwSysID(int32_t id) {
-    GekoppeldTapwSys = Resolve<TTapwaterSysteemData>(*this, id);
+    GekoppeldTapwSys = ResolveReference<TTapwaterSysteemData>(*this, id);
 }
 
-int32_t TZonnecollectorData::GekoppeldVerwSysID() const { return GekoppeldVerwSys ? GekoppeldVerwSys->ID() : 0; }
+int32_t TZonnecollectorData::GekoppeldVerwSysID() const { return GekoppeldVerwSys.ID(); }
 
 void TZonnecollectorData::SetGekoppeldVerwSysID(int32_t id) {
-    GekoppeldVerwSys = Resolve<TVerwarmingSysteemData>(*this, id);
+    GekoppeldVerwSys = ResolveReference<TVerwarmingSysteemData>(*this, id);
 }
 
 TPVdata::TPVdata(TEpgBaseData* parent) : TZonneEnergiesysteemData(parent) {}

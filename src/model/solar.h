@@ -110,10 +110,10 @@ public:
     double Vsto = 0;
     bool Zonnekeur = false;
     bool MethodeBbijlageI = false;
-    TTapwaterSysteemData* GekoppeldTapwSys = nullptr;
+    TRef<TTapwaterSysteemData> GekoppeldTapwSys;
     int32_t GekoppeldTapwSysID() const;
     void SetGekoppeldTapwSysID(int32_t id);
-    TVerwarmingSysteemData* GekoppeldVerwSys = nullptr;
+    TRef<TVerwarmingSysteemData> GekoppeldVerwSys;
     int32_t GekoppeldVerwSysID() const;
     void SetGekoppeldVerwSysID(int32_t id);
     bool QWsol45zuidAnForf = true;

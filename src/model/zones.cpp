@@ -319,31 +319,12 @@ bool TKlimatiseringsZoneData::Woningbouw() const {
     return RekenzoneLijst->Count() > 0 && RekenzoneLijst->Item(0)->Woningbouw();
 }
 
-namespace {
-// The object registered under the ID, which must be of class T; null when none is.
-template <class T>
-T* ZoekSysteem(TEpgBaseData& zone, int32_t id) {
-    TEpgBaseData* gevonden = zone.FindItemByID(id);
-    if (!gevonden) return nullptr;
-    auto* sys = dynamic_cast<T*>(gevonden);
-    if (!sys) throw EInvalidCast("Invalid class typecast");
-    return sys;
-}
-}  // namespace
-
-int32_t TKlimatiseringsZoneData::VerwSysID() const { return VerwSys() ? VerwSys()->ID() : 0; }
-void TKlimatiseringsZoneData::SetVerwSysID(int32_t id) { FVerwSys = ZoekSysteem<TVerwarmingSysteemData>(*this, id); }
-int32_t TKlimatiseringsZoneData::KoelSysID() const { return KoelSys() ? KoelSys()->ID() : 0; }
-void TKlimatiseringsZoneData::SetKoelSysID(int32_t id) { FKoelSys = ZoekSysteem<TKoelSysteemData>(*this, id); }
-int32_t TKlimatiseringsZoneData::VentSysID() const { return VentSys() ? VentSys()->ID() : 0; }
-void TKlimatiseringsZoneData::SetVentSysID(int32_t id) { FVentSys = ZoekSysteem<TVentilatieSysteemData>(*this, id); }
-
-bool TKlimatiseringsZoneData::IsRegistered(const TEpgBaseData* target) const {
-    const TEpgBaseData* top = this;
-    while (const TEpgBaseData* owner = top->GetOwner()) top = owner;
-    const auto* root = dynamic_cast<const TEpgBaseDataRoot*>(top);
-    return !root || root->IDList().IndexOfObject(target) >= 0;
-}
+int32_t TKlimatiseringsZoneData::VerwSysID() const { return FVerwSys.ID(); }
+void TKlimatiseringsZoneData::SetVerwSysID(int32_t id) { FVerwSys = ResolveReference<TVerwarmingSysteemData>(*this, id); }
+int32_t TKlimatiseringsZoneData::KoelSysID() const { return FKoelSys.ID(); }
+void TKlimatiseringsZoneData::SetKoelSysID(int32_t id) { FKoelSys = ResolveReference<TKoelSysteemData>(*this, id); }
+int32_t TKlimatiseringsZoneData::VentSysID() const { return FVentSys.ID(); }
+void TKlimatiseringsZoneData::SetVentSysID(int32_t id) { FVentSys = ResolveReference<TVentilatieSysteemData>(*this, id); }
 
 bool TKlimatiseringsZoneData::MechToevoer() const {
     const TVentilatieSysteemData* sys = VentSys();

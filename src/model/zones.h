@@ -206,11 +206,11 @@ public:
     TEPBerekeningsType BerekeningsType() const { return FBerekeningsType; }
     void SetBerekeningsType(TEPBerekeningsType type);
 
-    TVerwarmingSysteemData* VerwSys() const { return LevendeReferentie(FVerwSys); }
+    TVerwarmingSysteemData* VerwSys() const { return FVerwSys; }
     void SetVerwSys(TVerwarmingSysteemData* sys) { FVerwSys = sys; }
-    TKoelSysteemData* KoelSys() const { return LevendeReferentie(FKoelSys); }
+    TKoelSysteemData* KoelSys() const { return FKoelSys; }
     void SetKoelSys(TKoelSysteemData* sys) { FKoelSys = sys; }
-    TVentilatieSysteemData* VentSys() const { return LevendeReferentie(FVentSys); }
+    TVentilatieSysteemData* VentSys() const { return FVentSys; }
     void SetVentSys(TVentilatieSysteemData* sys) { FVentSys = sys; }
     bool KoelingAanwezig() const { return KoelSys() != nullptr; }
     // Mechanical supply (systems B and D), mechanical exhaust (C, D and other).
@@ -221,16 +221,10 @@ public:
     void DeleteRekenzoneByID(int32_t id);
 
 private:
-    // The object when it is still registered in this zone's project, otherwise null.
-    template <class T>
-    T* LevendeReferentie(T* target) const {
-        return target && IsRegistered(target) ? target : nullptr;
-    }
-    bool IsRegistered(const TEpgBaseData* target) const;
     TEPBerekeningsType FBerekeningsType = ebWoning_0;
-    TVerwarmingSysteemData* FVerwSys = nullptr;
-    TKoelSysteemData* FKoelSys = nullptr;
-    TVentilatieSysteemData* FVentSys = nullptr;
+    TRef<TVerwarmingSysteemData> FVerwSys;
+    TRef<TKoelSysteemData> FKoelSys;
+    TRef<TVentilatieSysteemData> FVentSys;
 };
 
 // Letter codes A ... Z, AA, AB ...; each zone's calculation zones follow their zone's code.

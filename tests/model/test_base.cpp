@@ -94,6 +94,44 @@ TEST(IdRegistry, LoadingAFileIdThatWasJustCountedOutMovesTheOtherObject) {
     EXPECT_EQ(project.FindItemByID(3), b);
 }
 
+TEST(References, FollowTheirTargetAndEmptyWhenItIsDestroyed) {
+    TTestProject project;
+    TApparaat* a = project.Apparaten->Add();
+    TApparaat* b = project.Apparaten->Add();
+    TApparaat* c = project.Apparaten->Add();
+    b->Partner = a;
+    c->Partner = a;
+    EXPECT_EQ(b->PartnerID(), a->ID());
+    a->SetID(50);
+    EXPECT_EQ(b->PartnerID(), 50) << "the reference follows its target, not the number";
+    project.Apparaten->Remove(a);
+    EXPECT_EQ(b->Partner, nullptr);
+    EXPECT_EQ(c->PartnerID(), 0);
+    TApparaat* d = project.Apparaten->Add();
+    EXPECT_EQ(b->Partner, nullptr) << "a new object never takes over a stale reference";
+    b->Partner = d;
+    project.Apparaten->Remove(b);  // the referring object goes first
+    project.Apparaten->Remove(d);
+}
+
+TEST(References, ResolveByIdWithinTheProject) {
+    TTestProject project;
+    TApparaat* a = project.Apparaten->Add();
+    TApparaat* b = project.Apparaten->Add();
+    b->SetPartnerID(a->ID());
+    EXPECT_EQ(b->Partner, a);
+    b->SetPartnerID(0);
+    EXPECT_EQ(b->Partner, nullptr);
+    b->SetPartnerID(12345);
+    EXPECT_EQ(b->Partner, nullptr) << "an unknown ID is an empty reference";
+    try {
+        b->SetPartnerID(a->Hoofdonderdeel->ID());
+        FAIL() << "no error";
+    } catch (const EInvalidCast& e) {
+        EXPECT_STREQ(e.what(), "Invalid class typecast");
+    }
+}
+
 TEST(CodeNumbering, CodesFollowAscendingIdsAndBatchesRenumberOnce) {
     TTestProject project;
     auto& list = *project.Apparaten;

@@ -41,8 +41,8 @@ void TApparaat::SetSoort(TKleur soort) {
     if (soort == klBlauw_2) Rendement = 1.5;  // a rule the setter carries, also while reading
 }
 
-int32_t TApparaat::PartnerID() const { return Partner ? Partner->ID() : 0; }
+int32_t TApparaat::PartnerID() const { return Partner.ID(); }
 
-void TApparaat::SetPartnerID(int32_t id) { Partner = dynamic_cast<TApparaat*>(FindItemByID(id)); }
+void TApparaat::SetPartnerID(int32_t id) { Partner = ResolveReference<TApparaat>(*this, id); }
 
 }  // namespace ravelo::test

@@ -50,7 +50,7 @@ public:
     // A reference kept by ID.
     int32_t PartnerID() const;
     void SetPartnerID(int32_t id);
-    TApparaat* Partner = nullptr;
+    TRef<TApparaat> Partner;
 
     TMaandWaarden Verbruik;                           // owned by value
     std::unique_ptr<TOnderdeelLijst> Onderdelen;      // owned list

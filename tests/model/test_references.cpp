@@ -1,0 +1,55 @@
+// References between installations and zones when their target is removed.
+#include <gtest/gtest.h>
+
+#include "model/heating.h"
+#include "model/hot_water.h"
+#include "model/project.h"
+#include "model/solar.h"
+#include "model/zones.h"
+
+namespace ravelo {
+namespace {
+
+// Removing a system that others still refer to must leave no dangling reference: the
+// references read as none and the project can still be saved and read back.
+TEST(InstallationReferences, RemovedSystemsReadAsNoneAndTheProjectStillSaves) {
+    TEPGProjectenLijst list;
+    TProjectData* project = list.Add();
+    TVerwarmingSysteemData* heating = project->VerwSysLijst->Add();
+    project->VentSysLijst->Add();
+    TKlimatiseringsZoneData* zone = project->AddKlimZone();
+    TBevochtigingsSysteemData* humidification = project->BevSysLijst->Add();
+    TTapwaterSysteemData* hotWater = project->TapwSysLijst->Add();
+    hotWater->SetIsIndividueel(false);
+    TZonnecollectorData* collector = project->ZonnecollLijst->Add();
+
+    TRekenzone* rekenzone = zone->RekenzoneLijst->Item(0);
+    rekenzone->BevochtigingsData->SetBevSys(humidification);
+    hotWater->CollectiefSysteemData->GekoppeldVerwSys = heating;
+    collector->GekoppeldVerwSys = heating;
+    collector->GekoppeldTapwSys = hotWater;
+    ASSERT_EQ(collector->GekoppeldVerwSysID(), heating->ID());
+
+    project->VerwSysLijst->Remove(heating);
+    project->BevSysLijst->Remove(humidification);
+    project->TapwSysLijst->Remove(hotWater);
+
+    EXPECT_EQ(zone->VerwSys(), nullptr);
+    EXPECT_EQ(zone->VerwSysID(), 0);
+    EXPECT_EQ(rekenzone->BevochtigingsData->BevSysID(), 0);
+    EXPECT_EQ(collector->GekoppeldVerwSysID(), 0);
+    EXPECT_EQ(collector->GekoppeldTapwSysID(), 0);
+
+    // A new system may reuse the freed memory; it must not take over the old references.
+    TVerwarmingSysteemData* next = project->VerwSysLijst->Add();
+    EXPECT_NE(zone->VerwSys(), next);
+    EXPECT_EQ(collector->GekoppeldVerwSys, nullptr);
+
+    const std::string saved = list.SaveToString();
+    auto back = TEPGProjectenLijst::CreateFromString(saved);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->SaveToString(), saved);
+}
+
+}  // namespace
+}  // namespace ravelo
