@@ -249,6 +249,23 @@ TEST_F(Importer, MalformedKeySettingIsReported) {
         << error;
 }
 
+TEST_F(Importer, FuzzSeedsAreValidProjectFiles) {
+    // The fuzzer starts from these; they must stay readable as the model grows.
+    const fs::path corpus = fs::path(RAVELO_TEST_DATA_DIR).parent_path().parent_path() / "fuzz" / "corpus";
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(corpus)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        if (bytes.rfind("ENC:", 0) == 0) bytes = Encipher(bytes.substr(4));
+        auto importer = Open(bytes);
+        ASSERT_NE(importer, nullptr);
+        EXPECT_NE(importer->Projects(), nullptr);
+        ++files;
+    }
+    EXPECT_GE(files, 5);
+}
+
 TEST_F(Importer, Files) {
     std::string pattern = (fs::temp_directory_path() / "ravelo-import-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
