@@ -235,7 +235,9 @@ std::unique_ptr<TEpgImporter> CreateFromStream(std::istream& stream, const std::
     if (start == std::istream::pos_type(-1)) {
         // Every importer reads from the same start; without seeking, read from a copy.
         std::stringstream copy(std::ios::in | std::ios::out | std::ios::binary);
-        copy << stream.rdbuf();
+        if (stream.peek() != std::char_traits<char>::eof()) copy << stream.rdbuf();
+        if (stream.bad()) throw EEpgError("Kan het bestand niet lezen.");
+        copy.clear();
         copy.seekg(0);
         return CreateFromStream(copy, filename);
     }

@@ -249,6 +249,30 @@ TEST_F(Importer, MalformedKeySettingIsReported) {
         << error;
 }
 
+// A stream that cannot seek, as a pipe is.
+class TPipeBuffer : public std::stringbuf {
+public:
+    explicit TPipeBuffer(const std::string& bytes) : std::stringbuf(bytes, std::ios::in) {}
+
+protected:
+    pos_type seekoff(off_type, std::ios::seekdir, std::ios::openmode) override { return pos_type(-1); }
+    pos_type seekpos(pos_type, std::ios::openmode) override { return pos_type(-1); }
+};
+
+TEST_F(Importer, StreamsThatCannotSeek) {
+    const std::string plain = ProjectDocument("Uit een pijp");
+    for (const std::string& bytes : {plain, Encipher(plain)}) {
+        TPipeBuffer buffer(bytes);
+        std::istream in(&buffer);
+        auto importer = CreateFromStream(in, "");
+        ASSERT_NE(importer, nullptr);
+        EXPECT_EQ(importer->Projects()->Item(0)->Omschrijving, "Uit een pijp");
+    }
+    TPipeBuffer empty("");
+    std::istream in(&empty);
+    EXPECT_THROW(CreateFromStream(in, ""), EEpgImportError);
+}
+
 TEST_F(Importer, FuzzSeedsAreValidProjectFiles) {
     // The fuzzer starts from these; they must stay readable as the model grows.
     const fs::path corpus = fs::path(RAVELO_TEST_DATA_DIR).parent_path().parent_path() / "fuzz" / "corpus";
