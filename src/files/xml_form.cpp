@@ -163,7 +163,7 @@ void WriteObject(const TPersistent& object, pugi::xml_node element) {
             pugi::xml_node child = element.append_child(p.name.c_str());
             child.append_attribute("Class") = value->ClassName().c_str();
             WriteObject(*value, child);
-            if (!HasChildElement(child)) element.remove_child(child);  // no stored content, no trace
+            if (!HasChildElement(child) && !p.writtenWhenEmpty) element.remove_child(child);  // no content, no trace
             continue;
         }
         if (p.readOnly) continue;

@@ -123,7 +123,8 @@ RAVELO_DEFINE_CLASS(TTapwIndirectCollectiefToestel, TTapwaterToestel,
 RAVELO_DEFINE_CLASS(TTapwInDirectCollectiefToestelLijst, TEpgCollection)
 
 RAVELO_DEFINE_CLASS(TTapwIndividueelSysteemData, TEpgBaseData,
-    Prop("TapwToestelLijst", &Self::TapwToestelLijst),
+    // A solar boiler is an individual system without direct appliances: keep that on saving.
+    Prop("TapwToestelLijst", &Self::TapwToestelLijst).WrittenWhenEmpty(),
     Prop("TypeAdditioneelToestel", &Self::TypeAdditioneelToestel, &Self::SetTypeAdditioneelToestel)
         .Default(taGeen_0),
     Prop("IndirectToestel", &Self::IndirectToestel).StoredWhen<Self>([](const Self& s) {

@@ -82,6 +82,9 @@ struct PropertyInfo {
     PropKind kind = PropKind::Integer;
     const EnumInfo* enumInfo = nullptr;  // Enum kind: the names (Booleans included)
     bool readOnly = false;
+    // An owned object whose element stays even without content: for lists that a new owner
+    // fills, so that an empty list survives saving and loading.
+    bool writtenWhenEmpty = false;
     std::optional<int64_t> declaredDefault;  // Integer and Enum kinds only
 
     std::function<bool(const TPersistent&)> storedCondition;  // empty: always stored
@@ -115,6 +118,10 @@ public:
     }
     PropertyBuilder&& NotStored() && {
         FInfo.storedCondition = [](const TPersistent&) { return false; };
+        return std::move(*this);
+    }
+    PropertyBuilder&& WrittenWhenEmpty() && {
+        FInfo.writtenWhenEmpty = true;
         return std::move(*this);
     }
     PropertyBuilder&& ReadOnly() && {

@@ -51,5 +51,26 @@ TEST(InstallationReferences, RemovedSystemsReadAsNoneAndTheProjectStillSaves) {
     EXPECT_EQ(back->SaveToString(), saved);
 }
 
+// An individual hot-water system without direct appliances (a solar boiler) must come back as
+// one; the constructor's default appliance must not reappear after reading.
+TEST(SavedState, SolarBoilerSurvivesSavingAndLoading) {
+    TEPGProjectenLijst list;
+    TProjectData* project = list.Add();
+    TTapwaterSysteemData* sys = project->TapwSysLijst->Add();
+    TTapwIndividueelSysteemData& individual = *sys->IndividueelSysteemData;
+    individual.SetTypeAdditioneelToestel(taWarmtewisselaar_2);
+    individual.TapwToestelLijst->Delete(0);
+    ASSERT_TRUE(sys->IsZonneboiler());
+
+    const std::string saved = list.SaveToString();
+    EXPECT_NE(saved.find("<TapwToestelLijst Class=\"TDirectTapwToestelLijst\" />"), std::string::npos);
+    auto back = TEPGProjectenLijst::CreateFromString(saved);
+    ASSERT_NE(back, nullptr);
+    TTapwaterSysteemData* read = back->Item(0)->TapwSysLijst->Item(0);
+    EXPECT_TRUE(read->IsZonneboiler());
+    EXPECT_EQ(read->IndividueelSysteemData->TapwToestelLijst->Count(), 0);
+    EXPECT_EQ(back->SaveToString(), saved);
+}
+
 }  // namespace
 }  // namespace ravelo
