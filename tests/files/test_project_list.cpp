@@ -9,18 +9,14 @@
 
 #include "files/project_list.h"
 #include "files/xml_form.h"
+#include "support/xml_helpers.h"
 #include "model/errors.h"
 #include "model/project.h"
 
 namespace ravelo {
 namespace {
 
-std::vector<std::string> ChildNames(pugi::xml_node node) {
-    std::vector<std::string> names;
-    for (pugi::xml_node c : node.children())
-        if (c.type() == pugi::node_element) names.emplace_back(c.name());
-    return names;
-}
+using test::ChildNames;
 
 TRekenzone& Rekenzone(TProjectData& p, int klim, int rz) {
     return *p.KlimZoneLijst->Item(klim)->RekenzoneLijst->Item(rz);

@@ -7,21 +7,14 @@
 #include <vector>
 
 #include "files/xml_form.h"
+#include "support/xml_helpers.h"
 #include "model/errors.h"
 #include "model/project.h"
 
 namespace ravelo {
 namespace {
 
-// Names of the child elements of the document element, in document order.
-std::vector<std::string> ChildNames(const std::string& xml) {
-    pugi::xml_document doc;
-    ParseDocument(xml, doc);
-    std::vector<std::string> names;
-    for (pugi::xml_node c : doc.document_element().children())
-        if (c.type() == pugi::node_element) names.emplace_back(c.name());
-    return names;
-}
+using test::ChildNames;
 
 TEST(Project, NewProjectIsItsOwnRootWithDefaults) {
     TProjectData project(nullptr);

@@ -8,20 +8,14 @@
 #include <pugixml.hpp>
 
 #include "files/xml_form.h"
+#include "support/xml_helpers.h"
 #include "model/project.h"
 #include "model/solar.h"
 
 namespace ravelo {
 namespace {
 
-// Names of the child elements of the document element, in order.
-std::vector<std::string> ChildNames(const std::string& xml) {
-    pugi::xml_document doc;
-    ParseDocument(xml, doc);
-    std::vector<std::string> names;
-    for (pugi::xml_node c = doc.document_element().first_child(); c; c = c.next_sibling()) names.push_back(c.name());
-    return names;
-}
+using test::ChildNames;
 
 int Position(const std::vector<std::string>& names, const std::string& name) {
     for (size_t i = 0; i < names.size(); ++i)

@@ -1,0 +1,16 @@
+#pragma once
+// Small helpers for tests that look at written documents.
+
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace ravelo::test {
+
+// Names of the child elements of node, in document order.
+std::vector<std::string> ChildNames(pugi::xml_node node);
+// Names of the child elements of the document element of xml, in document order.
+std::vector<std::string> ChildNames(const std::string& xml);
+
+}  // namespace ravelo::test
