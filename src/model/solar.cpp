@@ -280,11 +280,6 @@ TPVTdata::TPVTdata(TEpgBaseData* parent) : TEpgBaseData(parent) {
 // The parts stay in the project's lists.
 TPVTdata::~TPVTdata() = default;
 
-void TPVTdata::ForgetPart(const TEpgBaseData* part) {
-    if (FZonnecoll == part) FZonnecoll = nullptr;
-    if (FPV == part) FPV = nullptr;
-}
-
 TZonnecollectorData* TPVTdata::ZonnecollForm() const { return FReadZonnecoll ? FReadZonnecoll.get() : FZonnecoll; }
 
 TPVdata* TPVTdata::PVForm() const { return FReadPV ? FReadPV.get() : FPV; }
@@ -299,32 +294,13 @@ void TPVTdata::EndRead() {
     std::unique_ptr<TPVdata> readPV = std::move(FReadPV);
     if (!readZonnecoll || !readPV) return;
     TProjectData* project = FOwnZonnecoll ? nullptr : ProjectOf(this);
-    FZonnecoll = SettlePart(*this, FZonnecoll, static_cast<TStandIn<TZonnecollectorData>&>(*readZonnecoll),
+    FZonnecoll = SettlePart(*this, FZonnecoll.get(), static_cast<TStandIn<TZonnecollectorData>&>(*readZonnecoll),
                             project ? project->ZonnecollLijst.get() : nullptr);
-    FPV = SettlePart(*this, FPV, static_cast<TStandIn<TPVdata>&>(*readPV), project ? project->PVLijst.get() : nullptr);
+    FPV = SettlePart(*this, FPV.get(), static_cast<TStandIn<TPVdata>&>(*readPV), project ? project->PVLijst.get() : nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Lists
-
-namespace {
-void ForgetDeletedPart(const TEpgCollection& list, TCollectionItem* item, TCollectionNotification action) {
-    if (action != TCollectionNotification::cnDeleting) return;
-    if (TProjectData* project = ProjectOf(list.Parent()))
-        for (int i = 0; i < project->PVTLijst->Count(); ++i)
-            project->PVTLijst->Item(i)->ForgetPart(static_cast<TEpgBaseData*>(item));
-}
-}  // namespace
-
-void TZonnecollectorLijst::Notify(TCollectionItem* item, TCollectionNotification action) {
-    TNamedEpgList::Notify(item, action);
-    ForgetDeletedPart(*this, item, action);
-}
-
-void TPVLijst::Notify(TCollectionItem* item, TCollectionNotification action) {
-    TNamedEpgList::Notify(item, action);
-    ForgetDeletedPart(*this, item, action);
-}
 
 void TPVTLijst::NameNewItem(TEpgBaseData& item) {
     TNamedEpgList::NameNewItem(item);

@@ -175,8 +175,6 @@ public:
 
     TZonnecollectorData* Zonnecoll() const { return FZonnecoll; }
     TPVdata* PV() const { return FPV; }
-    // Drops the reference to a part that is being deleted from its list.
-    void ForgetPart(const TEpgBaseData* part);
 
     void BeginRead() override;
     void EndRead() override;
@@ -186,31 +184,25 @@ private:
     TZonnecollectorData* ZonnecollForm() const;
     TPVdata* PVForm() const;
 
-    TZonnecollectorData* FZonnecoll = nullptr;
-    TPVdata* FPV = nullptr;
+    // Empty once a part is deleted from its list.
+    TRef<TZonnecollectorData> FZonnecoll;
+    TRef<TPVdata> FPV;
     std::unique_ptr<TZonnecollectorData> FOwnZonnecoll;
     std::unique_ptr<TPVdata> FOwnPV;
     std::unique_ptr<TZonnecollectorData> FReadZonnecoll;
     std::unique_ptr<TPVdata> FReadPV;
 };
 
-// Deleting a collector or PV system drops the PVT systems' references to it.
 class TZonnecollectorLijst : public TNamedEpgList<TZonnecollectorData> {
     RAVELO_CLASS(TZonnecollectorLijst)
 public:
     explicit TZonnecollectorLijst(TEpgBaseData* parent) : TNamedEpgList(parent, "Zonnecollector ") {}
-
-protected:
-    void Notify(TCollectionItem* item, TCollectionNotification action) override;
 };
 
 class TPVLijst : public TNamedEpgList<TPVdata> {
     RAVELO_CLASS(TPVLijst)
 public:
     explicit TPVLijst(TEpgBaseData* parent) : TNamedEpgList(parent, "PV-systeem ") {}
-
-protected:
-    void Notify(TCollectionItem* item, TCollectionNotification action) override;
 };
 
 // A new PVT system's collector and PV part take over its description.
