@@ -461,10 +461,12 @@ double UDichtDeel(int begrenzing, double rc, double hkr, bool forfaitair) {
 void RekenTransmissie(TProjectData& project) {
     RekenKruipruimteHoogten(project);
     RekenUWaarden(project);
-    RekenZonnewinsten(project);
     RekenDirecteTransmissie(project);
     RekenGrondTransmissie(project);
     RekenOnverwarmdNaarBuiten(project);
+    // After the sunspaces' loss to outside: their utilisation factor reads it. Nothing before
+    // reads the solar gains; the sunspace reduction factors below do.
+    RekenZonnewinsten(project);
     RekenZoneNaarOnverwarmd(project);
     RekenReductiefactoren_b(project);
     RekenTransmissieOnverwarmd(project);

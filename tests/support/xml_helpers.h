@@ -12,5 +12,7 @@ namespace ravelo::test {
 std::vector<std::string> ChildNames(pugi::xml_node node);
 // Names of the child elements of the document element of xml, in document order.
 std::vector<std::string> ChildNames(const std::string& xml);
+// Paths (element names joined by '/') of the elements whose text is a number that is not finite.
+std::vector<std::string> NonFiniteElements(const std::string& xml);
 
 }  // namespace ravelo::test
