@@ -4,28 +4,26 @@
 
 namespace ravelo {
 
-namespace {
-
 TScheidingsConstructieData& Scheiding(TTransmissieData& t, TBegrenzing begrenzing) {
     TScheidingsConstructieData& s = *t.SchConstrLijst->Add();
     s.SetBegrenzing(begrenzing);
     return s;
 }
 
-void Dicht(TScheidingsConstructieData& s, double a, double rc, double hkr = 0.0) {
+TDichtDeel& Dicht(TScheidingsConstructieData& s, double a, double rc, double hkr) {
     TDichtDeel& d = *s.DichteDelen->Add();
     d.A = a;
     d.Rc = rc;
     d.Hkr = hkr;
+    return d;
 }
 
-void Transparant(TScheidingsConstructieData& s, double a, double u) {
+TTransparantDeel& Transparant(TScheidingsConstructieData& s, double a, double u) {
     TTransparantDeel& t = *s.TransparanteDelen->Add();
     t.A = a;
     t.U = u;
+    return t;
 }
-
-}  // namespace
 
 std::unique_ptr<TProjectData> MaakTussenwoning(bool koudebruggenForfaitair) {
     auto project = std::make_unique<TProjectData>(nullptr);

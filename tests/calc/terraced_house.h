@@ -19,9 +19,17 @@
 
 #include <memory>
 
+#include "model/envelope.h"
+
 namespace ravelo {
 
 class TProjectData;
+
+// Building blocks of envelopes for the calculation tests: a partition added to an envelope, an
+// opaque and a transparent part added to a partition.
+TScheidingsConstructieData& Scheiding(TTransmissieData& t, TBegrenzing begrenzing);
+TDichtDeel& Dicht(TScheidingsConstructieData& s, double a, double rc, double hkr = 0.0);
+TTransparantDeel& Transparant(TScheidingsConstructieData& s, double a, double u);
 
 std::unique_ptr<TProjectData> MaakTussenwoning(bool koudebruggenForfaitair);
 // The same in a new, empty project (one of a project list).

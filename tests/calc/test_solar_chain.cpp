@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,32 +17,16 @@
 namespace ravelo {
 namespace {
 
-std::string XmlVan(const TProjectData& project) {
-    std::ostringstream out;
-    project.SaveToStream(out);
-    return out.str();
-}
-
-TScheidingsConstructieData& Scheiding(TTransmissieData& t, TBegrenzing b) {
-    TScheidingsConstructieData& s = *t.SchConstrLijst->Add();
-    s.SetBegrenzing(b);
-    return s;
-}
-
 TTransparantDeel& Raam(TScheidingsConstructieData& s, TOrientatie o, double a, double gGl) {
-    TTransparantDeel& r = *s.TransparanteDelen->Add();
+    TTransparantDeel& r = Transparant(s, a, 1.6);
     r.Orientatie = o;
-    r.A = a;
-    r.U = 1.6;
     r.gGl = gGl;
     return r;
 }
 
-TDichtDeel& Dicht(TScheidingsConstructieData& s, TOrientatie o, double a) {
-    TDichtDeel& d = *s.DichteDelen->Add();
+TDichtDeel& Wand(TScheidingsConstructieData& s, TOrientatie o, double a) {
+    TDichtDeel& d = Dicht(s, a, 3);
     d.Orientatie = o;
-    d.A = a;
-    d.Rc = 3;
     return d;
 }
 
@@ -61,11 +44,11 @@ void MetZonnewinsten(TProjectData& p, bool forfaitair) {
     ts.HellingshoekASsP = 60;
     ts.OrientatieASsP = orZuidWest_5;
     Raam(Scheiding(ts, bgZuidWest_5), orZuidWest_5, 9, 0.7);
-    Dicht(Scheiding(ts, bgBoven_8), orNoord_0, 6).Hellingshoek = 0;
+    Wand(Scheiding(ts, bgBoven_8), orNoord_0, 6).Hellingshoek = 0;
     TScheidingsConstructieData& naarSerre = Scheiding(t, bgAOSZuidWest_22);
     naarSerre.AOSerreID = serre.ID();
     Raam(naarSerre, orZuidWest_5, 4, 0.6);
-    Dicht(naarSerre, orZuidWest_5, 8).SetPassiefZonSysteem(true);
+    Wand(naarSerre, orZuidWest_5, 8).SetPassiefZonSysteem(true);
 
     TAORuimteData& zolder = *p.AORuimteLijst->Add();
     zolder.TransmissieData->SchConstrLijst->Clear();
@@ -84,7 +67,7 @@ void MetZonnewinsten(TProjectData& p, bool forfaitair) {
     r2.BelemmeringsData->ZijbelemRechts->Aanwezig = true;
     r2.BelemmeringsData->ZijbelemRechts->Afstand = 1;
     r2.BelemmeringsData->ZijbelemRechts->Breedte = 3;
-    TDichtDeel& passief = Dicht(gevel, orZuidOost_3, 6);
+    TDichtDeel& passief = Wand(gevel, orZuidOost_3, 6);
     passief.SetPassiefZonSysteem(true);
     passief.PassiefZonneEnergieDeel->gGl = 0;  // shaded without transmittance
     passief.PassiefZonneEnergieDeel->Zonwering = zwAutomatisch_1;
@@ -135,9 +118,9 @@ TEST(RekenProject, SolarAndLightingFixturesTwiceAlikeAndFinite) {
         TProjectData project(nullptr);
         vul(project);
         RekenProject(project);
-        const std::string eerste = XmlVan(project);
+        const std::string eerste = test::DocumentOf(project);
         RekenProject(project);
-        EXPECT_EQ(XmlVan(project), eerste) << naam;
+        EXPECT_EQ(test::DocumentOf(project), eerste) << naam;
         EXPECT_EQ(test::NonFiniteElements(eerste), std::vector<std::string>{}) << naam;
     }
 }

@@ -14,7 +14,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "calc/climate.h"
@@ -22,6 +21,7 @@
 #include "calc/solar_gains.h"
 #include "model/project.h"
 #include "support/xml_helpers.h"
+#include "terraced_house.h"
 
 namespace ravelo {
 namespace {
@@ -86,24 +86,16 @@ struct Woning {
     }
     TRekenzone& Zone() { return *p->KlimZoneLijst->Item(0)->RekenzoneLijst->Item(0); }
     TTransmissieData& T() { return *Zone().TransmissieData; }
-    static TScheidingsConstructieData& Scheiding(TTransmissieData& t, TBegrenzing b) {
-        TScheidingsConstructieData& s = *t.SchConstrLijst->Add();
-        s.SetBegrenzing(b);
-        return s;
-    }
+    // South-facing parts.
     static TTransparantDeel& Raam(TScheidingsConstructieData& s, double a, double u, double gGl, double ff) {
-        TTransparantDeel& r = *s.TransparanteDelen->Add();
-        r.A = a;
-        r.U = u;
+        TTransparantDeel& r = Transparant(s, a, u);
         r.gGl = gGl;
         r.FF = ff;
         r.Orientatie = orZuid_4;
         return r;
     }
-    static TDichtDeel& Dicht(TScheidingsConstructieData& s, double a, double rc) {
-        TDichtDeel& d = *s.DichteDelen->Add();
-        d.A = a;
-        d.Rc = rc;
+    static TDichtDeel& Wand(TScheidingsConstructieData& s, double a, double rc) {
+        TDichtDeel& d = Dicht(s, a, rc);
         d.Orientatie = orZuid_4;
         return d;
     }
@@ -112,11 +104,7 @@ struct Woning {
         opties.totEnMetStap = 6;  // up to and including the transmission
         RekenProject(*p, opties);
     }
-    std::string Xml() const {
-        std::ostringstream out;
-        p->SaveToStream(out);
-        return out.str();
-    }
+    std::string Xml() const { return test::DocumentOf(*p); }
     std::unique_ptr<TProjectData> p;
 };
 
@@ -158,7 +146,7 @@ TEST(Zonnewinsten, WindowFactorsAndMonthlyHeatFlow) {
     };
     for (const Case& c : cases) {
         Woning w;
-        TTransparantDeel& raam = Woning::Raam(Woning::Scheiding(w.T(), bgZuid_4), 2, 1.65, c.gGl, 0.3);
+        TTransparantDeel& raam = Woning::Raam(Scheiding(w.T(), bgZuid_4), 2, 1.65, c.gGl, 0.3);
         raam.Hellingshoek = c.helling;
         raam.Zonwering = c.zonwering;
         w.Reken();
@@ -212,7 +200,7 @@ TEST(Zonnewinsten, SouthWindowBehindEachObstructionType) {
     };
     for (const Case& c : cases) {
         Woning w;
-        TTransparantDeel& raam = Woning::Raam(Woning::Scheiding(w.T(), bgZuid_4), 2, 1.65, 0.6, 0.3);
+        TTransparantDeel& raam = Woning::Raam(Scheiding(w.T(), bgZuid_4), 2, 1.65, 0.6, 0.3);
         raam.BelemmeringsData->SetTypeBelemmering(c.type);
         c.elementen(*raam.BelemmeringsData);
         w.Reken();
@@ -230,7 +218,7 @@ TEST(Zonnewinsten, SouthWindowBehindEachObstructionType) {
 
     // Own values stand.
     Woning w;
-    TTransparantDeel& raam = Woning::Raam(Woning::Scheiding(w.T(), bgZuid_4), 2, 1.65, 0.6, 0.3);
+    TTransparantDeel& raam = Woning::Raam(Scheiding(w.T(), bgZuid_4), 2, 1.65, 0.6, 0.3);
     raam.BelemmeringsData->InvoerType = itEigenWaarden_2;
     raam.BelemmeringsData->FShObH = 0.42;
     raam.BelemmeringsData->FShObC = 0.33;
@@ -262,7 +250,7 @@ TEST(Zonnewinsten, OpaquePartsAndPassiveSolarElements) {
     };
     for (const Case& c : cases) {
         Woning w;
-        TDichtDeel& wand = Woning::Dicht(Woning::Scheiding(w.T(), bgZuid_4), 10, 3.5);
+        TDichtDeel& wand = Woning::Wand(Scheiding(w.T(), bgZuid_4), 10, 3.5);
         if (c.passief) {
             wand.SetPassiefZonSysteem(true);
             TPassiefZonneEnergieDeel& p = *wand.PassiefZonneEnergieDeel;
@@ -290,12 +278,12 @@ TEST(Zonnewinsten, PartitionAndZoneTotals) {
     // A south facade with the 2 m² window, a ground floor and a partition to an unheated space;
     // only the facade gains. Year entries are the sums of the months.
     Woning w;
-    TScheidingsConstructieData& gevel = Woning::Scheiding(w.T(), bgZuid_4);
+    TScheidingsConstructieData& gevel = Scheiding(w.T(), bgZuid_4);
     TTransparantDeel& raam = Woning::Raam(gevel, 2, 1.65, 0.6, 0.3);
-    TScheidingsConstructieData& vloer = Woning::Scheiding(w.T(), bgGrond_11);
-    TDichtDeel& vloerdeel = Woning::Dicht(vloer, 50, 3.5);
+    TScheidingsConstructieData& vloer = Scheiding(w.T(), bgGrond_11);
+    TDichtDeel& vloerdeel = Woning::Wand(vloer, 50, 3.5);
     TTransparantDeel& vloerraam = Woning::Raam(vloer, 1, 1.0, 0.6, 0.3);
-    TScheidingsConstructieData& naarAOR = Woning::Scheiding(w.T(), bgAORgevel_16);
+    TScheidingsConstructieData& naarAOR = Scheiding(w.T(), bgAORgevel_16);
     TTransparantDeel& binnenraam = Woning::Raam(naarAOR, 1, 1.0, 0.6, 0.3);
     // Values of an earlier calculation that no longer apply.
     vloerdeel.fi_HSol[1] = 99;
@@ -348,9 +336,9 @@ TEST(Zonnewinsten, UnheatedSpaceGainsStayWithTheSpace) {
     TAORuimteData& aor = *w.p->AORuimteLijst->Add();
     aor.TransmissieData->SchConstrLijst->Clear();
     aor.TransmissieData->QHsol[1] = 7;  // from an earlier calculation
-    TScheidingsConstructieData& gevel = Woning::Scheiding(*aor.TransmissieData, bgZuid_4);
+    TScheidingsConstructieData& gevel = Scheiding(*aor.TransmissieData, bgZuid_4);
     Woning::Raam(gevel, 2, 1.65, 0.6, 0.3);
-    Woning::Scheiding(w.T(), bgAORgevel_16).AORuimteID = aor.ID();
+    Scheiding(w.T(), bgAORgevel_16).AORuimteID = aor.ID();
     w.Reken();
     EXPECT_NEAR(gevel.Getfi_SolH(1), 39.1446, Exact);
     EXPECT_NEAR(gevel.QHSol[1], 104.844897, MJ);
@@ -386,7 +374,7 @@ struct MetSerre : Woning {
         s.OrientatieASsP = orZuid_4;
         TScheidingsConstructieData& buiten = Scheiding(s, bgZuid_4);
         Raam(buiten, 8, 2.0, 0.6, 0.3);
-        Dicht(buiten, 2, 2.5);
+        Wand(buiten, 2, 2.5);
 
         naarSerre = &Scheiding(T(), bgAOSZuid_21);
         naarSerre->AOSerreID = serre->ID();
@@ -395,7 +383,7 @@ struct MetSerre : Woning {
         raam->BelemmeringsData->InvoerType = itEigenWaarden_2;
         raam->BelemmeringsData->FShObH = 0.9;
         raam->BelemmeringsData->FShObC = 0.8;
-        wand = &Dicht(*naarSerre, 5, 2.5);
+        wand = &Wand(*naarSerre, 5, 2.5);
     }
     TAOSerreData* serre = nullptr;
     TScheidingsConstructieData* naarSerre = nullptr;
@@ -467,13 +455,13 @@ TEST(Zonnewinsten, OnlyPartitionsFacingTheSunspaceCountForIt) {
     MetSerre w;
     // A facade that once bordered the sunspace still carries its ID; a partition towards a
     // sunspace that is gone keeps nothing of it.
-    TScheidingsConstructieData& oudeGevel = Woning::Scheiding(w.T(), bgZuid_4);
+    TScheidingsConstructieData& oudeGevel = Scheiding(w.T(), bgZuid_4);
     oudeGevel.AOSerreID = w.serre->ID();
     TTransparantDeel& gevelraam = Woning::Raam(oudeGevel, 2, 1.65, 0.6, 0.3);
     gevelraam.BelemmeringsData->InvoerType = itEigenWaarden_2;  // obstructed already when the sunspace passes
     gevelraam.BelemmeringsData->FShObH = 0.9;
     gevelraam.BelemmeringsData->FShObC = 1.0;
-    TScheidingsConstructieData& wees = Woning::Scheiding(w.T(), bgAOSOost_19);
+    TScheidingsConstructieData& wees = Scheiding(w.T(), bgAOSOost_19);
     wees.AOSerreID = 987654;
     TTransparantDeel& weesraam = Woning::Raam(wees, 1, 1.0, 0.6, 0.3);
     weesraam.fi_HSol[1] = 50;

@@ -1,8 +1,17 @@
 #include "support/xml_helpers.h"
 
+#include <sstream>
+
 #include "files/xml_form.h"
+#include "model/base.h"
 
 namespace ravelo::test {
+
+std::string DocumentOf(const TEpgBaseData& object) {
+    std::ostringstream out;
+    object.SaveToStream(out);
+    return out.str();
+}
 
 std::vector<std::string> ChildNames(pugi::xml_node node) {
     std::vector<std::string> names;

@@ -6,7 +6,14 @@
 
 #include <pugixml.hpp>
 
+namespace ravelo {
+class TEpgBaseData;
+}
+
 namespace ravelo::test {
+
+// The XML document of an object as it would be saved.
+std::string DocumentOf(const TEpgBaseData& object);
 
 // Names of the child elements of node, in document order.
 std::vector<std::string> ChildNames(pugi::xml_node node);
