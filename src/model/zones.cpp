@@ -93,9 +93,10 @@ std::optional<TGebrFuncEnum> GrootsteFunctie(const std::vector<const TGebrFunc*>
         else it->second += f->Ag;
     }
     if (sommen.empty()) return std::nullopt;
+    // Of kinds with equal sums the one met last wins.
     auto beste = sommen.begin();
     for (auto it = sommen.begin(); it != sommen.end(); ++it)
-        if (it->second > beste->second) beste = it;
+        if (it->second >= beste->second) beste = it;
     return beste->first;
 }
 

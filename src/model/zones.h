@@ -113,7 +113,7 @@ public:
     void RenumberCodes() override;
 };
 
-// The kind whose functions have the largest total area (the first kind met wins a tie).
+// The kind whose functions have the largest total area (of equal sums, the kind met last).
 std::optional<TGebrFuncEnum> GrootsteFunctie(const std::vector<const TGebrFunc*>& functies);
 
 // ---------------------------------------------------------------------------------------------

@@ -253,13 +253,19 @@ TEST_F(ZoneFixture, ZoneQueries) {
 TEST_F(ZoneFixture, MainUseFunctionHasTheLargestTotalArea) {
     TRekenzone* zone = project.AddKlimZone()->RekenzoneLijst->Item(0);
     zone->DeleteAllGebrFunc();
-    // kantoor 30 + 30 = 60 beats winkel 50; a tie goes to the kind met first
+    // kantoor 30 + 30 = 60 beats winkel 50; a tie goes to the kind met last
     zone->AddGebrFunc(gfWinkel_12)->Ag = 50;
     zone->AddGebrFunc(gfKantoor_4)->Ag = 30;
     zone->AddGebrFunc(gfKantoor_4)->Ag = 30;
     ASSERT_NE(zone->HoofdGebrFunc(), nullptr);
     EXPECT_EQ(zone->HoofdGebrFunc()->ID, gfKantoor_4);
     zone->GebrFuncLijst->Item(0)->Ag = 60;
+    EXPECT_EQ(*zone->HoofdGebrFuncType(), gfKantoor_4);
+    // winkel 60, kantoor 30, woning 60: the later of the two tied kinds
+    zone->GebrFuncLijst->Item(2)->Ag = 0;
+    zone->AddGebrFunc(gfWoning_0)->Ag = 60;
+    EXPECT_EQ(*zone->HoofdGebrFuncType(), gfWoning_0);
+    zone->GebrFuncLijst->Item(0)->Ag = 61;
     EXPECT_EQ(*zone->HoofdGebrFuncType(), gfWinkel_12);
 
     TGebrFunc* gem = zone->AddGebrFunc(gfGemeenschappelijk_13);
