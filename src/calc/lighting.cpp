@@ -4,7 +4,6 @@
 
 #include "calc/model_walk.h"
 #include "calc/numeric.h"
-#include "calc/use_functions.h"
 #include "model/project.h"
 #include "tables/characteristics.h"
 
@@ -15,7 +14,7 @@ namespace {
 void Woning(TRekenzone& zone) {
     TVerlichtingsData& v = *zone.VerlichtingsData;
     v.WP = 0.0;
-    v.WLspec = HoofdGebruiksfunctie(zone) == gfLogiesNietInGebouw_15 ? 2.5 : 5.0;
+    v.WLspec = zone.HoofdGebrFuncType() == gfLogiesNietInGebouw_15 ? 2.5 : 5.0;
     v.WL = zone.Ag() * v.WLspec;
     v.EL = v.WL * 3.6;
 }
