@@ -1,5 +1,7 @@
 #include "terraced_house.h"
 
+#include <utility>
+
 #include "model/project.h"
 
 namespace ravelo {
@@ -97,6 +99,22 @@ void VulTussenwoning(TProjectData& project, bool koudebruggenForfaitair) {
 
     TScheidingsConstructieData& boven = Scheiding(t, bgOnder_9);
     Dicht(boven, 0.0, 0.0);
+
+    // The sun: every part faces the way its facade does, the roof slopes 45° to the south; the
+    // windows have glazing with g 0.6, the front door none.
+    const std::pair<TScheidingsConstructieData*, TOrientatie> kanten[] = {
+        {&dak, orZuid_4}, {&voor, orNoord_0}, {&links, orOost_2}, {&achter, orZuid_4}, {&rechts, orWest_6}};
+    for (const auto& [s, orientatie] : kanten) {
+        for (int i = 0; i < s->DichteDelen->Count(); ++i) s->DichteDelen->Item(i)->Orientatie = orientatie;
+        for (int i = 0; i < s->TransparanteDelen->Count(); ++i) {
+            TTransparantDeel& raam = *s->TransparanteDelen->Item(i);
+            raam.Orientatie = orientatie;
+            raam.gGl = 0.6;
+        }
+    }
+    dak.DichteDelen->Item(0)->Hellingshoek = 45;
+    dak.TransparanteDelen->Item(0)->Hellingshoek = 45;
+    voor.TransparanteDelen->Item(1)->gGl = 0.0;
 }
 
 }  // namespace ravelo

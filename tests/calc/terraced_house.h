@@ -13,6 +13,9 @@
 //   4 rear facade    bgZuid_4          opaque 16.4 m² Rc 3.5; window 14.8 m² U 1.8
 //   5 right facade   bgWest_6          opaque 0 m² Rc 3.5; window 0 m² U 1.8
 //   6 floor above outside  bgOnder_9   opaque 0 m² Rc 0
+// Every part faces the way its facade does (the floors north); the roof and its window slope 45°
+// to the south. Windows have g 0.6 and the default frame fraction 0.25, the door g 0; every
+// obstruction is the default one (minimal, floors full).
 // Ventilation: variant 26 (D.2b2), heat recovery with a declared efficiency of 0.95, Frend 0.8,
 // bypass 1.0, fan heat counted, supply ducts with air-tightness class B, maximum airing
 // capacity, flat-rate installed flow. Building form btTussenKap_0, 9.7 × 5.4 × 10.5 m.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -122,6 +123,40 @@ TEST(RekenProject, SolarAndLightingFixturesTwiceAlikeAndFinite) {
         RekenProject(project);
         EXPECT_EQ(test::DocumentOf(project), eerste) << naam;
         EXPECT_EQ(test::NonFiniteElements(eerste), std::vector<std::string>{}) << naam;
+    }
+}
+
+// The terraced house's solar gains, the same in both methods (U-values agree, nothing else differs):
+//   effective areas, ASol: opaque 0.8 × 0.04 × 0.27 × A, windows 0.6 × 0.75 × A
+//     roof 45° south (class 3, FShObH 0.9, Fr 0.75): 0.525312 + 0.63
+//     front, north (FShObH 1, Fr 0.5): 0.179712 + 3.6 (the door has no transmittance)
+//     rear, south (FShObH 0.9, Fr 0.5): 0.141696 + 6.66
+//   radiation to the sky, Fr × A × 0.04 × U × 49.5: roof 0.75 × (32.50368 + 4.9896),
+//     front 0.5 × (11.11968 + 28.512 + 9.504), rear 0.5 × (8.76744 + 52.7472); together 83.44512 W
+//   fi_H[m] = 0.9 × 1.155312 × Isol45S + 3.779712 × Isol90N + 0.9 × 6.801696 × Isol90S - 83.44512
+//   fi_C[m] the same with FShObC 1 everywhere; Q = fi × tMaand.
+// January: 1.0397808 × 54 + 3.779712 × 10.5 + 6.1215264 × 56.1 - 83.44512 = 355.807650 W.
+TEST(RekenProject, TerracedHouseSolarGains) {
+    constexpr std::array<double, 13> QHsol = {25626.135628, 952.995210, 1174.631559, 1726.175928, 3049.671889,
+                                              3288.605157,  3120.043932, 2994.454398, 3180.673837, 2406.123334,
+                                              2015.554303,  959.420230,  757.785852};
+    constexpr std::array<double, 13> QCsol = {28234.460320, 1071.905991, 1308.475677, 1908.948768, 3355.298414,
+                                              3601.674817,  3401.921419, 3272.815924, 3490.524898, 2653.633716,
+                                              2235.767055,  1076.012286, 857.481356};
+    for (bool forfaitair : {true, false}) {
+        auto project = MaakTussenwoning(forfaitair);
+        RekenProject(*project);
+        const TTransmissieData& t = *project->KlimZoneLijst->Item(0)->RekenzoneLijst->Item(0)->TransmissieData;
+        for (int m = 0; m <= 12; ++m) {
+            EXPECT_NEAR(t.QHsol[m], QHsol[m], 1e-5) << m << (forfaitair ? " forfaitair" : " gedetailleerd");
+            EXPECT_NEAR(t.QCsol[m], QCsol[m], 1e-5) << m << (forfaitair ? " forfaitair" : " gedetailleerd");
+        }
+        const TScheidingsConstructieData& dak = *t.SchConstrLijst->Item(1);
+        EXPECT_EQ(dak.TransparanteDelen->Item(0)->Fr, 0.75);
+        EXPECT_EQ(dak.TransparanteDelen->Item(0)->BelemmeringsData->FShObH, 0.9);
+        EXPECT_NEAR(t.SchConstrLijst->Item(4)->ASolH(), 6.801696, 1e-12);
+        // Crawl-space floor: nothing.
+        EXPECT_EQ(t.SchConstrLijst->Item(0)->QHSol[0], 0.0);
     }
 }
 
