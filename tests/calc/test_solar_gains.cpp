@@ -481,5 +481,48 @@ TEST(Zonnewinsten, OnlyPartitionsFacingTheSunspaceCountForIt) {
     EXPECT_NEAR(w.T().QHsol[1], 105.156727 + 39.1446 * 2.6784, MJ);
 }
 
+TEST(Zonnewinsten, SunspaceGlazingFactorIsCountedPerZone) {
+    // The fixture's sunspace (own facade glass 8, wall 2) also borders a second zone (window 2 m²,
+    // gGl 0.6, own FShObH 1; wall 2 m²) and, in the second case, an unheated space (glass 1,
+    // wall 3). For a zone its own partition does not count, the other zones' and spaces' do:
+    //   no space:   zone 1 T 8+2=10, O 2+2=4:   10/14 - 0.25 = 0.464 -> 0.4
+    //               zone 2 T 8+3=11, O 2+5=7:   11/18 - 0.25 = 0.361 -> 0.2
+    //   with space: zone 1 T 11, O 7 -> 0.2;    zone 2 T 12, O 10: 12/22 - 0.25 = 0.295 -> 0.2
+    // January, Isol 56.1: zone 1 window 0.9 × 0.6 × u1 × 3 × 56.1 = 90.882 × u1;
+    //   zone 2 window 1 × 0.6 × 0.2 × 2 × 56.1 = 13.464. The sunspace keeps the last zone's factor.
+    struct Case {
+        const char* naam;
+        bool ruimte;
+        double u1;
+    };
+    const Case cases[] = {{"two zones", false, 0.4}, {"two zones and an unheated space", true, 0.2}};
+    for (const Case& c : cases) {
+        MetSerre w;
+        TRekenzone& zone2 = *w.p->KlimZoneLijst->Item(0)->AddRekenzone();
+        zone2.TransmissieData->SchConstrLijst->Clear();
+        TScheidingsConstructieData& naar2 = Scheiding(*zone2.TransmissieData, bgAOSZuid_21);
+        naar2.AOSerreID = w.serre->ID();
+        TTransparantDeel& raam2 = Woning::Raam(naar2, 2, 1.8, 0.6, 0.3);
+        raam2.BelemmeringsData->InvoerType = itEigenWaarden_2;
+        raam2.BelemmeringsData->FShObH = 1.0;
+        raam2.BelemmeringsData->FShObC = 1.0;
+        Woning::Wand(naar2, 2, 2.5);
+        if (c.ruimte) {
+            TAORuimteData& aor = *w.p->AORuimteLijst->Add();
+            aor.TransmissieData->SchConstrLijst->Clear();
+            TScheidingsConstructieData& naarSerre = Scheiding(*aor.TransmissieData, bgAOSZuid_21);
+            naarSerre.AOSerreID = w.serre->ID();
+            Woning::Raam(naarSerre, 1, 1.8, 0.6, 0.3);
+            Woning::Wand(naarSerre, 3, 2.5);
+        }
+        w.Reken();
+        const TTransmissieData& s = *w.serre->TransmissieData;
+        EXPECT_NEAR(w.raam->fi_HSol[1], 90.882 * c.u1, Exact) << c.naam;
+        EXPECT_NEAR(raam2.fi_HSol[1], 13.464, Exact) << c.naam;
+        EXPECT_NEAR(s.fi_SolW[1], 90.882 * c.u1 + 13.464, Exact) << c.naam;
+        EXPECT_NEAR(s.FSsGl, 0.2, Exact) << c.naam;
+    }
+}
+
 }  // namespace
 }  // namespace ravelo
