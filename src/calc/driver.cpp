@@ -88,6 +88,9 @@ void ResetResultaten(TProjectData& p) {
     for (double* d : {&p.EI, &p.EPC, &p.EPTot, &p.EPadmTot, &p.EexpEl, &p.EexpT, &p.EprnEPusEl, &p.EPexpEl,
                       &p.EPexpT, &p.EPprnEPusEl, &p.ALsUbouw, &p.ALsWoon})
         *d = 0.0;
+    // Only a new building gets these; any other project must not show those of an earlier run.
+    for (double* d : {&p.EnEPusEl, &p.EprusEl, &p.EprEPusEl, &p.EPprEPusEl}) *d = 0.0;
+    p.EPEPus.Initialize();
     for (TMaandWaarden* w : {&p.ESC, &p.EL, &p.EV, &p.ELP, &p.EVP, &p.Waux, &p.WauxP, &p.ESCP})
         w->Initialize(0.0);
     for (TEnergiedragerWaarden* w : {&p.EPEPdel, &p.EEPdel, &p.EEPus}) w->Initialize();

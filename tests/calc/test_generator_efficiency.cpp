@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "calc/generator_efficiency.h"
@@ -37,6 +38,7 @@ struct Rij {
     bool t1414 = false;
     double eHchpTh = 0.0;
     bool nvn = false;
+    friend void PrintTo(const Rij& r, std::ostream* os) { *os << r.naam; }
 };
 
 const Rij Rijen[] = {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "calc/driver.h"
@@ -41,6 +42,7 @@ struct AfgifteRij {
     bool individueel = true, bemetering = false, regeling = true;
     bool utiliteit = false;
     double opgegeven = 0.95;  // stored efficiency, read for declared emitters only
+    friend void PrintTo(const AfgifteRij& r, std::ostream* os) { *os << r.naam; }
 };
 
 const AfgifteRij AfgifteRijen[] = {
@@ -155,6 +157,7 @@ struct WoningRij {
     bool verdeler = false, kanaalGeisoleerd = false, kanaalOngeisoleerd = false;
     bool kruipGeisoleerd = false, kruipOngeisoleerd = false, binnenGeisoleerd = false, binnenOngeisoleerd = false;
     bool buffervat = false;
+    friend void PrintTo(const WoningRij& r, std::ostream* os) { *os << r.naam; }
 };
 
 const WoningRij WoningRijen[] = {
@@ -228,6 +231,7 @@ struct UtiliteitRij {
     TWarmteKoudeTransport koude;
     bool regeling, geisoleerd, koelmiddel, koelmiddelKoelsys;
     double h, c;  // 1 / (1 + e) and 1 / (1 + d), two decimals
+    friend void PrintTo(const UtiliteitRij& r, std::ostream* os) { *os << r.naam; }
 };
 
 const UtiliteitRij UtiliteitRijen[] = {

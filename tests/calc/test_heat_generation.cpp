@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "calc/climate.h"
@@ -178,6 +179,7 @@ struct VerklaardRij {
     TEnergiedrager drager;
     double opgegeven, verwacht;
     bool nvn = false;
+    friend void PrintTo(const VerklaardRij& r, std::ostream* os) { *os << r.naam; }
 };
 
 const VerklaardRij VerklaardRijen[] = {
