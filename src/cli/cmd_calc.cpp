@@ -9,6 +9,7 @@
 
 #include "calc/driver.h"
 #include "calc/model_walk.h"
+#include "cli/calc_summary.h"
 #include "files/envelope.h"
 #include "files/importer.h"
 #include "model/errors.h"
@@ -37,11 +38,19 @@ CLI::App* AddCalcCommand(CLI::App& app, TCalcArguments& arguments) {
                 "(versleuteld als OUT eindigt op .qvl of .epg, als XML-document bij .xml) of, zonder OUT, "
                 "als XML op de standaarduitvoer.");
     calc->add_option("IN", arguments.input, "Het projectbestand dat gelezen wordt")->required();
-    calc->add_option("OUT", arguments.output, "Het bestand dat geschreven wordt (.qvl, .epg of .xml)")
-        ->check([](const std::string& output) -> std::string {
-            if (Enciphered(output) || LowerExtension(output) == ".xml") return {};
-            return "Onbekend doelformaat " + output + ": gebruik .qvl, .epg of .xml.";
-        });
+    CLI::Option* output =
+        calc->add_option("OUT", arguments.output, "Het bestand dat geschreven wordt (.qvl, .epg of .xml)");
+    output->check([](const std::string& doel) -> std::string {
+        if (Enciphered(doel) || LowerExtension(doel) == ".xml") return {};
+        return "Onbekend doelformaat " + doel + ": gebruik .qvl, .epg of .xml.";
+    });
+    CLI::Option* summary =
+        calc->add_flag("--summary", arguments.summary,
+                       "Per project een regel met naam, EPC, EPTot, EPadmTot en de jaartotalen van QHnd en QCnd "
+                       "(MJ), in vaste kolommen, in plaats van het document");
+    calc->add_flag("--json", arguments.json, "Dezelfde regels als JSON-objecten, een per regel")
+        ->excludes(output);
+    summary->excludes(output);
     return calc;
 }
 
@@ -56,6 +65,12 @@ void RunCalc(const TCalcArguments& arguments) {
 
     for (TProjectData& project : Items(*list)) RekenProject(project);
 
+    if (arguments.summary || arguments.json) {
+        WriteCalcSummary(*list, std::cout, arguments.json);
+        std::cout.flush();
+        if (!std::cout) throw EEpgError("Kan de samenvatting niet naar de standaarduitvoer schrijven.");
+        return;
+    }
     const std::string document = list->SaveToString();
     if (arguments.output.empty()) {
         std::cout.write(document.data(), std::streamsize(document.size()));

@@ -4,13 +4,20 @@
 
 #include <sys/wait.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "calc/driver.h"
+#include "calc/model_walk.h"
 #include "files/importer.h"
 #include "model/project.h"
 #include "terraced_house.h"
@@ -80,6 +87,86 @@ TEST_F(RaveloCalc, UsageAndInputErrors) {
     std::ofstream(map / "rommel.xml") << "geen project";
     EXPECT_EQ(Ravelo("calc " + Pad("rommel.xml") + " " + Pad("uit.xml")), 1);
     EXPECT_FALSE(fs::exists(map / "uit.xml"));
+}
+
+// A long name with a quote and accents: cut in the columns, whole in JSON.
+const char* const LangeNaam = "Tussenwoning \"B\" met gedetailleerde koudebruggen, één";
+
+class RaveloCalcSamenvatting : public RaveloCalc {
+protected:
+    void SetUp() override {
+        RaveloCalc::SetUp();
+        TEPGProjectenLijst lijst;
+        VulTussenwoning(*lijst.Add(), true);
+        VulTussenwoning(*lijst.Add(), false);
+        lijst.Item(0)->Omschrijving = "Tussenwoning A";
+        lijst.Item(1)->Omschrijving = LangeNaam;
+        std::ofstream(map / "namen.xml") << lijst.SaveToString();
+        // The same projects calculated here.
+        for (TProjectData& p : Items(lijst)) {
+            RekenProject(p);
+            double qhnd = 0, qcnd = 0;
+            for (TKlimatiseringsZoneData& k : Items(p.KlimZoneLijst))
+                for (TRekenzone& z : Items(k.RekenzoneLijst)) {
+                    qhnd += z.VerwarmingData->QHnd[0];
+                    qcnd += z.KoelingData->QCnd[0];
+                }
+            verwacht.push_back({p.EPC, p.EPTot, p.EPadmTot, qhnd, qcnd});
+        }
+    }
+    std::vector<std::string> Regels() {
+        std::ifstream uit(map / "uit.txt");
+        std::vector<std::string> regels;
+        for (std::string regel; std::getline(uit, regel);) regels.push_back(regel);
+        return regels;
+    }
+    static std::size_t Tekens(const std::string& tekst) {
+        std::size_t n = 0;
+        for (char c : tekst) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return n;
+    }
+
+    std::vector<std::array<double, 5>> verwacht;  // EPC, EPTot, EPadmTot, QHnd, QCnd
+};
+
+TEST_F(RaveloCalcSamenvatting, OneLinePerProjectInFixedColumns) {
+    ASSERT_EQ(Ravelo("calc --summary " + Pad("namen.xml")), 0);
+    const std::vector<std::string> regels = Regels();
+    ASSERT_EQ(regels.size(), 2u);
+    EXPECT_EQ(Tekens(regels[0]), Tekens(regels[1]));
+    EXPECT_EQ(regels[0].substr(0, 41), "Tussenwoning A                           ");
+    // 39 characters of the long name and an ellipsis fill the 40 of the column.
+    EXPECT_EQ(regels[1].substr(0, 43), "Tussenwoning \"B\" met gedetailleerde kou\xE2\x80\xA6 ");
+    for (std::size_t i = 0; i < 2; ++i) {
+        std::istringstream getallen(regels[i].substr(regels[i].find("  ")));
+        std::array<double, 5> gelezen{};
+        for (double& g : gelezen) ASSERT_TRUE(getallen >> g) << regels[i];
+        // Printed with 2, 1, 1, 0 and 0 decimals.
+        const double tolerantie[] = {0.005, 0.05, 0.05, 0.5, 0.5};
+        for (std::size_t j = 0; j < 5; ++j) EXPECT_NEAR(gelezen[j], verwacht[i][j], tolerantie[j]) << i << " " << j;
+    }
+}
+
+TEST_F(RaveloCalcSamenvatting, JsonObjectPerLine) {
+    ASSERT_EQ(Ravelo("calc --json " + Pad("namen.xml")), 0);
+    const std::vector<std::string> regels = Regels();
+    ASSERT_EQ(regels.size(), 2u);
+    const char* const namen[] = {"Tussenwoning A", LangeNaam};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const nlohmann::json object = nlohmann::json::parse(regels[i]);
+        EXPECT_EQ(object.at("Omschrijving"), namen[i]);
+        const char* const sleutels[] = {"EPC", "EPTot", "EPadmTot", "QHnd", "QCnd"};
+        for (std::size_t j = 0; j < 5; ++j)
+            EXPECT_NEAR(object.at(sleutels[j]).get<double>(), verwacht[i][j], 1e-9 * (1 + std::abs(verwacht[i][j])))
+                << i << " " << sleutels[j];
+    }
+}
+
+TEST_F(RaveloCalcSamenvatting, SummaryWritesNoDocument) {
+    EXPECT_EQ(Ravelo("calc --summary " + Pad("namen.xml") + " " + Pad("uit.xml")), 2);
+    EXPECT_EQ(Ravelo("calc --json " + Pad("namen.xml") + " " + Pad("uit.xml")), 2);
+    EXPECT_FALSE(fs::exists(map / "uit.xml"));
+    EXPECT_EQ(Ravelo("calc --summary " + Pad("bestaat-niet.xml")), 1);
 }
 
 }  // namespace
