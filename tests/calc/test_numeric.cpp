@@ -64,8 +64,8 @@ TEST(Rounding, AfrondenHonderdtal) {
 
 TEST(Rounding, AfrondenCentBoven) {
     // An exact number of cents stays; 0.07 / 0.01 is 7.000000000000001 in doubles.
-    const RoundCase cases[] = {{0.07, 0.07}, {0.6, 0.6}, {0.601, 0.61}, {0.6049, 0.61}, {1.0, 1.0},
-                               {0.0, 0.0}};
+    const RoundCase cases[] = {{0.07, 0.07}, {0.6, 0.6},   {0.601, 0.61}, {0.6049, 0.61},
+                               {0.4000001, 0.41}, {1.0, 1.0}, {0.0, 0.0}};
     for (const RoundCase& c : cases) EXPECT_DOUBLE_EQ(AfrondenCentBoven(c.x), c.expected) << c.x;
 }
 
