@@ -122,6 +122,26 @@ TEST(AfgifteVerwarming, MeanOverSystemsAndFloorsTruncatedToHundredths) {
     EXPECT_NEAR(zone.VerwarmingData->QHem[1], 1000.0, 1e-9);
 }
 
+// Means over nothing are 0: no emission efficiency, so no emitted heat.
+TEST(AfgifteVerwarming, FloorWithoutEmittersCountsZero) {
+    auto project = MaakWoning(100);
+    TRekenzone& zone = Rekenzone(*project);
+    TAfgifteVerwPerVerdiepingLijst& verdiepingen = *zone.VerwarmingData->AfgifteData->Verdiepingen;
+    verdiepingen.Item(0)->AfgifteSysLijst->Clear();
+    verdiepingen.Item(0)->nHemPerVerd = 0.5;
+    ZetMaanden(zone.VerwarmingData->QHnd, {1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+
+    Reken(*project);
+    EXPECT_EQ(verdiepingen.Item(0)->nHemPerVerd, 0.0);
+    EXPECT_EQ(zone.VerwarmingData->AfgifteData->nHem[1], 0.0);
+    EXPECT_EQ(zone.VerwarmingData->QHem[1], 0.0);
+
+    verdiepingen.Clear();
+    Reken(*project);
+    EXPECT_EQ(zone.VerwarmingData->AfgifteData->nHem[1], 0.0);
+    EXPECT_EQ(Systeem(*project).QHdis[0], 0.0);
+}
+
 TEST(AfgifteVerwarming, AirHandlingHeatFollowsItsShareAndAddsToTheDistributedHeat) {
     auto project = MaakWoning(100);
     TRekenzone& zone = Rekenzone(*project);

@@ -101,6 +101,7 @@ TEST(OpwekkingVerwarming, PreferredGeneratorShareFromItsPowerShare) {
         {"op een punt individueel", true, 1.5, 0.75},
         {"voorbij het laatste punt", false, 6.0, 1.0},
         {"zonder vermogen", true, 0.0, 0.0},
+        {"negatief vermogen", false, -1.0, 0.0},  // below the first point: its share
     };
     for (const auto& r : rijen) {
         Woning w;
