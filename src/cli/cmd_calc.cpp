@@ -38,19 +38,18 @@ CLI::App* AddCalcCommand(CLI::App& app, TCalcArguments& arguments) {
                 "(versleuteld als OUT eindigt op .qvl of .epg, als XML-document bij .xml) of, zonder OUT, "
                 "als XML op de standaarduitvoer.");
     calc->add_option("IN", arguments.input, "Het projectbestand dat gelezen wordt")->required();
-    CLI::Option* output =
-        calc->add_option("OUT", arguments.output, "Het bestand dat geschreven wordt (.qvl, .epg of .xml)");
-    output->check([](const std::string& doel) -> std::string {
-        if (Enciphered(doel) || LowerExtension(doel) == ".xml") return {};
-        return "Onbekend doelformaat " + doel + ": gebruik .qvl, .epg of .xml.";
-    });
+    CLI::Option* doel = calc->add_option("OUT", arguments.output, "Het bestand dat geschreven wordt (.qvl, .epg of .xml)")
+        ->check([](const std::string& output) -> std::string {
+            if (Enciphered(output) || LowerExtension(output) == ".xml") return {};
+            return "Onbekend doelformaat " + output + ": gebruik .qvl, .epg of .xml.";
+        });
     CLI::Option* summary =
         calc->add_flag("--summary", arguments.summary,
                        "Per project een regel met naam, EPC, EPTot, EPadmTot en de jaartotalen van QHnd en QCnd "
                        "(MJ), in vaste kolommen, in plaats van het document");
     calc->add_flag("--json", arguments.json, "Dezelfde regels als JSON-objecten, een per regel")
-        ->excludes(output);
-    summary->excludes(output);
+        ->excludes(doel);
+    summary->excludes(doel);
     return calc;
 }
 
