@@ -6,22 +6,17 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc/driver.h"
 #include "installation_fixture.h"
 #include "model/project.h"
+#include "support/xml_helpers.h"
 #include "terraced_house.h"
 
 namespace ravelo {
 namespace {
-
-std::string Document(const TProjectData& project) {
-    std::ostringstream out;
-    project.SaveToStream(out);
-    return out.str();
-}
 
 // Heat pump before a boiler, PV, a combined heat and power unit, pumps with control.
 void WarmtepompEnWkk(TProjectData& p) {
@@ -109,12 +104,11 @@ TEST(Rekenketen, EveryResultFiniteAndASecondRunTheSame) {
     for (const auto& pr : projecten) {
         auto project = pr.maak();
         RekenProject(*project);
-        const std::string eerste = Document(*project);
-        for (const char* nietEindig : {">NAN<", ">INF<", ">-INF<"})
-            EXPECT_EQ(eerste.find(nietEindig), std::string::npos) << pr.naam << " " << nietEindig;
+        const std::string eerste = test::DocumentOf(*project);
+        EXPECT_EQ(test::NonFiniteElements(eerste), std::vector<std::string>{}) << pr.naam;
         EXPECT_TRUE(std::isfinite(project->EPC)) << pr.naam;
         RekenProject(*project);
-        EXPECT_EQ(Document(*project), eerste) << pr.naam;
+        EXPECT_EQ(test::DocumentOf(*project), eerste) << pr.naam;
     }
 }
 
