@@ -1,17 +1,164 @@
 #include "calc/heat_balance.h"
 
+#include <cmath>
+
+#include "calc/climate.h"
+#include "calc/model_walk.h"
+#include "calc/numeric.h"
+#include "model/project.h"
+
 namespace ravelo {
 
-// Not calculated yet: the results it owns keep their values.
-void RekenBenuttingsfactoren(TProjectData& /*project*/) {}
+namespace {
 
-// Not calculated yet: the results it owns keep their values.
-void RekenWarmtebehoefte(TProjectData& /*project*/) {}
+// Net demand in whole MJ: nothing below zero.
+double HeleMJ(double q) { return q > 0.0 ? AfrondenDecimalen(q, 0) : 0.0; }
 
-// Not calculated yet: the results it owns keep their values.
-void RekenKoudebehoefte(TProjectData& /*project*/) {}
+// Dehumidification share of the cooling demand by how heat and cold are carried; `lt` for a
+// low-temperature cooling system (or none). Returns false where the share stays as it was.
+bool Ontvochtiging(TWarmteKoudeTransport warmte, TWarmteKoudeTransport koude, bool lt, double& fCdHum) {
+    const auto kies = [&](double bijLt, double bijHt) {
+        fCdHum = lt ? bijLt : bijHt;
+        return true;
+    };
+    const bool koudeWater = koude == wktWater_0 || koude == wktWaterEnLucht_1;
+    const bool koudeLucht = koude == wktLucht_2 || koude == wktMengenLucht_4;
+    switch (warmte) {
+        case wktLokaal_3: return kies(0.2, 0.0);
+        case wktWater_0:
+        case wktWaterEnLucht_1:
+            if (koudeWater) return kies(0.2, 0.0);
+            if (koude == wktLucht_2) return kies(0.3, 0.1);
+            if (koude == wktLokaal_3) return kies(0.0, 0.0);
+            return false;
+        case wktLucht_2:
+        case wktMengenLucht_4:
+            if (koudeWater) return kies(0.2, 0.0);
+            if (koudeLucht) return kies(0.3, 0.1);
+            if (koude == wktLokaal_3) return kies(0.0, 0.0);
+            return false;
+    }
+    return false;
+}
 
-// Not calculated yet: the results it owns keep their values.
-void RekenBehoefteAandelen(TProjectData& /*project*/) {}
+}  // namespace
+
+double WinstBenutting(double gamma, double a) {
+    // A negative ratio (losses or gains below zero) makes the demand come out at zero.
+    if (gamma < 0.0) return 1.0 / gamma;
+    if (IsGelijk(gamma, 1.0, NulTolerantie)) return a / (a + 1.0);
+    if (IsNul(gamma)) return 1.0;
+    // (1 - γ^a) / (1 - γ^(a+1)); above 1 divided through by γ^(a+1), so that a large ratio
+    // cannot overflow.
+    if (gamma > 1.0) {
+        const double g = std::pow(gamma, -(a + 1.0));
+        return (g - 1.0 / gamma) / (g - 1.0);
+    }
+    return (1.0 - std::pow(gamma, a)) / (1.0 - std::pow(gamma, a + 1.0));
+}
+
+double VerliesBenutting(double gamma, double a) {
+    if (gamma <= 0.0) return 1.0;
+    if (gamma == 1.0) return a / (a + 1.0);
+    // (1 - γ^-a) / (1 - γ^-(a+1)); below 1 multiplied through by γ^(a+1), so that a small
+    // ratio cannot overflow.
+    if (gamma < 1.0) {
+        const double g = std::pow(gamma, a + 1.0);
+        return (g - gamma) / (g - 1.0);
+    }
+    return (1.0 - std::pow(gamma, -a)) / (1.0 - std::pow(gamma, -(a + 1.0)));
+}
+
+void RekenBenuttingsfactoren(TProjectData& project) {
+    for (TKlimatiseringsZoneData& k : Items(project.KlimZoneLijst)) {
+        for (TRekenzone& zone : Items(k.RekenzoneLijst)) {
+            if (zone.GebrFuncLijst->Count() == 0) continue;
+            TVerwarmingData& h = *zone.VerwarmingData;
+            TKoelingData& c = *zone.KoelingData;
+            const TTransmissieData& t = *zone.TransmissieData;
+            const TVentilatieData& v = *zone.VentilatieData;
+            const TMaandWaarden& qint = zone.InterneWarmteData->Qint;
+            for (int i = 0; i <= 12; ++i) {
+                h.QHgn[i] = qint[i] + t.QHsol[i];
+                c.QCgn[i] = qint[i] + t.QCsol[i];
+                h.QHht[i] = v.QHve[i] + t.QHtr[i];
+                c.QCht[i] = v.QCve[i] + t.QCtr[i];
+            }
+            TThermischeCapaciteitData& cap = *zone.ThermCapaciteitData;
+            const double aH = cap.tauH / 15.0 + 1.0;
+            const double aC = cap.tauC / 15.0 + 1.0;
+            // The ratios and factors have no year value.
+            for (TMaandWaarden* w : {&cap.GammaH, &cap.GammaC, &cap.nHgn, &cap.nCls}) w->Initialize(0.0);
+            for (int m = 1; m <= 12; ++m) {
+                cap.GammaH[m] = h.QHht[m] != 0.0 ? h.QHgn[m] / h.QHht[m] : 0.0;
+                cap.nHgn[m] = WinstBenutting(cap.GammaH[m], aH);
+                cap.GammaC[m] = c.QCht[m] != 0.0 ? c.QCgn[m] / c.QCht[m] : 0.0;
+                cap.nCls[m] = VerliesBenutting(cap.GammaC[m], aC);
+            }
+        }
+    }
+}
+
+void RekenWarmtebehoefte(TProjectData& project) {
+    for (TKlimatiseringsZoneData& k : Items(project.KlimZoneLijst)) {
+        for (TRekenzone& zone : Items(k.RekenzoneLijst)) {
+            TVerwarmingData& h = *zone.VerwarmingData;
+            const TThermischeCapaciteitData& cap = *zone.ThermCapaciteitData;
+            for (int m = 1; m <= 12; ++m) h.QHnd[m] = HeleMJ(h.QHht[m] - cap.nHgn[m] * h.QHgn[m]);
+            h.QHnd.CalcTotaal();
+
+            TLBKData& lbk = *h.LBK;
+            for (int m = 1; m <= 12; ++m) {
+                lbk.QHnd[m] = 0.0;
+                // Heating the air from the mixed to the supply temperature, less the fans' share.
+                if (lbk.InGebruik)
+                    lbk.QHnd[m] = lbk.qHAHUVeMn[m] * 1.21464 *
+                                  (lbk.THAHUSup[m] - lbk.DeltaTHAHUfans[m] - lbk.THAHUMix[m]) * tMaand[m];
+            }
+            lbk.QHnd.CalcTotaal();
+        }
+    }
+}
+
+void RekenKoudebehoefte(TProjectData& project) {
+    for (TKlimatiseringsZoneData& k : Items(project.KlimZoneLijst)) {
+        const bool lt = !k.KoelSys() || k.KoelSys()->TemperatuurNiveau == tnLT_0;
+        for (TRekenzone& zone : Items(k.RekenzoneLijst)) {
+            TKoelingData& c = *zone.KoelingData;
+            TLBK_KoelData& lbk = *c.LBK;
+            const TThermischeCapaciteitData& cap = *zone.ThermCapaciteitData;
+            const TTransmissieData& t = *zone.TransmissieData;
+            Ontvochtiging(k.KeuzeWarmtetransport, k.KeuzeKoudetransport, lt, lbk.fCdHum);
+            const bool gekoeld = c.Gekoeld();
+            for (int m = 1; m <= 12; ++m) {
+                c.QCnd[m] = HeleMJ((c.QCgn[m] - cap.nCls[m] * c.QCht[m]) * t.ACred[m]);
+                if (gekoeld) c.QCDhumNd[m] = c.QCnd[m] * lbk.fCdHum;
+                lbk.QCSensAhuNd[m] = 0.0;
+                // Cooling the air from the mixed to the supply temperature, plus the fans' heat.
+                if (lbk.InGebruik)
+                    lbk.QCSensAhuNd[m] = lbk.qCAHUVeMn[m] * 1214.64 * 0.001 *
+                                         (lbk.TCAHUMix[m] - (lbk.TCAHUSup[m] - lbk.DeltaTCAHUfans[m])) * tMaand[m];
+            }
+            lbk.QCSensAhuNd.CalcTotaal();
+            c.QCDhumNd.CalcTotaal();
+            c.QCnd.CalcTotaal();
+        }
+    }
+}
+
+void RekenBehoefteAandelen(TProjectData& project) {
+    for (TKlimatiseringsZoneData& k : Items(project.KlimZoneLijst)) {
+        for (TRekenzone& zone : Items(k.RekenzoneLijst)) {
+            TVerwarmingData& h = *zone.VerwarmingData;
+            TKoelingData& c = *zone.KoelingData;
+            for (int i = 0; i <= 12; ++i) {
+                const double warmte = h.QHnd[i] + h.LBK->QHnd[i];
+                const double totaal = warmte + c.QCnd[i] + c.LBK->QCSensAhuNd[i];
+                h.fHnd[i] = totaal != 0.0 ? warmte / totaal : 0.0;
+                c.fCnd[i] = totaal != 0.0 ? (c.QCnd[i] + c.LBK->QCSensAhuNd[i]) / totaal : 0.0;
+            }
+        }
+    }
+}
 
 }  // namespace ravelo
