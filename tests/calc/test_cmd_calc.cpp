@@ -50,13 +50,29 @@ protected:
 
     static void VerwachtBerekend(const TEPGProjectenLijst& lijst) {
         ASSERT_EQ(lijst.Count(), 2);
-        // Year totals of HHtrAdj of the hand calculation: flat rate, then detailed.
+        // Year totals of the hand calculation (test_terraced_house.cpp, test_fans.cpp): flat rate,
+        // then detailed. The document holds 9 significant digits.
         const double jaar[] = {1266.59624, 1047.63468};
+        const double tauH[] = {109.607916, 126.961859};
+        const double qhtr[] = {28150.4923, 23370.8190};
+        const double qhnd[] = {13614, 10277};
+        const double qcnd[] = {3118, 3658};
+        const double nHgnJul[] = {0.219282, 0.197865};
         for (int i = 0; i < 2; ++i) {
-            const TRekenzone& zone = *lijst.Item(i)->KlimZoneLijst->Item(0)->RekenzoneLijst->Item(0);
+            const TProjectData& project = *lijst.Item(i);
+            const TRekenzone& zone = *project.KlimZoneLijst->Item(0)->RekenzoneLijst->Item(0);
             EXPECT_NEAR(zone.TransmissieData->HHtrAdj[0], jaar[i], 1e-4) << i;
             EXPECT_NEAR(zone.VentilatieData->HHveAdj[1], 38.539273, 1e-5) << i;
             EXPECT_EQ(zone.TransmissieData->TIntSetH, 20.0);
+            EXPECT_NEAR(zone.ThermCapaciteitData->tauH, tauH[i], 1e-5) << i;
+            EXPECT_NEAR(zone.TransmissieData->QHtr[0], qhtr[i], 1e-3) << i;
+            EXPECT_NEAR(zone.InterneWarmteData->Qint[0], 14309.1446, 1e-4) << i;
+            EXPECT_NEAR(zone.VentilatorData->EVel[0], 3190.98186, 1e-4) << i;
+            EXPECT_NEAR(project.EV[0], 3190.98186, 1e-4) << i;
+            EXPECT_NEAR(project.EVP[0], 8168.91355, 1e-4) << i;
+            EXPECT_EQ(zone.VerwarmingData->QHnd[0], qhnd[i]) << i;
+            EXPECT_EQ(zone.KoelingData->QCnd[0], qcnd[i]) << i;
+            EXPECT_NEAR(zone.ThermCapaciteitData->nHgn[7], nHgnJul[i], 1e-6) << i;
         }
     }
 

@@ -7,6 +7,7 @@
 
 #include "calc/driver.h"
 #include "model/project.h"
+#include "support/xml_helpers.h"
 #include "terraced_house.h"
 
 namespace ravelo {
@@ -59,13 +60,97 @@ TEST(RekenProject, WithoutHeatedAreaOnlyResetsAndMarksSystems) {
     EXPECT_EQ(project->VentSysLijst->Item(0)->VentLevering, vlUtiliteit_1);
 }
 
-TEST(RekenProject, TwiceGivesTheSameDocument) {
-    for (bool forfaitair : {true, false}) {
-        auto project = MaakTussenwoning(forfaitair);
+// Variations on the terraced house that take the chain through its other branches.
+struct Variant {
+    const char* naam;
+    bool koudebruggenForfaitair;
+    void (*pas)(TProjectData&);
+};
+
+void Kantoor(TProjectData& p) {
+    // An office with balanced ventilation without heat recovery, cooling and air-handling units,
+    // detailed lighting and detailed fans of every kind.
+    TKlimatiseringsZoneData& k = *p.KlimZoneLijst->Item(0);
+    TRekenzone& zone = EersteZone(p);
+    zone.GebrFuncLijst->Item(0)->GebrFunc = gfKantoor_4;
+    zone.AddGebrFunc(gfWinkel_12)->Ag = 40;
+    k.KeuzeWarmtetransport = wktWaterEnLucht_1;
+    k.KeuzeKoudetransport = wktLucht_2;
+    k.SetKoelSys(p.KoelSysLijst->Add());
+    zone.KoelingData->SetGekoeld(true);
+    zone.VerwarmingData->LBK->InGebruik = true;
+    zone.KoelingData->LBK->InGebruik = true;
+    p.VerlichtingForfaitair = false;
+    p.VentilatorenForfaitair = false;
+    TVentilatieSysteemData& s = *p.VentSysLijst->Item(0);
+    s.VentSysVariantEnum = 17;
+    s.WTWtype = wtwGeen_0;
+    s.TerugRegeling = trKwaliteitTerugReg_3;
+    s.TerugRegPerc = 70;
+    s.qvInstForfaitair = false;
+    s.qveInst1d = 150;
+    s.qveInstRecirc = 30;
+    TVentilatorenLijst& fans = *s.Ventilatoren->VentilatorenLijst;
+    fans.Item(0)->Pas = 450;
+    TVentilator& werk = *fans.Add();
+    werk.RekenType = rtNelmWerk_2;
+    werk.Pas = 700;
+    werk.VentilatorMotorkeuze = mkDraaistroom_2;
+    werk.Arbeidsfactor = 0.85;
+    werk.Uelm = 400;
+    werk.I = 1.5;
+    TVentilator& bekend = *fans.Add();
+    bekend.RekenType = rtPnomBekend_0;
+    bekend.Pnom = 300;
+}
+
+void NatuurlijkGeventileerd(TProjectData& p) { p.VentSysLijst->Item(0)->VentSysVariantEnum = 0; }
+
+void GedetailleerdeVentilatoren(TProjectData& p) {
+    p.VentilatorenForfaitair = false;
+    p.VentSysLijst->Item(0)->Ventilatoren->VentilatorenLijst->Item(0)->Pnom = 35;
+    p.VentSysLijst->Item(0)->Ventilatoren->Gelijkstroom = true;
+}
+
+void TweeKlimaatzones(TProjectData& p) {
+    // A second climate zone on the same system, with an office (the system serves both kinds)
+    // and a calculation zone without use functions; a lodging zone next to the dwelling.
+    TKlimatiseringsZoneData* kantoor = p.AddKlimZone();
+    kantoor->RekenzoneLijst->Item(0)->GebrFuncLijst->Item(0)->GebrFunc = gfKantoor_4;
+    kantoor->RekenzoneLijst->Item(0)->GebrFuncLijst->Item(0)->Ag = 200;
+    kantoor->AddRekenzone()->DeleteAllGebrFunc();
+    p.KlimZoneLijst->Item(0)->AddRekenzone()->GebrFuncLijst->Item(0)->GebrFunc = gfLogiesNietInGebouw_15;
+}
+
+void Houtskeletbouw(TProjectData& p) {
+    EersteZone(p).ThermCapaciteitData->Bouwtype = btHoutskelet_2;
+    EersteZone(p).KoelingData->SetGekoeld(true);
+    p.KlimZoneLijst->Item(0)->SetKoelSys(p.KoelSysLijst->Add());
+}
+
+const Variant Varianten[] = {
+    {"terraced house, flat rate", true, [](TProjectData&) {}},
+    {"terraced house, detailed", false, [](TProjectData&) {}},
+    {"office", false, Kantoor},
+    {"natural ventilation", true, NatuurlijkGeventileerd},
+    {"detailed fans", true, GedetailleerdeVentilatoren},
+    {"two climate zones", true, TweeKlimaatzones},
+    {"timber frame, cooled", false, Houtskeletbouw},
+};
+
+TEST(RekenProject, TwiceGivesTheSameDocumentWithOnlyFiniteNumbers) {
+    for (const Variant& v : Varianten) {
+        auto project = MaakTussenwoning(v.koudebruggenForfaitair);
+        v.pas(*project);
         RekenProject(*project);
         const std::string eerste = XmlVan(*project);
         RekenProject(*project);
-        EXPECT_EQ(XmlVan(*project), eerste) << (forfaitair ? "forfaitair" : "gedetailleerd");
+        EXPECT_EQ(XmlVan(*project), eerste) << v.naam;
+
+        const std::vector<std::string> gevonden = test::NonFiniteElements(eerste);
+        EXPECT_TRUE(gevonden.empty()) << v.naam << ": " << gevonden.size() << " values, first " << gevonden[0];
+        // The chain reached its end: the net demand of the first zone is there.
+        EXPECT_GT(EersteZone(*project).VerwarmingData->QHnd[0], 0.0) << v.naam;
     }
 }
 

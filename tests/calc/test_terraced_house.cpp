@@ -59,8 +59,47 @@
 //   forfaitary h = 1.140429, fIntSetHAdj = 0.911258, deltaTIntSetHEquiv = 1.331129
 //   detailed   h = 0.984548, fIntSetHAdj = 0.920992, deltaTIntSetHEquiv = 1.185120
 //
+// Dynamics (dwelling, heavy construction; use function woning: 10 h night setback, no weekend
+// or cooling setback):
+//   Cm = 450 × 124.3 = 55935 kJ/K = 15537.5 Wh/K
+//   forfaitary tauH = 15537.5 / (103.216 + 38.539273) = 15537.5 / 141.755273 = 109.607916 h
+//              tauC = 15537.5 / (109.709091 + 144.292035) = 15537.5 / 254.001126 = 61.170989 h
+//   detailed   tauH = 15537.5 / 122.379273 = 126.961859 h, tauC = 15537.5 / 237.766944 = 65.347603 h
+//   AHredNight = (14 + 10 (1 - 0.5 x + 0.075 x²)) / 24 with x = 10 / tauH:
+//     forfaitary 0.981252972, detailed 0.983784739; AHredWknd = ACred = 1
+// Monthly heat transfer, MJ (with the unrounded coefficients and fIntSetHAdj):
+//   QHtr[m] = HHtrAdj[m] × fIntSetHAdj × AHredNight × (20 - Te) × tMaand
+//   QHve[m] = HHveAdj[m] × fIntSetHAdj × AHredNight × (20 - Te) × tMaand (a dwelling: setback too)
+//   QCtr[m] = HCtrAdj[m] × (24 - Te) × tMaand, QCve likewise
+//                 QHtr Jan / year        QHve Jan / year        QCtr year   QCve year
+//     forfaitary  4284.1384 / 28150.4923  1606.0186 / 10400.7125  44798.6780  30953.3211
+//     detailed    3514.5134 / 23370.8190  1627.3619 / 10538.9333  36809.8458  30953.3211
+// Internal heat: (1.8 × 124.3 + 230) W = 453.74 W: Jan 1215.2972 MJ, year 14309.14464 MJ.
+// Net demand, months 1..12; gains Qint + QHsol, Qint + QCsol with the solar gains of
+// test_solar_chain.cpp (QHsol Jan 952.995210, Jul 2994.454398, year 25626.135628):
+//   aH = tauH / 15 + 1, γ = QHgn / (QHtr + QHve), nHgn = (1 - γ^aH) / (1 - γ^(aH+1)),
+//   QHnd = QHht - nHgn × QHgn, rounded (the closest call: September detailed 0.489 -> 0)
+//   January: QHht 5890.1570 / 5141.8753, QHgn 2168.2924, γ 0.368121 / 0.421693,
+//            nHgn 0.999843 / 0.999837
+//   July:    QHht 923.1262 / 832.9622, QHgn 4209.7516, γ 4.560321 / 5.053952,
+//            nHgn 0.219282 / 0.197865
+//     forfaitary 3722 2331 1583 165 5 0 0 0 3 232 2121 3452     year 13614
+//     detailed   2974 1756 1047 48 1 0 0 0 0 84 1599 2768       year 10277
+//   cooling: aC = tauC / 15 + 1, γ = QCgn / (QCtr + QCve), nCls = (1 - γ^-aC) / (1 - γ^-(aC+1)),
+//   QCnd = QCgn - nCls × QCht (ACred 1); July γ 0.999560 / 1.067807, nCls 0.835290 / 0.868960
+//     forfaitary 3 7 34 236 344 605 738 931 163 50 5 2           year 3118
+//     detailed   4 10 51 320 417 704 836 1052 192 62 7 3         year 3658
+// Hand estimate of the heating demand (flat rate): from October to April the losses come to
+// 31 200 MJ (about 127 W/K over 20 - Te) against 10 600 MJ of sun and 8 300 MJ of internal
+// heat; at a utilisation near 0.9 some 17 000 MJ of that is used, leaving about 14 000 MJ; in
+// the summer months the gains are two to five times the losses and little demand is left. The
+// chain gives 13 614 MJ (detailed thermal bridges 10 277 MJ): inside the 8 000 - 20 000 MJ
+// one expects for a terraced house of 125 m² with Rc 3.5 and balanced ventilation with heat
+// recovery, in the lower half because of the 0.95 recovery and 14.8 m² of glass facing south.
+//
 // Tolerances: U-values and areas exact (rounded or sums of decimals, compared to 1e-9);
-// coefficients in W/K and flows in dm³/s to 1e-5 (the table carries 6 decimals); factors to 1e-6.
+// coefficients in W/K and flows in dm³/s to 1e-5 (the table carries 6 decimals); factors to 1e-6;
+// time constants to 1e-5 h; monthly heat in MJ to 1e-3 (4 decimals); demands exact (whole MJ).
 
 #include <gtest/gtest.h>
 
@@ -89,17 +128,31 @@ constexpr std::array<double, 13> BCveWtwCorr = {0, 0.177507, 0.244653, 0.213591,
 constexpr std::array<double, 13> HCveAdj = {0, 36.336221, 47.646449, 42.678157, 68.471395, 116.990683, 131.599348,
                                             144.292035, 137.043374, 134.588929, 99.132280, 53.972800, 37.989112};
 
+constexpr std::array<double, 13> QHndForf = {13614, 3722, 2331, 1583, 165, 5, 0, 0, 0, 3, 232, 2121, 3452};
+constexpr std::array<double, 13> QHndDet = {10277, 2974, 1756, 1047, 48, 1, 0, 0, 0, 0, 84, 1599, 2768};
+constexpr std::array<double, 13> QCndForf = {3118, 3, 7, 34, 236, 344, 605, 738, 931, 163, 50, 5, 2};
+constexpr std::array<double, 13> QCndDet = {3658, 4, 10, 51, 320, 417, 704, 836, 1052, 192, 62, 7, 3};
+
 struct Methode {
     bool forfaitair;
     double LDvoor, LDdak, LDachter, LDzone;
     const std::array<double, 13>* LS;
     double HHtrJaar;
     double fIntSetHAdj, deltaTIntSetHEquiv;
+    double tauH, tauC, aNight;
+    double QHtrJan, QHtrJaar, QHveJan, QHveJaar, QCtrJaar;
+    const std::array<double, 13>* QHnd;
+    const std::array<double, 13>* QCnd;
+    double nHgnJan, nHgnJul, nClsJul;
 };
 
 const Methode Methoden[] = {
-    {true, 27.936, 25.156, 34.188, 87.28, &LSforf, 1266.59624, 0.911258, 1.331129},
-    {false, 25.316, 18.936, 31.068, 75.32, &LSdet, 1047.63468, 0.920992, 1.185120},
+    {true, 27.936, 25.156, 34.188, 87.28, &LSforf, 1266.59624, 0.911258, 1.331129, 109.607916, 61.170989,
+     0.981252972, 4284.1384, 28150.4923, 1606.0186, 10400.7125, 44798.6780, &QHndForf, &QCndForf, 0.999843,
+     0.219282, 0.835290},
+    {false, 25.316, 18.936, 31.068, 75.32, &LSdet, 1047.63468, 0.920992, 1.185120, 126.961859, 65.347603,
+     0.983784739, 3514.5134, 23370.8190, 1627.3619, 10538.9333, 36809.8458, &QHndDet, &QCndDet, 0.999837,
+     0.197865, 0.868960},
 };
 
 class Tussenwoning : public ::testing::TestWithParam<Methode> {
@@ -227,6 +280,61 @@ TEST_P(Tussenwoning, VentilatieWarmteoverdracht) {
     EXPECT_NEAR(Zone().VerwarmingData->LBK->bHVEMechAHU[1], 0.24, Factor);
     // The air-handling flows take this calculation's mechanical share.
     EXPECT_NEAR(Zone().VerwarmingData->LBK->qHAHUVeMn[1], 43.614384, WK);
+}
+
+TEST_P(Tussenwoning, Dynamiek) {
+    const Methode& m = GetParam();
+    const TThermischeCapaciteitData& c = *Zone().ThermCapaciteitData;
+    const TTransmissieData& t = *Zone().TransmissieData;
+    EXPECT_NEAR(c.Cm, 55935, 1e-9);
+    EXPECT_NEAR(c.tauH, m.tauH, 1e-5);
+    EXPECT_NEAR(c.tauC, m.tauC, 1e-5);
+    for (int i = 0; i <= 12; ++i) {
+        EXPECT_NEAR(t.AHredNight[i], m.aNight, 1e-8) << i;
+        EXPECT_EQ(t.AHredWknd[i], 1.0) << i;
+        EXPECT_EQ(t.ACred[i], 1.0) << i;
+    }
+}
+
+TEST_P(Tussenwoning, MaandelijkseWarmteoverdracht) {
+    const Methode& m = GetParam();
+    const TTransmissieData& t = *Zone().TransmissieData;
+    const TVentilatieData& v = *Zone().VentilatieData;
+    constexpr double MJ = 1e-3;
+    EXPECT_NEAR(t.QHtr[1], m.QHtrJan, MJ);
+    EXPECT_NEAR(t.QHtr[0], m.QHtrJaar, MJ);
+    EXPECT_NEAR(v.QHve[1], m.QHveJan, MJ);
+    EXPECT_NEAR(v.QHve[0], m.QHveJaar, MJ);
+    EXPECT_NEAR(t.QCtr[0], m.QCtrJaar, MJ);
+    EXPECT_NEAR(v.QCve[0], 30953.3211, MJ);
+    const TMaandWaarden& qint = Zone().InterneWarmteData->Qint;
+    EXPECT_NEAR(qint[1], 1215.297216, 1e-6);
+    EXPECT_NEAR(qint[0], 14309.14464, 1e-6);
+}
+
+TEST_P(Tussenwoning, NettoBehoefte) {
+    const Methode& m = GetParam();
+    const TVerwarmingData& h = *Zone().VerwarmingData;
+    const TKoelingData& k = *Zone().KoelingData;
+    const TThermischeCapaciteitData& c = *Zone().ThermCapaciteitData;
+    EXPECT_NEAR(h.QHgn[1], 2168.292426, 1e-5);
+    EXPECT_NEAR(h.QHgn[0], 39935.280268, 1e-5);
+    EXPECT_NEAR(c.nHgn[1], m.nHgnJan, 1e-6);
+    EXPECT_NEAR(c.nHgn[7], m.nHgnJul, 1e-6);
+    EXPECT_NEAR(c.nCls[7], m.nClsJul, 1e-6);
+    for (int i = 0; i <= 12; ++i) {
+        EXPECT_EQ(h.QHnd[i], (*m.QHnd)[i]) << i;
+        EXPECT_EQ(k.QCnd[i], (*m.QCnd)[i]) << i;
+        // No air-handling units: the shares follow the zone's own demands.
+        const double totaal = (*m.QHnd)[i] + (*m.QCnd)[i];
+        EXPECT_NEAR(h.fHnd[i], (*m.QHnd)[i] / totaal, 1e-12) << i;
+        EXPECT_NEAR(k.fCnd[i], (*m.QCnd)[i] / totaal, 1e-12) << i;
+    }
+    EXPECT_EQ(h.LBK->QHnd[0], 0.0);
+    EXPECT_EQ(k.LBK->QCSensAhuNd[0], 0.0);
+    // The year of the gain ratios and utilisation factors stays empty.
+    EXPECT_EQ(c.nHgn[0], 0.0);
+    EXPECT_EQ(c.GammaC[0], 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Methoden, Tussenwoning, ::testing::ValuesIn(Methoden),
