@@ -1,4 +1,4 @@
-// Cost of one whole calculation of the terraced house, and of the steps that are built.
+// Cost of one whole calculation of the terraced house, and of the chain up to a given step.
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +30,7 @@ void RekenProjectTotStap(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(RekenProjectTotStap)->Arg(0)->Arg(5)->Arg(6)->Arg(7)->Arg(36);
+BENCHMARK(RekenProjectTotStap)->Arg(0)->Arg(5)->Arg(6)->Arg(7)->Arg(10)->Arg(12)->Arg(13)->Arg(14)->Arg(18)->Arg(36);
 
 }  // namespace
 }  // namespace ravelo
