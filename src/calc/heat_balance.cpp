@@ -1,6 +1,7 @@
 #include "calc/heat_balance.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/climate.h"
 #include "calc/model_walk.h"
@@ -15,30 +16,27 @@ namespace {
 double HeleMJ(double q) { return q > 0.0 ? AfrondenDecimalen(q, 0) : 0.0; }
 
 // Dehumidification share of the cooling demand by how heat and cold are carried; `lt` for a
-// low-temperature cooling system (or none). Returns false where the share stays as it was.
-bool Ontvochtiging(TWarmteKoudeTransport warmte, TWarmteKoudeTransport koude, bool lt, double& fCdHum) {
-    const auto kies = [&](double bijLt, double bijHt) {
-        fCdHum = lt ? bijLt : bijHt;
-        return true;
-    };
+// low-temperature cooling system (or none). None where the share stays as it was.
+std::optional<double> Ontvochtiging(TWarmteKoudeTransport warmte, TWarmteKoudeTransport koude, bool lt) {
+    const double water = lt ? 0.2 : 0.0;
+    const double lucht = lt ? 0.3 : 0.1;
     const bool koudeWater = koude == wktWater_0 || koude == wktWaterEnLucht_1;
-    const bool koudeLucht = koude == wktLucht_2 || koude == wktMengenLucht_4;
     switch (warmte) {
-        case wktLokaal_3: return kies(0.2, 0.0);
+        case wktLokaal_3: return water;
         case wktWater_0:
         case wktWaterEnLucht_1:
-            if (koudeWater) return kies(0.2, 0.0);
-            if (koude == wktLucht_2) return kies(0.3, 0.1);
-            if (koude == wktLokaal_3) return kies(0.0, 0.0);
-            return false;
+            if (koudeWater) return water;
+            if (koude == wktLucht_2) return lucht;
+            if (koude == wktLokaal_3) return 0.0;
+            return std::nullopt;
         case wktLucht_2:
         case wktMengenLucht_4:
-            if (koudeWater) return kies(0.2, 0.0);
-            if (koudeLucht) return kies(0.3, 0.1);
-            if (koude == wktLokaal_3) return kies(0.0, 0.0);
-            return false;
+            if (koudeWater) return water;
+            if (koude == wktLucht_2 || koude == wktMengenLucht_4) return lucht;
+            if (koude == wktLokaal_3) return 0.0;
+            return std::nullopt;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -128,7 +126,7 @@ void RekenKoudebehoefte(TProjectData& project) {
             TLBK_KoelData& lbk = *c.LBK;
             const TThermischeCapaciteitData& cap = *zone.ThermCapaciteitData;
             const TTransmissieData& t = *zone.TransmissieData;
-            Ontvochtiging(k.KeuzeWarmtetransport, k.KeuzeKoudetransport, lt, lbk.fCdHum);
+            if (const auto f = Ontvochtiging(k.KeuzeWarmtetransport, k.KeuzeKoudetransport, lt)) lbk.fCdHum = *f;
             const bool gekoeld = c.Gekoeld();
             for (int m = 1; m <= 12; ++m) {
                 c.QCnd[m] = HeleMJ((c.QCgn[m] - cap.nCls[m] * c.QCht[m]) * t.ACred[m]);
