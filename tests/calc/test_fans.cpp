@@ -109,6 +109,13 @@ TEST(RekenVentilatoren, DwellingPowerFollowsTheMonthlyFlow) {
     EXPECT_NEAR(s.F().Peff[7], 58, W);
     // January: 46.4 W × 2.6784 Ms × fT 1
     EXPECT_NEAR(s.Z().VentilatorData->EVel[1], 124.27776, MJ);
+
+    // A temperature factor of 0 leaves the flat-rate power undefined: it counts as none.
+    s.S().fT = 0;
+    RekenVentilatoren(*s.p);
+    EXPECT_EQ(s.F().Pnom, 0.0);
+    EXPECT_EQ(s.F().Peff[1], 0.0);
+    EXPECT_EQ(s.p->EV[0], 0.0);
 }
 
 TEST(RekenVentilatoren, NoMechanicalFlowNoFanEnergy) {

@@ -106,6 +106,16 @@ TEST(RekenInterneWarmte, PersonsAndEquipmentSumOverTheUseFunctions) {
     EXPECT_NEAR(z.Qint()[1], 760 * 2.6784, MJ);
 }
 
+TEST(RekenInterneWarmte, ClimateZoneWithoutVentilationSystemGetsNoFanHeat) {
+    // Office as above, flat-rate lighting: 2.6784 × (550 + 30), and no fan share.
+    Zone z(gfKantoor_4, 100);
+    z.p->KlimZoneLijst->Item(0)->SetVentSys(nullptr);
+    z.Z().VerlichtingsData->EL = 3153.6;
+    z.Z().VentilatorData->EVel.Initialize(50);
+    RekenInterneWarmte(*z.p);
+    EXPECT_NEAR(z.Qint()[1], 2.6784 * 580, MJ);
+}
+
 TEST(RekenInterneWarmte, ZoneWithoutUseFunctionsKeepsItsGains) {
     Zone z(gfWoning_0, 100);
     z.Z().DeleteAllGebrFunc();
