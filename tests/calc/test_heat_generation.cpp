@@ -128,6 +128,31 @@ TEST(OpwekkingVerwarming, PreferredGeneratorShareFromItsPowerShare) {
     }
 }
 
+// Every heat pump of the system takes the system's ground-source factor, not only the first:
+//   electric soil, <= 30 °C: 4.0 × 1.04 = 4.16 -> step 0.05 -> 4.15;  × 0.97 = 3.88 -> 3.85
+//   gas soil (second), <= 30 °C: 1.35 × 1.04 = 1.404 -> step 0.025 -> 1.4;  × 0.97 = 1.3095 -> 1.3
+TEST(OpwekkingVerwarming, HeatPumpsTakeTheGroundSourceFactorOfTheirSystem) {
+    struct {
+        double csource, elektrisch, gas;
+    } const rijen[] = {{1.04, 4.15, 1.4}, {0.97, 3.85, 1.3}};
+    for (const auto& r : rijen) {
+        Woning w;
+        w.s.CSource = r.csource;
+        TVerwarmingsToestel& elektrisch = w.Toestel(0);
+        elektrisch.SetSoortVerwSysteem(svElektrWarmtepomp_6);
+        elektrisch.AanvoertempWarmtePomp = atKleinerGelijk30_0;
+        TVerwarmingsToestel& gas = *w.s.AddVerwToestel();
+        gas.SetSoortVerwSysteem(svGasWarmtepomp_7);
+        gas.AanvoertempWarmtePomp = atKleinerGelijk30_0;
+        w.ZetWarmte(Warmte);
+
+        w.Reken();
+
+        EXPECT_NEAR(w.Toestel(0).nHGen[0], r.elektrisch, Exact) << r.csource;
+        EXPECT_NEAR(w.Toestel(1).nHGen[0], r.gas, Exact) << r.csource;
+    }
+}
+
 TEST(OpwekkingVerwarming, AirToWaterHeatPumpKeepsItsEnteredShare) {
     Woning w;
     TVerwarmingsToestel& p = w.Toestel(0);
@@ -277,6 +302,35 @@ TEST(HulpenergieVerwarming, PilotFlamesAndMainPumpOfADwelling) {
     EXPECT_NEAR(h.tHauxPuHd[2], tMaand[2], Exact);
     EXPECT_NEAR(w.s.WHauxNgen[1], 70 * 2.6784, 1e-9);
     EXPECT_NEAR(w.s.WHauxNgen[0], 70 * 31.536, 1e-9);
+}
+
+// Pump areas and dwellings count per heating system, over all climate zones that use it:
+//   zones of 120 and 80 m² on the first system, 50 m² on a second; AgWoon 250, so Nwoon is
+//   0.48, 0.32 and 0.2. First: 0.25 × 200 = 50 W, raised to 70 × 0.8 = 56 W.
+//   Second: 0.25 × 50 = 12.5 W, raised to 70 × 0.2 = 14 W.
+TEST(HulpenergieVerwarming, PumpAreasCountOnlyTheZonesOfTheSystem) {
+    Woning w;
+    auto zoneVan = [&](TVerwarmingSysteemData& sys, double ag) {
+        TKlimatiseringsZoneData& k = *w.project->AddKlimZone();
+        k.SetVerwSys(&sys);
+        TRekenzone& zone = *k.RekenzoneLijst->Item(0);
+        if (zone.GebrFuncLijst->Count() == 0) zone.AddGebrFunc(gfWoning_0);
+        zone.GebrFuncLijst->Item(0)->Ag = ag;
+    };
+    TVerwarmingSysteemData& tweede = *w.project->AddVerwSys();
+    zoneVan(w.s, 80);
+    zoneVan(tweede, 50);
+    w.ZetWarmte(Warmte);
+    ZetMaanden(tweede.QHdis, Warmte);
+    ZetMaanden(tweede.QHdisNren, Warmte);
+
+    w.Reken();
+
+    EXPECT_NEAR(w.s.HulpenergieData->AgHoofdCircPomp, 200.0, 1e-9);
+    EXPECT_NEAR(w.s.HulpenergieData->PHauxPuHd, 56.0, 1e-9);
+    EXPECT_NEAR(tweede.HulpenergieData->AgHoofdCircPomp, 50.0, 1e-9);
+    EXPECT_NEAR(tweede.HulpenergieData->PHauxPuHd, 14.0, 1e-9);
+    EXPECT_NEAR(tweede.WHauxNgen[1], 14.0 * 2.6784, 1e-9);
 }
 
 TEST(HulpenergieVerwarming, PumpPowersAndRunningTimes) {
