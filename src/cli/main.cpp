@@ -2,6 +2,7 @@
 //   ravelo show FILE        the project-list document of any readable project file, as XML
 //   ravelo convert IN OUT   rewrites a project file: enciphered (.qvl, .epg) or plain XML (.xml)
 //   ravelo calc IN [OUT]    calculates every project and writes the document with its results
+//   ravelo kv ...           the quality-declarations database: status, check, update, document CODE
 // Exit status: 0 done, 1 unreadable input or failed write, 2 wrong usage.
 
 #include <CLI/CLI.hpp>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "cli/cmd_calc.h"
+#include "cli/cmd_kv.h"
 #include "files/envelope.h"
 #include "files/importer.h"
 #include "model/project.h"
@@ -105,6 +107,8 @@ int Run(int argc, char** argv) {
 
     TCalcArguments calcArguments;
     CLI::App* calc = AddCalcCommand(app, calcArguments);
+    TKvArguments kvArguments;
+    CLI::App* kv = AddKvCommand(app, kvArguments);
 
     try {
         app.parse(argc, argv);
@@ -123,6 +127,8 @@ int Run(int argc, char** argv) {
             Show(showFile);
         else if (calc->parsed())
             RunCalc(calcArguments);
+        else if (kv->parsed())
+            return RunKv(kvArguments, std::cout, std::cerr);
         else
             Convert(input, output);
         return 0;

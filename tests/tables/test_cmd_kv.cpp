@@ -1,0 +1,134 @@
+// ravelo kv, run as a program against a server of the test's own on the loopback address.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "loopback_server.h"
+#include "tables/kv_database.h"
+
+namespace ravelo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Answer;
+using test::TLoopbackServer;
+using test::TReply;
+using test::TRequest;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class RaveloKv : public ::testing::Test {
+protected:
+    void SetUp() override {
+        map = fs::temp_directory_path() / ("ravelo-kvcli-" + std::to_string(::getpid()));
+        fs::remove_all(map);
+        fs::create_directories(map / "kv");
+        TKwalVerklaringenlijst list;
+        for (const char* code : {"K1", "K2"}) {
+            TKwalVerklaringsdata* kv = list.Add();
+            kv->Code = code;
+            kv->TypeKV = tkvDoucheWTW;
+            kv->Merk = "Acme";
+            kv->Documentnaam = std::string(code) + ".pdf";
+        }
+        list.SaveToFile(map / "lijst.xml");
+        database = ReadText(map / "lijst.xml");
+
+        zip = [&] {
+            const fs::path file = map / "kvdb.zip";
+            int error = 0;
+            zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+            zip_file_add(z, "kvdb.xml", zip_source_buffer(z, database.data(), database.size(), 0), 0);
+            zip_close(z);
+            return ReadText(file);
+        }();
+        server = std::make_unique<TLoopbackServer>([this](const TRequest& r) {
+            if (r.target == "/korva/kv/kvdb.zip")
+                return Answer(200, "OK", r.method == "HEAD" ? "" : zip, {"Last-Modified: Wed, 21 Oct 2015 07:28:00 GMT"});
+            if (r.target == "/korva/kv/K1.pdf") return Answer(200, "OK", "document K1");
+            return Answer(404, "Not Found", "");
+        });
+    }
+    void TearDown() override {
+        server.reset();
+        fs::remove_all(map);
+    }
+
+    // Exit status of `ravelo kv ARGS`, with standard output and error in uit.txt and fout.txt.
+    int Kv(const std::string& args, bool withServer = true) {
+        const std::string command = "RAVELO_KV_DIR='" + (map / "kv").string() + "' RAVELO_KV_SERVER='" +
+                                    (withServer ? server->BaseUrl() : "") + "' '" + RAVELO_BINARY_DIR +
+                                    "/src/ravelo' kv " + args + " > '" + (map / "uit.txt").string() + "' 2> '" +
+                                    (map / "fout.txt").string() + "'";
+        const int status = std::system(command.c_str());
+        out = ReadText(map / "uit.txt");
+        err = ReadText(map / "fout.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path map;
+    std::string database, zip, out, err;
+    std::unique_ptr<TLoopbackServer> server;
+};
+
+TEST_F(RaveloKv, StatusCheckUpdateAndDocument) {
+    ASSERT_EQ(Kv("status"), 0) << err;
+    EXPECT_NE(out.find("Map: " + (map / "kv").string() + "\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Kwaliteitsverklaringen: 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Last-Modified: (geen)\n"), std::string::npos) << out;
+
+    ASSERT_EQ(Kv("check"), 0) << err;
+    EXPECT_EQ(out, "Er is een nieuwere database beschikbaar.\n");
+
+    ASSERT_EQ(Kv("update"), 0) << err;
+    EXPECT_EQ(ReadText(map / "kv" / "kvdb.xml"), database);
+    EXPECT_NE(err.find("100%"), std::string::npos) << "progress bar on standard error: " << err;
+
+    ASSERT_EQ(Kv("status"), 0) << err;
+    EXPECT_NE(out.find("Kwaliteitsverklaringen: 2\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Last-Modified: Wed, 21 Oct 2015 07:28:00 GMT\n"), std::string::npos) << out;
+
+    ASSERT_EQ(Kv("document K1"), 0) << err;
+    EXPECT_EQ(out, (map / "kv" / "K1.pdf").string() + "\n");
+    EXPECT_EQ(ReadText(map / "kv" / "K1.pdf"), "document K1");
+}
+
+TEST_F(RaveloKv, FailuresAreReportedWithStatus1) {
+    struct Case {
+        const char* args;
+        bool withServer;
+        const char* message;
+    };
+    std::ofstream(map / "kv" / "kvdb.xml") << database;
+    const Case cases[] = {
+        {"check", false, "geen updateserver"},
+        {"document K9", true, "geen kwaliteitsverklaring met de code \"K9\""},
+        {"document K2", true, "404 Not Found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_EQ(Kv(c.args, c.withServer), 1);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+    EXPECT_EQ(Kv("frobnicate"), 2);
+}
+
+TEST_F(RaveloKv, StatusWarnsAboutAnUnreadableDatabaseAndGoesOn) {
+    std::ofstream(map / "kv" / "kvdb.xml") << "<kapot";
+    ASSERT_EQ(Kv("status"), 0);
+    EXPECT_NE(err.find("waarschuwing: Er is een fout opgetreden bij het inlezen"), std::string::npos) << err;
+    EXPECT_NE(out.find("Kwaliteitsverklaringen: 0\n"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace ravelo
