@@ -15,6 +15,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace ravelo::test {
@@ -22,6 +23,13 @@ namespace ravelo::test {
 namespace {
 
 constexpr int kIoTimeoutMs = 3000;
+
+// Loopback traffic of the tests (and of the programs they start) never goes through a proxy
+// that the machine may have configured.
+const bool kNoProxyForLoopback = [] {
+    for (const char* name : {"no_proxy", "NO_PROXY"}) ::setenv(name, "127.0.0.1,localhost", 1);
+    return true;
+}();
 
 bool SameNoCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
