@@ -6,10 +6,10 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -181,7 +181,12 @@ TEST(KVList, ItemsWithoutCodeGetTheirPositionWhenSaved) {
 }
 
 TEST(KVSettingsTest, UserAgentIsProductAndFourPartVersion) {
-    EXPECT_TRUE(std::regex_match(KVUserAgent(), std::regex(R"(Ravelo/\d+\.\d+\.\d+\.\d+)"))) << KVUserAgent();
+    int parts[4];
+    char rest;
+    const std::string agent = KVUserAgent();
+    EXPECT_EQ(std::sscanf(agent.c_str(), "Ravelo/%d.%d.%d.%d%c", &parts[0], &parts[1], &parts[2], &parts[3], &rest), 4)
+        << agent;
+    EXPECT_EQ(agent, "Ravelo/" RAVELO_VERSION_TEXT) << "the project's version has four parts";
 }
 
 TEST_F(KVDatabase, CheckUpdateAsksWithTheStoredModificationTime) {
