@@ -1,7 +1,10 @@
 #include "tables/http_client.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cctype>
@@ -212,6 +215,34 @@ int OnTransferInfo(void* user, curl_off_t, curl_off_t dlnow, curl_off_t ultotal,
     return 0;
 }
 
+// TLS writes to a connection the peer has closed raise SIGPIPE, which would end the program;
+// it is held back in this thread for the transfer and dropped afterwards.
+class TSigpipeGuard {
+public:
+    TSigpipeGuard() {
+        sigemptyset(&FSet);
+        sigaddset(&FSet, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        FWasPending = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &FSet, &FOld);
+    }
+    ~TSigpipeGuard() {
+        if (!FWasPending) {
+            const timespec none{0, 0};
+            while (sigtimedwait(&FSet, nullptr, &none) == SIGPIPE) {
+            }
+        }
+        pthread_sigmask(SIG_SETMASK, &FOld, nullptr);
+    }
+    TSigpipeGuard(const TSigpipeGuard&) = delete;
+    TSigpipeGuard& operator=(const TSigpipeGuard&) = delete;
+
+private:
+    sigset_t FSet, FOld;
+    bool FWasPending = false;
+};
+
 struct CurlDeleter {
     void operator()(CURL* h) const { curl_easy_cleanup(h); }
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
@@ -417,7 +448,11 @@ unsigned THttpClient::Request(const char* method, const std::string& path, const
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode result = curl_easy_perform(h);
+    CURLcode result;
+    {
+        const TSigpipeGuard guard;
+        result = curl_easy_perform(h);
+    }
     ResponseStream.seekg(0);
     if (transfer.aborted) return ResponseStatus;
     if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,8 @@ constexpr int kIoTimeoutMs = 3000;
 // that the machine may have configured.
 const bool kNoProxyForLoopback = [] {
     for (const char* name : {"no_proxy", "NO_PROXY"}) ::setenv(name, "127.0.0.1,localhost", 1);
+    // The server writes to clients that may have hung up (a refused certificate, an abort).
+    std::signal(SIGPIPE, SIG_IGN);
     return true;
 }();
 
