@@ -1,0 +1,23 @@
+#pragma once
+// Numbers as the screens write and read them: the locale's decimal separator, and where
+// thousands are grouped, the no-break space U+00A0.
+
+#include <QString>
+
+namespace ravelo {
+
+inline constexpr char16_t kThousandsSeparator = u'\u00A0';
+
+// "%.Nn": grouped thousands, `decimals` decimals.
+QString FormatNumber(double value, int decimals);
+// Fixed-point text without grouping (15 significant digits; exponent form beyond them).
+QString FixedText(double value, int decimals);
+QString IntegerText(long long value);
+
+// Locale text to number; grouping characters are refused. False when it is no number.
+bool ParseDouble(const QString& text, double& value);
+bool ParseInteger(const QString& text, int& value);
+
+QChar DecimalSeparator();
+
+}  // namespace ravelo

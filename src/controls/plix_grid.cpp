@@ -1,0 +1,360 @@
+#include "controls/plix_grid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolTip>
+
+#include "controls/validate_edit.h"
+#include "controls/visual_settings.h"
+
+namespace ravelo {
+
+TplixGridModel::TplixGridModel(TplixGrid* grid) : QStandardItemModel(grid), FGrid(grid) {}
+
+Qt::ItemFlags TplixGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    // Headings take no part in selection or keyboard moves; they are drawn as enabled all the same.
+    if (FGrid->IsFixedCell(index.column(), index.row())) return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (FGrid->CanEditCell(index.column(), index.row())) flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TplixGridDelegate::TplixGridDelegate(TplixGrid* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
+
+QString TplixGridDelegate::displayText(const QVariant& value, const QLocale& locale) const {
+    QString text = QStyledItemDelegate::displayText(value, locale);
+    text.remove(u'\r');
+    return text;
+}
+
+void TplixGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const int col = index.column();
+    const int row = index.row();
+    option->backgroundBrush = FGrid->BackgroundOf(col, row);
+    if (FGrid->IsFixedCell(col, row) && FGrid->isEnabled()) {
+        option->state |= QStyle::State_Enabled;
+        option->palette.setCurrentColorGroup(QPalette::Active);
+    }
+    if (FGrid->IsFixedCell(col, row) && FGrid->HeadingFontColor.isValid() && !index.data(Qt::ForegroundRole).isValid())
+        option->palette.setColor(QPalette::Text, FGrid->HeadingFontColor);
+    option->palette.setColor(QPalette::Highlight, FGrid->SelectionColor());
+    if (!index.data(Qt::TextAlignmentRole).isValid()) {
+        if (TplixCellEditor* editor = FGrid->EditorOf(col, row)) option->displayAlignment = editor->Alignment;
+    }
+}
+
+QWidget* TplixGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    TplixCellEditor* cellEditor = FGrid->EditorOf(index.column(), index.row());
+    if (auto* doubleEditor = dynamic_cast<TplixGridDoubleEdit*>(cellEditor)) {
+        auto* edit = new TPlixDoubleEdit(parent);
+        edit->Settings = *doubleEditor;
+        edit->InGrid = true;
+        edit->setAlignment(doubleEditor->Alignment);
+        return edit;
+    }
+    if (auto* integerEditor = dynamic_cast<TplixGridIntegerEdit*>(cellEditor)) {
+        auto* edit = new TPlixIntegerEdit(parent);
+        edit->Settings = *integerEditor;
+        edit->InGrid = true;
+        edit->setAlignment(integerEditor->Alignment);
+        return edit;
+    }
+    if (dynamic_cast<TplixGridComboEdit*>(cellEditor)) {
+        auto* combo = new QComboBox(parent);
+        combo->addItems(FGrid->ComboItems(index.column(), index.row()));
+        connect(combo, &QComboBox::activated, this, [this, combo] {
+            emit const_cast<TplixGridDelegate*>(this)->commitData(combo);
+            emit const_cast<TplixGridDelegate*>(this)->closeEditor(combo);
+        });
+        return combo;
+    }
+    auto* edit = new QLineEdit(parent);
+    if (cellEditor) edit->setAlignment(cellEditor->Alignment);
+    return edit;
+}
+
+void TplixGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const QString text = FGrid->Cells(index.column(), index.row());
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        combo->setCurrentIndex(combo->findText(text));
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->setText(text);
+}
+
+void TplixGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        if (combo->currentIndex() >= 0)
+            FGrid->WriteEditedChoice(index.column(), index.row(), combo->currentIndex(), combo->currentText());
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) FGrid->WriteEditedText(index.column(), index.row(), edit->text());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TplixGrid::TplixGrid(QWidget* parent)
+    : QTableView(parent), ReadOnlyColor(ComponentVisualizer().ReadOnlyColor), FModel(new TplixGridModel(this)) {
+    setModel(FModel);
+    setItemDelegate(new TplixGridDelegate(this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(0);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(true);
+    setWordWrap(true);
+    setCornerButtonEnabled(false);
+    FRememberedSelectionColor = palette().color(QPalette::Highlight);
+    FSelectionColor = FRememberedSelectionColor;
+    SetColCount(2);
+    SetRowCount(2);
+}
+
+void TplixGrid::SetColCount(int count) { FModel->setColumnCount(count); }
+int TplixGrid::ColCount() const { return FModel->columnCount(); }
+void TplixGrid::SetRowCount(int count) { FModel->setRowCount(count); }
+int TplixGrid::RowCount() const { return FModel->rowCount(); }
+
+void TplixGrid::SetFixedCols(int count) {
+    FFixedCols = count;
+    viewport()->update();
+}
+
+void TplixGrid::SetFixedRows(int count) {
+    FFixedRows = count;
+    viewport()->update();
+}
+
+bool TplixGrid::IsFixedCell(int col, int row) const { return col < FFixedCols || row < FFixedRows; }
+
+void TplixGrid::SetColWidth(int col, int width) { setColumnWidth(col, width); }
+void TplixGrid::SetRowHeight(int row, int height) { setRowHeight(row, height); }
+int TplixGrid::RowHeight(int row) const { return rowHeight(row); }
+void TplixGrid::SetDefaultRowHeight(int height) { verticalHeader()->setDefaultSectionSize(height); }
+int TplixGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
+
+QString TplixGrid::Cells(int col, int row) const { return FModel->data(FModel->index(row, col)).toString(); }
+
+void TplixGrid::SetCells(int col, int row, const QString& text) {
+    if (row >= RowCount() || col >= ColCount()) return;
+    if (!IsFixedCell(col, row)) {
+        if (auto* numberEditor = dynamic_cast<TplixGridNumberEdit*>(EditorOf(col, row))) {
+            if (!numberEditor->IsValid(text)) return;
+            FModel->setData(FModel->index(row, col), numberEditor->ReformatString(text));
+            return;
+        }
+    }
+    FModel->setData(FModel->index(row, col), text);
+}
+
+void TplixGrid::SetFloat(int col, int row, double value) {
+    if (auto* editor = dynamic_cast<TplixGridDoubleEdit*>(EditorOf(col, row))) {
+        SetCells(col, row, editor->DoubleToString(value));
+        return;
+    }
+    SetCells(col, row, QLocale().toString(value, 'g', 15));
+}
+
+double TplixGrid::Float(int col, int row) const {
+    if (auto* editor = dynamic_cast<TplixGridDoubleEdit*>(EditorOf(col, row))) return editor->StringToDouble(Cells(col, row));
+    return QLocale().toDouble(Cells(col, row));
+}
+
+void TplixGrid::SetInteger(int col, int row, int value) {
+    if (auto* editor = dynamic_cast<TplixGridIntegerEdit*>(EditorOf(col, row))) {
+        SetCells(col, row, editor->IntegerToString(value));
+        return;
+    }
+    SetCells(col, row, QString::number(value));
+}
+
+int TplixGrid::Integer(int col, int row) const {
+    if (auto* editor = dynamic_cast<TplixGridIntegerEdit*>(EditorOf(col, row))) return editor->StringToInteger(Cells(col, row));
+    return Cells(col, row).toInt();
+}
+
+QStandardItem* TplixGrid::Item(int col, int row) {
+    QStandardItem* item = FModel->item(row, col);
+    if (!item) {
+        item = new QStandardItem();
+        FModel->setItem(row, col, item);
+    }
+    return item;
+}
+
+void TplixGrid::SetCellAlignment(int col, int row, Qt::Alignment alignment) {
+    Item(col, row)->setTextAlignment(alignment);
+}
+
+void TplixGrid::SetRowBold(int row, bool bold) {
+    for (int col = 0; col < ColCount(); ++col) {
+        QFont font = Item(col, row)->font();
+        font.setBold(bold);
+        Item(col, row)->setFont(font);
+    }
+}
+
+void TplixGrid::SetEditingEnabled(bool enabled) {
+    FEditing = enabled;
+    setEditTriggers(enabled ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                  QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                            : QAbstractItemView::NoEditTriggers);
+    viewport()->update();
+}
+
+TplixCellEditor* TplixGrid::EditorOf(int col, int row) const { return OnGetEditor ? OnGetEditor(col, row) : nullptr; }
+
+bool TplixGrid::CanEditCell(int col, int row) const {
+    if (!FEditing || IsFixedCell(col, row)) return false;
+    return !OnCanEditCell || OnCanEditCell(col, row);
+}
+
+bool TplixGrid::IsCellValid(int col, int row, QString& error) const {
+    error.clear();
+    if (IsFixedCell(col, row)) return true;
+    TplixCellEditor* editor = EditorOf(col, row);
+    if (auto* numberEditor = dynamic_cast<TplixGridNumberEdit*>(editor)) {
+        if (numberEditor->IsValid(Cells(col, row))) return true;
+        error = numberEditor->RangeText();
+        return false;
+    }
+    if (auto* textEditor = dynamic_cast<TplixGridTextEdit*>(editor)) {
+        if (!textEditor->TextRequired || !Cells(col, row).isEmpty()) return true;
+        error = "Ongeldige waarde";
+        return false;
+    }
+    return true;
+}
+
+bool TplixGrid::IsCellValid(int col, int row) const {
+    QString error;
+    return IsCellValid(col, row, error);
+}
+
+bool TplixGrid::FirstInvalidCell(int& col, int& row, QString& error) const {
+    for (col = 0; col < ColCount(); ++col)
+        for (row = 0; row < RowCount(); ++row)
+            if (!IsCellValid(col, row, error)) return true;
+    return false;
+}
+
+bool TplixGrid::IsValid() const {
+    int col = 0;
+    int row = 0;
+    QString error;
+    return !FirstInvalidCell(col, row, error);
+}
+
+void TplixGrid::ShowHint(const QString& hint) {
+    setToolTip(hint);
+    viewport()->setToolTip(hint);
+    if (!hint.isEmpty() && isVisible()) QToolTip::showText(QCursor::pos(), hint, this);
+}
+
+bool TplixGrid::SelectCell(int col, int row) {
+    QString error;
+    if (!IsCellValid(col, row, error)) {
+        ShowHint(error);
+        FSelectionColor = ComponentVisualizer().ErrorColor;
+        return true;
+    }
+    int invalidCol = 0;
+    int invalidRow = 0;
+    if (FirstInvalidCell(invalidCol, invalidRow, error)) {
+        ShowHint(error);
+        FSelectionColor = ComponentVisualizer().ErrorColor;
+        viewport()->update();
+        return false;
+    }
+    FSelectionColor = FRememberedSelectionColor;
+    ShowHint(QString());
+    return true;
+}
+
+void TplixGrid::CloseEditor() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || !isAncestorOf(editor)) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+int TplixGrid::Col() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
+int TplixGrid::Row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+
+void TplixGrid::StartRegisteringModifications() {
+    FRegistered.clear();
+    FRegisteredRows = RowCount();
+    for (int col = 0; col < ColCount(); ++col)
+        for (int row = 0; row < RowCount(); ++row) FRegistered.push_back(Cells(col, row));
+}
+
+bool TplixGrid::IsCellModified(int col, int row) const {
+    const size_t at = static_cast<size_t>(col) * static_cast<size_t>(FRegisteredRows) + static_cast<size_t>(row);
+    if (row >= FRegisteredRows || at >= FRegistered.size()) return true;
+    return FRegistered[at] != Cells(col, row);
+}
+
+QColor TplixGrid::BackgroundOf(int col, int row) const {
+    if (IsFixedCell(col, row)) return palette().color(QPalette::Button);
+    if (!FEditing) return palette().color(QPalette::Base);
+    if (!CanEditCell(col, row)) return ReadOnlyColor;
+    if (!IsCellValid(col, row)) return ComponentVisualizer().ErrorColor;
+    return palette().color(QPalette::Base);
+}
+
+void TplixGrid::WriteEditedText(int col, int row, const QString& text) {
+    SetCells(col, row, text);
+    if (OnCellValidate) OnCellValidate(col, row);
+}
+
+void TplixGrid::WriteEditedChoice(int col, int row, int option, const QString& text) {
+    SetCells(col, row, text);
+    if (OnComboChange) OnComboChange(col, row, option);
+}
+
+QStringList TplixGrid::ComboItems(int col, int row) const {
+    if (OnGetComboItems) return OnGetComboItems(col, row);
+    if (auto* combo = dynamic_cast<TplixGridComboEdit*>(EditorOf(col, row))) return combo->Items;
+    return {};
+}
+
+void TplixGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex target = indexAt(event->position().toPoint());
+    if (target.isValid() && !IsFixedCell(target.column(), target.row()) && !SelectCell(target.column(), target.row())) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+    if (target.isValid() && target == currentIndex() && dynamic_cast<TplixGridComboEdit*>(EditorOf(target.column(), target.row())) &&
+        CanEditCell(target.column(), target.row()))
+        edit(target);
+}
+
+QModelIndex TplixGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
+    if (!target.isValid() || target == currentIndex()) return target;
+    return SelectCell(target.column(), target.row()) ? target : currentIndex();
+}
+
+void TplixGrid::focusOutEvent(QFocusEvent* event) {
+    QTableView::focusOutEvent(event);
+    if (IsValid() || !ComponentValidator().ErrorKeepsFocus) return;
+    QTimer::singleShot(0, this, [this] {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus != this && !isAncestorOf(focus) && isVisible()) setFocus(Qt::OtherFocusReason);
+    });
+}
+
+}  // namespace ravelo
