@@ -1,0 +1,202 @@
+// The message dialog's button rules and the about window.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/message_dialog.h"
+#include "desktop/modal.h"
+#include "desktop/qtest_main.h"
+
+using namespace ravelo;
+using ravelo::test::AnswerNextDialog;
+
+namespace {
+
+const QStringList kSaveQuestion = {"&Ja", "&Nee", "&Annuleren"};
+
+// The dialog as the program sets it up, without showing it.
+std::unique_ptr<TfrmMessageDialog> Prepared(const QStringList& buttons, int cancelButton = -1, int defaultButton = 0,
+                                            const QString& body = "Tekst") {
+    auto dialog = std::make_unique<TfrmMessageDialog>();
+    dialog->SetBody(body);
+    dialog->SetButtons(buttons);
+    dialog->SetDefaultButton(defaultButton);
+    dialog->SetCancelButton(cancelButton);
+    return dialog;
+}
+
+}  // namespace
+
+class TestMessageDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void buttonLefts_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("lefts");
+        QTest::addColumn<int>("widening");
+        // Panel from 8 to 374; single button centred: 8 + (366 - 70) / 2.
+        QTest::newRow("one") << 1 << QList<int>{156} << 0;
+        // Right-aligned: 374 + 5 - 73 n - 1.
+        QTest::newRow("three") << 3 << QList<int>{159, 232, 305} << 0;
+        QTest::newRow("five still fit") << 5 << QList<int>{13, 86, 159, 232, 305} << 0;
+        // 374 + 5 - 438 - 1 = -60: start at 6 and widen by 10 + 60.
+        QTest::newRow("six do not") << 6 << QList<int>{6, 79, 152, 225, 298, 371} << 70;
+    }
+    void buttonLefts() {
+        QFETCH(int, count);
+        QFETCH(QList<int>, lefts);
+        QFETCH(int, widening);
+        int actualWidening = -1;
+        QCOMPARE(ButtonLefts(count, 8, 366, 96, actualWidening), lefts);
+        QCOMPARE(actualWidening, widening);
+    }
+
+    void buttonsSitUnderThePanel() {
+        auto dialog = Prepared(kSaveQuestion, 2);
+        QCOMPARE(dialog->ButtonArray.size(), 3);
+        const int top = dialog->MessagePanel->geometry().bottom() + 1 + 8;
+        for (QPushButton* button : dialog->ButtonArray) {
+            QCOMPARE(button->y(), top);
+            QCOMPARE(button->size(), QSize(70, 23));
+        }
+        QCOMPARE(dialog->ButtonArray[0]->x(), 159);
+        QCOMPARE(dialog->size(), QSize(389, 124));
+    }
+
+    void longBodyGrowsDownwards() {
+        QStringList lines;
+        for (int i = 1; i <= 20; ++i) lines << QString("Regel %1").arg(i);
+        auto dialog = Prepared({"OK"}, -1, 0, lines.join("$"));
+        QVERIFY(dialog->height() > 124);
+        QCOMPARE(dialog->lblBody->text().count(u'\n'), 19);
+        const int grown = dialog->height() - 124;
+        QCOMPARE(dialog->MessagePanel->height(), 73 + grown);
+        QCOMPARE(dialog->ButtonArray[0]->y(), dialog->MessagePanel->geometry().bottom() + 1 + 8);
+    }
+
+    void manyButtonsWidenTheDialog() {
+        auto dialog = Prepared({"1", "2", "3", "4", "5", "6"});
+        QCOMPARE(dialog->ButtonArray[0]->x(), 6);
+        QCOMPARE(dialog->width(), 389 + 70);
+        QCOMPARE(dialog->MessagePanel->width(), 366 + 70);
+        QCOMPARE(dialog->lblBody->width(), 297 + 70);
+    }
+
+    void defaultAndCancelButtons() {
+        auto dialog = Prepared(kSaveQuestion, 2, 1);
+        QVERIFY(!dialog->ButtonArray[0]->isDefault());
+        QVERIFY(dialog->ButtonArray[1]->isDefault());
+        QCOMPARE(dialog->CancelButton(), dialog->ButtonArray[2]);
+        // Out of range or not above 0: ignored, the first button stays the default.
+        dialog = Prepared(kSaveQuestion, 0, 7);
+        QVERIFY(dialog->ButtonArray[0]->isDefault());
+        QCOMPARE(dialog->CancelButton(), nullptr);
+        dialog = Prepared(kSaveQuestion, 3, -1);
+        QVERIFY(dialog->ButtonArray[0]->isDefault());
+        QCOMPARE(dialog->CancelButton(), nullptr);
+    }
+
+    void helpContextAddsAHelpButton() {
+        TfrmMessageDialog dialog;
+        dialog.SetHelpContext(5);
+        dialog.SetButtons({"OK"});
+        QCOMPARE(dialog.ButtonArray.size(), 2);
+        QCOMPARE(dialog.ButtonArray.last()->text(), QString("Help"));
+    }
+
+    void withoutButtonsThereIsOneOK() {
+        AnswerNextDialog<TfrmMessageDialog>([](TfrmMessageDialog* dialog) {
+            QCOMPARE(dialog->ButtonArray.size(), 1);
+            QCOMPARE(dialog->ButtonArray[0]->text(), QString("OK"));
+            QCOMPARE(dialog->windowTitle(), QString("Ravelo"));
+            dialog->ButtonArray[0]->click();
+        });
+        QCOMPARE(ShowWarning("", "Let op"), 0);
+    }
+
+    void answers_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Ja") << "click 0" << 0;
+        QTest::newRow("Nee") << "click 1" << 1;
+        QTest::newRow("Annuleren") << "click 2" << -1;
+        QTest::newRow("Esc") << "escape" << -1;
+        QTest::newRow("close box") << "close" << -1;
+        QTest::newRow("Enter presses the default") << "enter" << 0;
+    }
+    void answers() {
+        QFETCH(QString, action);
+        QFETCH(int, result);
+        AnswerNextDialog<TfrmMessageDialog>([action](TfrmMessageDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Ravelo"));
+            QCOMPARE(dialog->lblBody->text(), QString("Wilt u het huidige project eerst opslaan?\n\nhuis.qvl"));
+            if (action.startsWith("click")) dialog->ButtonArray[action.back().digitValue()]->click();
+            if (action == "escape") QTest::keyClick(dialog, Qt::Key_Escape);
+            if (action == "enter") QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+            if (action == "close") dialog->close();
+        });
+        QCOMPARE(ShowInformation("Ravelo", "Wilt u het huidige project eerst opslaan?$$huis.qvl", kSaveQuestion, 2, 0), result);
+    }
+
+    void escapeWithoutCancelButtonDoesNothing() {
+        AnswerNextDialog<TfrmMessageDialog>([](TfrmMessageDialog* dialog) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QVERIFY(dialog->isVisible());
+            dialog->ButtonArray[1]->click();
+        });
+        QCOMPARE(ShowError("Fout", "Tekst", {"A", "B"}), 1);
+    }
+
+    void kindsShowTheirIcon() {
+        AnswerNextDialog<TfrmMessageDialog>([](TfrmMessageDialog* dialog) {
+            QCOMPARE(dialog->MessageIcon->property("kind").toInt(), static_cast<int>(TMessageKind::Error));
+            QVERIFY(!dialog->MessageIcon->pixmap().isNull());
+            dialog->ButtonArray[0]->click();
+        });
+        ShowError("Fout", "Tekst");
+    }
+
+    void theArrowIsShownAndTheCursorRestored() {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        AnswerNextDialog<TfrmMessageDialog>([](TfrmMessageDialog* dialog) {
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+            dialog->ButtonArray[0]->click();
+        });
+        ShowInformation("", "Tekst");
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QApplication::restoreOverrideCursor();
+    }
+};
+
+class TestAboutWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void programText_data() {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("release") << "V1.0" << "Ravelo V1.0";
+        QTest::newRow("demo") << "D1.0" << QString::fromUtf8("Ravelo D1.0 — demo");
+        QTest::newRow("beta, lower case") << "x2.1" << QString::fromUtf8("Ravelo x2.1 — beta");
+        QTest::newRow("internal") << "Y3" << QString::fromUtf8("Ravelo Y3 — interne release");
+        QTest::newRow("build form") << "1.0 build 7" << "Ravelo 1.0 build 7";
+    }
+    void programText() {
+        QFETCH(QString, version);
+        QFETCH(QString, expected);
+        QCOMPARE(AboutProgramText("Ravelo", version), expected);
+    }
+
+    void window() {
+        TfrmAbout about;
+        QCOMPARE(about.windowTitle(), QString("Ravelo"));
+        QCOMPARE(about.size(), QSize(442, 325));
+        QCOMPARE(about.lblProgram->text(), QString("Ravelo V1.0"));
+        QVERIFY(about.findChildren<QLabel*>().size() >= 4);
+    }
+};
+
+RAVELO_QTEST(TestMessageDialog)
+RAVELO_QTEST(TestAboutWindow)
+
+#include "test_dialogs.moc"
