@@ -187,7 +187,7 @@ void TfrmMessageDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 int TfrmMessageDialog::Execute() {
-    if (windowTitle().isEmpty()) setWindowTitle(ApplicationKey());
+    if (windowTitle().isEmpty()) setWindowTitle(ProgramKey());
     if (ButtonArray.isEmpty()) SetButtons({});
     ResValue = -1;
     exec();

@@ -69,7 +69,7 @@ std::unique_ptr<QSettings> OpenStorage(TStorageLocation location, const QString&
         return settings;
     }
     return std::make_unique<QSettings>(location == slGlobalRegistry ? QSettings::SystemScope : QSettings::UserScope,
-                                       kOrganisation, ApplicationKey());
+                                       kOrganisation, ProgramKey());
 }
 
 }  // namespace

@@ -13,6 +13,6 @@ QString VersionText() { return VersionText(RAVELO_PRODUCT_VERSION, RAVELO_FILE_V
 
 QString CopyrightLine() { return RAVELO_COPYRIGHT; }
 
-QString ApplicationKey() { return RAVELO_PRODUCT_NAME; }
+QString ProgramKey() { return RAVELO_PRODUCT_NAME; }
 
 }  // namespace ravelo

@@ -13,6 +13,6 @@ QString VersionText();
 QString CopyrightLine();
 // The key under which the program stores its settings and names its clipboard format; message
 // boxes without a caption show it.
-QString ApplicationKey();
+QString ProgramKey();
 
 }  // namespace ravelo

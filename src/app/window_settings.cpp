@@ -29,7 +29,7 @@ QString GroupOf(const QString& key) { return key.section(u'\\', 4); }
 }  // namespace
 
 QString WindowPlacementKey(const QWidget* window, const QString& suffix) {
-    QString key = "\\Software\\Plix\\" + ApplicationKey() + "\\";
+    QString key = "\\Software\\Plix\\" + ProgramKey() + "\\";
     if (!window) return key;
     key += window->objectName();
     if (!suffix.isEmpty()) key += "#" + suffix;
@@ -51,7 +51,7 @@ bool PlacementReachable(const QRect& window, const QRect& desktop) {
 bool SaveWindowPlacement(const QWidget* window, const QString& suffix) {
     if (!window) return false;
     const QRect normal = window->isMaximized() || window->isFullScreen() ? window->normalGeometry() : window->geometry();
-    QSettings settings("Plix", ApplicationKey());
+    QSettings settings("Plix", ProgramKey());
     if (!settings.isWritable()) return true;
     settings.beginGroup(GroupOf(WindowPlacementKey(window, suffix)));
     settings.setValue("Left", normal.x());
@@ -64,7 +64,7 @@ bool SaveWindowPlacement(const QWidget* window, const QString& suffix) {
 
 bool RestoreWindowPlacement(QWidget* window, const QString& suffix) {
     if (!window) return false;
-    QSettings settings("Plix", ApplicationKey());
+    QSettings settings("Plix", ProgramKey());
     settings.beginGroup(GroupOf(WindowPlacementKey(window, suffix)));
     if (!settings.contains("Left")) {
         window->setGeometry(CentredOn(window->geometry(), PrimaryScreenRect()));

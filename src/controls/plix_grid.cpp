@@ -136,7 +136,17 @@ void TplixGrid::SetFixedRows(int count) {
     viewport()->update();
 }
 
-bool TplixGrid::IsFixedCell(int col, int row) const { return col < FFixedCols || row < FFixedRows; }
+bool TplixGrid::IsFixedCell(int col, int row) const {
+    return col < FFixedCols || row < FFixedRows || FHeadingRows.contains(row);
+}
+
+void TplixGrid::SetHeadingRow(int row, bool heading) {
+    if (heading)
+        FHeadingRows.insert(row);
+    else
+        FHeadingRows.remove(row);
+    viewport()->update();
+}
 
 void TplixGrid::SetColWidth(int col, int width) { setColumnWidth(col, width); }
 void TplixGrid::SetRowHeight(int row, int height) { setRowHeight(row, height); }

@@ -5,6 +5,7 @@
 
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QSet>
 #include <QTableView>
 #include <functional>
 #include <vector>
@@ -55,6 +56,8 @@ public:
     void SetFixedRows(int count);
     int FixedRows() const { return FFixedRows; }
     bool IsFixedCell(int col, int row) const;
+    // A heading row below the fixed rows, drawn and treated as fixed.
+    void SetHeadingRow(int row, bool heading = true);
 
     void SetColWidth(int col, int width);
     void SetRowHeight(int row, int height);
@@ -126,6 +129,7 @@ private:
     TplixGridModel* FModel;
     int FFixedCols = 1;
     int FFixedRows = 1;
+    QSet<int> FHeadingRows;
     bool FEditing = true;
     QColor FRememberedSelectionColor;
     QColor FSelectionColor;

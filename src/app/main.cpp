@@ -1,0 +1,53 @@
+// Starts the desktop program: settings and colours, the main window and its panes, the loop.
+//   ravelo-desktop [PROJECT]
+//   ravelo-desktop --screenshot FILE [PROJECT]   saves a picture of the shown window and stops
+//   ravelo-desktop --startup-time [PROJECT]      prints the time to a shown, calculated window
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/error_handler.h"
+#include "app/main_window.h"
+#include "app/startup.h"
+
+int main(int argc, char** argv) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    ravelo::TRaveloApplication application(argc, argv);
+    ravelo::InitializeProgram();
+
+    QCommandLineParser options;
+    const QCommandLineOption screenshot("screenshot", "Picture of the window into FILE, then stop.", "FILE");
+    const QCommandLineOption startupTime("startup-time", "Print the start-up time, then stop.");
+    options.addOptions({screenshot, startupTime});
+    options.addHelpOption();
+    options.addPositionalArgument("project", "The project to open (its extension becomes .qvl).");
+    options.process(application);
+
+    ravelo::TRavelo_MainForm window;
+    window.SetStartArguments(options.positionalArguments());
+    window.show();
+
+    if (options.isSet(startupTime) || options.isSet(screenshot)) {
+        // Once the first activation has calculated and the window has painted.
+        QTimer::singleShot(0, &window, [&] {
+            window.repaint();
+            if (options.isSet(startupTime))
+                std::printf("Start-up to a shown, calculated main window: %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
+            if (options.isSet(screenshot)) {
+                QTimer::singleShot(300, &window, [&] {
+                    const QPixmap picture = window.screen()->grabWindow(0, window.frameGeometry().x(), window.frameGeometry().y(),
+                                                                        window.frameGeometry().width(), window.frameGeometry().height());
+                    const bool saved = picture.save(options.value(screenshot));
+                    QCoreApplication::exit(saved ? 0 : 1);
+                });
+                return;
+            }
+            QCoreApplication::exit(0);
+        });
+    }
+    return QApplication::exec();
+}

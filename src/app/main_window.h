@@ -1,0 +1,133 @@
+#pragma once
+// The main window: owns the open comparison project, runs new/open/save/save as/close, keeps
+// the result grid and docks the panes of the three categories. Every path that changes the
+// project ends in DisplayResults.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+#include "app/recent_files.h"
+#include "project/ravelo_project.h"
+
+class QAction;
+class QLabel;
+class QTextBrowser;
+class QToolBox;
+
+namespace ravelo {
+
+class TMasterForm;
+class TplixGrid;
+
+// "Field : X Not found" and the like, as a message box.
+class TMessageBoxMessages : public IUserMessages {
+public:
+    void ShowMessage(const std::string& text) override;
+};
+
+class TRavelo_MainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kCategoryCount = 3;
+    static constexpr int kRecentEntries = 4;
+
+    explicit TRavelo_MainForm(QWidget* parent = nullptr);
+    ~TRavelo_MainForm() override;
+
+    // The master pane of a category; the window takes it over.
+    void SetMasterForm(int category, TMasterForm* pane);
+    TMasterForm* MasterForm(int category) const;
+    // The arguments of the first activation: the first names the project to open.
+    void SetStartArguments(const QStringList& arguments) { FStartArguments = arguments; }
+
+    // Runs once, on the first showing.
+    void FormActivate();
+    void NewProject(bool withTemplate);
+    // False, with the reason shown and the current project untouched, when the file cannot be read.
+    bool OpenProject(const QString& fileName);
+    bool SaveProject();
+    // False when the user cancels or the file cannot be written.
+    bool SaveProjectAs();
+    bool WriteProjectFile(const QString& fileName);
+    // True when the caller may leave the current project.
+    bool CloseProjectQuery();
+    void DisplayResults();
+    void UpdateCaption();
+    void UpdateStatus();
+    void UpdateRecentFilesMenu();
+    void ShowInputGroup();
+    void ShowEnergyGroup();
+    void ShowCostGroup();
+    void GroupClose(int category);
+    void CalcDataChanged(QObject* pane);
+    void InfoDataChanged(QObject* pane);
+
+    // The commands of the menus and the toolbar.
+    void ExecuteNew();
+    void ExecuteOpen();
+    void ExecuteSave();
+    void OpenRecentFile(int number);
+    void OpenCategory(int category);
+    int OpenCategoryIndex() const;
+
+    TRaveloProject* Project() const { return FProject.get(); }
+    TplixGrid* ResultGrid() const { return FResultGrid; }
+    QLabel* StatusPanel(int index) const { return FStatusPanels[static_cast<size_t>(index)]; }
+    QToolBox* CategoryBar() const { return FCategoryBar; }
+    QWidget* CategoryPage(int category) const;
+    QWidget* DockArea() const { return FDockArea; }
+    QAction* RecentFileAction(int number) const { return FRecentActions[static_cast<size_t>(number - 1)]; }
+    QAction* RecentSeparator() const { return FRecentSeparator; }
+    QAction* UpdateCheckAction() const { return FUpdateCheck; }
+    TPlixRecentFiles& RecentFiles() { return FRecentFiles; }
+    bool Ready() const { return FReady; }
+
+protected:
+    // The file dialogs; tests answer them like a user.
+    virtual QString AskOpenFileName();
+    virtual QString AskSaveFileName(const QString& directory, const QString& proposal);
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateLayout();
+    void LayOutResultGrid();
+    void ShowGroup(int category, bool withResults);
+    // Runs the open handler of a category when it is open, else opens it.
+    void ReshowCategory(int category);
+    void CategoryChanged(int category);
+    void DeleteRowCommand();
+    void AddRowCommand();
+    void UpdateWelcome();
+    void StorePlacement();
+    void ReplaceProject(std::unique_ptr<TRaveloProject> project);
+
+    std::unique_ptr<TRaveloProject> FProject;
+    TMessageBoxMessages FMessages;
+    TPlixRecentFiles FRecentFiles;
+    bool FRecentFilesLoaded = false;
+    bool FReady = false;
+    bool FActivated = false;
+    int FActiveGroupIndex = 0;
+    int FOpenCategory = -1;
+    QStringList FStartArguments;
+
+    std::array<QPointer<TMasterForm>, kCategoryCount> FMasterForms{};
+    std::array<QLabel*, 3> FStatusPanels{};
+    std::array<QAction*, kRecentEntries> FRecentActions{};
+    QAction* FRecentSeparator = nullptr;
+    QAction* FUpdateCheck = nullptr;
+    QToolBox* FCategoryBar = nullptr;
+    TplixGrid* FResultGrid = nullptr;
+    QWidget* FDockArea = nullptr;
+    QTextBrowser* FWelcome = nullptr;
+};
+
+}  // namespace ravelo

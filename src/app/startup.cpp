@@ -1,0 +1,29 @@
+#include "app/startup.h"
+
+#include <QApplication>
+
+#include "app/artwork.h"
+#include "app/version.h"
+#include "controls/visual_settings.h"
+#include "model/clipboard.h"
+#include "model/project.h"
+
+namespace ravelo {
+
+void InitializeProgram() {
+    QCoreApplication::setOrganizationName("Plix");
+    QCoreApplication::setApplicationName(ProgramKey());
+    QCoreApplication::setApplicationVersion(VersionText());
+    QGuiApplication::setWindowIcon(ProgramIcon());
+    TProgramInfo& program = RunningProgram();
+    program.Name = ProductName().toStdString();
+    program.VersionText = VersionText().toStdString();
+    program.FileVersion = RAVELO_FILE_VERSION;
+    SetApplicationKey(ProgramKey().toStdString());
+    TComponentVisualizer& colours = ComponentVisualizer();
+    colours.ReadOnlyColor = FromTColor(16381684);
+    colours.ReadOnlyFontColor = FromTColor(7485192);
+    colours.DifferenceFontColor = FromTColor(7485192);
+}
+
+}  // namespace ravelo

@@ -1,0 +1,9 @@
+#pragma once
+// What the program sets once, before its main window exists: its name and version for the
+// model and the project files, the keys of its settings and clipboard, the shared colours.
+
+namespace ravelo {
+
+void InitializeProgram();
+
+}  // namespace ravelo

@@ -1,0 +1,288 @@
+// The main window's project workflow: new, open, save, save as, recent files, the close query,
+// the category keys and the result grid.
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBox>
+#include <fstream>
+
+#include "app/main_window.h"
+#include "app/message_dialog.h"
+#include "app/startup.h"
+#include "controls/plix_grid.h"
+#include "desktop/modal.h"
+#include "desktop/qtest_main.h"
+#include "model/project.h"
+
+using namespace ravelo;
+using ravelo::test::AnswerNextDialog;
+
+namespace {
+
+void ChooseFile(const QString& path) {
+    AnswerNextDialog<QFileDialog>([path](QFileDialog* dialog) {
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+void CancelFileDialog() {
+    AnswerNextDialog<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+}
+
+// Presses button `index` of the next message, after noting its text.
+void Answer(int index, QString* body = nullptr) {
+    AnswerNextDialog<TfrmMessageDialog>([index, body](TfrmMessageDialog* dialog) {
+        if (body) *body = dialog->lblBody->text();
+        dialog->ButtonArray[index]->click();
+    });
+}
+
+bool Modified(const TRavelo_MainForm& window) { return window.Project()->RefProjectLijst().Modified(); }
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    std::unique_ptr<TRavelo_MainForm> window;
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        InitializeProgram();
+        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    }
+    void init() {
+        window = std::make_unique<TRavelo_MainForm>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() {
+        window->Project()->RefProjectLijst().SetModified(false);
+        window.reset();
+    }
+
+    void startsWithTheTemplate() {
+        QCOMPARE(window->windowTitle(), QString("<nieuw project> - Ravelo V1.0"));
+        QCOMPARE(window->StatusPanel(0)->text(), QString("Versie V1.0"));
+        QVERIFY(window->StatusPanel(1)->text().isEmpty());
+        QVERIFY(window->StatusPanel(2)->text().startsWith("meer informatie: <a href="));
+        QCOMPARE(window->CategoryBar()->currentIndex(), 0);
+        QCOMPARE(window->CategoryBar()->itemText(0), QString("Ravelo"));
+        QVERIFY(!window->UpdateCheckAction()->isVisible());
+        const TplixGrid& grid = *window->ResultGrid();
+        QCOMPARE(grid.Cells(1, 0), QString("Referentiepakket"));
+        QCOMPARE(grid.Cells(0, 2), QString("CO2 [kg]"));
+        // Two identical packages.
+        QCOMPARE(grid.Cells(1, 1), grid.Cells(2, 1));
+        QCOMPARE(grid.Cells(1, 2), grid.Cells(2, 2));
+        QCOMPARE(grid.Cells(2, 4), QString("0,00"));
+        QCOMPARE(grid.Cells(2, 5), QString("0,00"));
+        QCOMPARE(window->Project()->GetBuildingType(0), 0);
+    }
+
+    void categoryKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("category");
+        QTest::newRow("Ctrl+2") << int(Qt::Key_2) << int(Qt::ControlModifier) << 1;
+        QTest::newRow("Alt+3") << int(Qt::Key_3) << int(Qt::AltModifier) << 2;
+        QTest::newRow("Ctrl+4: no such category") << int(Qt::Key_4) << int(Qt::ControlModifier) << 0;
+        QTest::newRow("Shift+Ctrl+2") << int(Qt::Key_2) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
+        QTest::newRow("Ctrl+Alt+2") << int(Qt::Key_2) << int(Qt::ControlModifier | Qt::AltModifier) << 0;
+        QTest::newRow("plain 2") << int(Qt::Key_2) << int(Qt::NoModifier) << 0;
+    }
+    void categoryKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, category);
+        QTest::keyClick(window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->CategoryBar()->currentIndex(), category);
+        QCOMPARE(window->OpenCategoryIndex(), category);
+    }
+
+    void saveAsThenSave() {
+        const QString file = Path("woning.qvl");
+        ChooseFile(file);
+        window->ExecuteSave();
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(window->windowTitle(), QString("woning.qvl - Ravelo V1.0"));
+        QCOMPARE(window->RecentFiles().GetFile(1), file);
+        QVERIFY(window->RecentFileAction(1)->isVisible());
+        QVERIFY(window->RecentFileAction(1)->text().endsWith(file));
+        QVERIFY(window->RecentSeparator()->isVisible());
+
+        window->Project()->SetRcGevel(2, kChoicePackage);
+        window->UpdateStatus();
+        QVERIFY(Modified(*window));
+        QCOMPARE(window->StatusPanel(1)->text(), QString("Gewijzigd"));
+        const auto before = QFileInfo(file).lastModified();
+        QTest::qWait(10);
+        window->ExecuteSave();
+        QVERIFY(!Modified(*window));
+        QVERIFY(window->StatusPanel(1)->text().isEmpty());
+        QVERIFY(QFileInfo(file).lastModified() >= before);
+        QCOMPARE(window->RecentFiles().GetFile(2), QString());
+    }
+
+    void aFailedSaveSaysWhyAndKeepsTheName() {
+        QFile blocker(Path("geen-map"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString impossible = Path("geen-map/woning.qvl");
+        window->Project()->SetRcDak(1, kChoicePackage);
+        ChooseFile(impossible);
+        QString message;
+        Answer(0, &message);
+        QVERIFY(!window->SaveProjectAs());
+        QVERIFY2(message.startsWith("Kan " + impossible + " niet opslaan: "), qPrintable(message));
+        QVERIFY(message != "Er is iets fout gegaan.");
+        QVERIFY(window->Project()->ProjectFile().empty());
+        QVERIFY(Modified(*window));
+        QCOMPARE(window->RecentFiles().GetFile(1), QString());
+        QCOMPARE(window->windowTitle(), QString("<nieuw project> - Ravelo V1.0"));
+    }
+
+    void opensEveryFileKind_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("own project file") << "pakketten.qvl";
+        QTest::newRow("kernel project file") << "pakketten.epg";
+        QTest::newRow("plain project document") << "pakketten.xml";
+    }
+    void opensEveryFileKind() {
+        QFETCH(QString, name);
+        const QString file = Path(name);
+        // The stored choices of the choice package tell the opened project from a new one.
+        TRaveloProject source;
+        source.Initialize();
+        source.SetRcGevel(3, kChoicePackage);
+        source.SetProjectFile(file.toStdString());
+        if (name.endsWith(".xml")) {
+            std::ofstream(file.toStdString()) << source.RefProjectLijst().SaveToString();
+        } else {
+            source.SaveToFile();
+        }
+        QVERIFY(window->OpenProject(file));
+        QCOMPARE(window->Project()->ProjectFile(), file.toStdString());
+        QCOMPARE(window->Project()->GetRcGevel(kChoicePackage), 3);
+        QCOMPARE(window->Project()->GetRcGevel(kReferencePackage), 0);
+        QCOMPARE(window->windowTitle(), name + " - Ravelo V1.0");
+    }
+
+    void anUnreadableFileLeavesTheProject() {
+        const QString file = Path("kapot.qvl");
+        QFile garbage(file);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("dit is geen project");
+        garbage.close();
+        TRaveloProject* before = window->Project();
+        window->Project()->SetRcVloer(2, kChoicePackage);
+        QString message;
+        Answer(0, &message);
+        QVERIFY(!window->OpenProject(file));
+        QVERIFY2(message.startsWith("Kan " + file + " niet openen: "), qPrintable(message));
+        QCOMPARE(window->Project(), before);
+        QCOMPARE(window->Project()->GetRcVloer(kChoicePackage), 2);
+        QVERIFY(window->Project()->ProjectFile().empty());
+        // A file that is not there is no different.
+        Answer(0, &message);
+        QVERIFY(!window->OpenProject(Path("weg.qvl")));
+        QVERIFY(message.startsWith("Kan "));
+        QCOMPARE(window->Project(), before);
+    }
+
+    void recentFilesMenu() {
+        for (int i = 1; i <= 5; ++i) {
+            window->Project()->SetProjectFile({});
+            ChooseFile(Path(QString("project%1.qvl").arg(i)));
+            QVERIFY(window->SaveProjectAs());
+        }
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY(window->RecentFileAction(k)->text().endsWith(Path(QString("project%1.qvl").arg(6 - k))));
+        // Opening from the list does not change the list.
+        window->OpenRecentFile(3);
+        QCOMPARE(window->Project()->ProjectFile(), Path("project3.qvl").toStdString());
+        QCOMPARE(window->RecentFiles().GetFile(1), Path("project5.qvl"));
+        // A file that is gone only beeps.
+        QFile::remove(Path("project4.qvl"));
+        window->OpenRecentFile(2);
+        QCOMPARE(window->Project()->ProjectFile(), Path("project3.qvl").toStdString());
+    }
+
+    void closeQuery_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("mayGoOn");
+        QTest::addColumn<bool>("stillModified");
+        QTest::newRow("Nee") << 1 << true << false;
+        QTest::newRow("Annuleren") << 2 << false << true;
+    }
+    void closeQuery() {
+        QFETCH(int, button);
+        QFETCH(bool, mayGoOn);
+        QFETCH(bool, stillModified);
+        window->Project()->SetProjectFile(Path("vraag.qvl").toStdString());
+        window->Project()->SetDeur(1, kChoicePackage);
+        QVERIFY(Modified(*window));
+        QString message;
+        Answer(button, &message);
+        QCOMPARE(window->CloseProjectQuery(), mayGoOn);
+        QCOMPARE(message, "Wilt u het huidige project eerst opslaan?\n\n" + Path("vraag.qvl"));
+        QCOMPARE(Modified(*window), stillModified);
+        QCOMPARE(window->Project()->ProjectFile(), Path("vraag.qvl").toStdString());
+        QVERIFY(!QFile::exists(Path("vraag.qvl")));
+    }
+
+    void yesWithoutANameAsksForOneAndCancellingCancelsAll() {
+        window->Project()->SetZonwering(0, kChoicePackage);
+        Answer(0);
+        CancelFileDialog();
+        QVERIFY(!window->CloseProjectQuery());
+        QVERIFY(Modified(*window));
+        // With a name chosen, the project is saved and the caller may go on.
+        Answer(0);
+        ChooseFile(Path("ja.qvl"));
+        QVERIFY(window->CloseProjectQuery());
+        QVERIFY(QFile::exists(Path("ja.qvl")));
+        QVERIFY(!Modified(*window));
+    }
+
+    void anUnmodifiedProjectIsLeftWithoutAsking() { QVERIFY(window->CloseProjectQuery()); }
+
+    void newAfterNeeStartsFromTheTemplate() {
+        window->Project()->SetRcGevel(4, kChoicePackage);
+        Answer(1);
+        window->ExecuteNew();
+        QCOMPARE(window->Project()->GetRcGevel(kChoicePackage), 0);
+        QVERIFY(!Modified(*window));
+        QCOMPARE(window->ResultGrid()->Cells(2, 4), QString("0,00"));
+    }
+
+    void theFirstArgumentOpensItsProjectFile() {
+        TRaveloProject source;
+        source.Initialize();
+        source.SetGlasU(2, kChoicePackage);
+        source.SetProjectFile(Path("start.qvl").toStdString());
+        source.SaveToFile();
+        TRavelo_MainForm started;
+        started.SetStartArguments({Path("start.epg")});
+        started.show();
+        QCOMPARE(started.Project()->ProjectFile(), Path("start.qvl").toStdString());
+        QCOMPARE(started.Project()->GetGlasU(kChoicePackage), 2);
+        // Without such a file: a new project.
+        TRavelo_MainForm other;
+        other.SetStartArguments({Path("nergens.epg")});
+        other.show();
+        QVERIFY(other.Project()->ProjectFile().empty());
+    }
+};
+
+RAVELO_QTEST(TestMainWindow)
+
+#include "test_main_window.moc"
