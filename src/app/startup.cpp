@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/artwork.h"
+#include "app/edit_menu.h"
 #include "app/version.h"
 #include "controls/visual_settings.h"
 #include "model/clipboard.h"
@@ -15,6 +16,11 @@ void InitializeProgram() {
     QCoreApplication::setApplicationName(ProgramKey());
     QCoreApplication::setApplicationVersion(VersionText());
     QGuiApplication::setWindowIcon(ProgramIcon());
+    static bool menuInstalled = false;
+    if (!menuInstalled && qApp) {
+        qApp->installEventFilter(new TEditMenuFilter(qApp));
+        menuInstalled = true;
+    }
     TProgramInfo& program = RunningProgram();
     program.Name = ProductName().toStdString();
     program.VersionText = VersionText().toStdString();

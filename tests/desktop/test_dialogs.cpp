@@ -1,10 +1,16 @@
 // The message dialog's button rules and the about window.
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
+#include "app/busy_cursor.h"
+#include "app/edit_menu.h"
+#include "app/error_handler.h"
 #include "app/message_dialog.h"
+#include "model/errors.h"
 #include "desktop/modal.h"
 #include "desktop/qtest_main.h"
 
@@ -196,7 +202,55 @@ private slots:
     }
 };
 
+class TestErrorHandler : public QObject {
+    Q_OBJECT
+private slots:
+    void className() {
+        QCOMPARE(ErrorClassName(EEpgImportError("x")), QString("EEpgImportError"));
+        QCOMPARE(ErrorClassName(std::out_of_range("x")), QString("std::out_of_range"));
+    }
+
+    void anEscapedErrorIsLoggedAndShown() {
+        QString body;
+        QString caption;
+        AnswerNextDialog<TfrmMessageDialog>([&](TfrmMessageDialog* dialog) {
+            body = dialog->lblBody->text();
+            caption = dialog->windowTitle();
+            dialog->ButtonArray[0]->click();
+        });
+        QTest::ignoreMessage(QtWarningMsg, "[EStorageError] Element ontbreekt");
+        ApplicationException(EStorageError("Element ontbreekt"));
+        QCOMPARE(body, QString("Er is iets fout gegaan."));
+        QCOMPARE(caption, QString("Ravelo"));
+    }
+
+    void editMenuInDutch() {
+        QLineEdit edit;
+        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        TEditMenuFilter::Translate(*menu);
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) texts << action->text();
+        QCOMPARE(texts, (QStringList{"&Ongedaan maken\tCtrl+Z", "Kn&ippen\tCtrl+X", QString::fromUtf8("&Kopiëren\tCtrl+C"),
+                                     "&Plakken\tCtrl+V", "&Wissen\tDelete", "&Alles selecteren\tCtrl+A"}));
+    }
+
+    void busyCursorNests() {
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        {
+            TBusyCursor outer;
+            {
+                TBusyCursor inner;
+                QCOMPARE(TBusyCursor::Depth(), 2);
+            }
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        }
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+};
+
 RAVELO_QTEST(TestMessageDialog)
+RAVELO_QTEST(TestErrorHandler)
 RAVELO_QTEST(TestAboutWindow)
 
 #include "test_dialogs.moc"

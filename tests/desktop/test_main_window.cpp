@@ -1,7 +1,9 @@
 // The main window's project workflow: new, open, save, save as, recent files, the close query,
 // the category keys and the result grid.
 
+#include <QCheckBox>
 #include <QFile>
+#include <QVBoxLayout>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
@@ -18,6 +20,7 @@
 #include "desktop/modal.h"
 #include "desktop/qtest_main.h"
 #include "model/project.h"
+#include "views/base_form.h"
 
 using namespace ravelo;
 using ravelo::test::AnswerNextDialog;
@@ -44,6 +47,41 @@ void Answer(int index, QString* body = nullptr) {
 }
 
 bool Modified(const TRavelo_MainForm& window) { return window.Project()->RefProjectLijst().Modified(); }
+
+// A pane pair as the categories carry them: the detail pane's check box asks for a calculation
+// (Tag 2), the master pane's for a refresh of the results (Tag 0).
+class TPaneDetail : public TDetailForm {
+public:
+    explicit TPaneDetail(TMasterForm* owner) : TDetailForm(owner) {
+        auto* layout = new QVBoxLayout(this);
+        Check = new QCheckBox("Doorrekenen", this);
+        SetTag(Check, 2);
+        layout->addWidget(Check);
+        FinishCreate();
+    }
+    void FillForm(TRaveloProject* project) override { FilledWith = project; }
+    QCheckBox* Check;
+    TRaveloProject* FilledWith = nullptr;
+};
+
+class TPaneMaster : public TMasterForm {
+public:
+    TPaneMaster() {
+        auto* layout = new QVBoxLayout(this);
+        Check = new QCheckBox("Aanpassen", this);
+        layout->addWidget(Check);
+        FinishCreate();
+        SetDetailForm(new TPaneDetail(this));
+    }
+    TPaneDetail* Detail() const { return static_cast<TPaneDetail*>(DetailForm()); }
+    QCheckBox* Check;
+    int Fills = 0;
+    int Saves = 0;
+
+protected:
+    void FillControls() override { ++Fills; }
+    void SaveControls() override { ++Saves; }
+};
 
 }  // namespace
 
@@ -262,6 +300,42 @@ private slots:
         QCOMPARE(window->Project()->GetRcGevel(kChoicePackage), 0);
         QVERIFY(!Modified(*window));
         QCOMPARE(window->ResultGrid()->Cells(2, 4), QString("0,00"));
+    }
+
+    void panesOfTheCategories() {
+        auto* input = new TPaneMaster();
+        auto* energy = new TPaneMaster();
+        window->SetMasterForm(0, input);
+        window->SetMasterForm(1, energy);
+        window->OpenCategory(0);
+        window->ShowInputGroup();
+        QCOMPARE(input->Project(), window->Project());
+        QCOMPARE(input->Detail()->FilledWith, window->Project());
+        QCOMPARE(input->parentWidget(), window->CategoryPage(0));
+        QCOMPARE(input->Detail()->parentWidget(), window->DockArea());
+        QVERIFY(input->Detail()->isVisible());
+
+        // A change in the detail pane reaches the window with the master pane as sender.
+        const int fills = input->Fills;
+        input->Detail()->Check->click();
+        QCOMPARE(input->Saves, 1);
+        QCOMPARE(input->Fills, fills + 1);
+        input->Check->click();
+        QCOMPARE(input->Saves, 2);
+        QCOMPARE(input->Fills, fills + 2);
+
+        // Opening another category closes this one: hidden, without project, deaf.
+        QTest::keyClick(window.get(), Qt::Key_2, Qt::ControlModifier);
+        QVERIFY(input->isHidden());
+        QVERIFY(input->Detail()->isHidden());
+        QCOMPARE(input->Project(), nullptr);
+        QCOMPARE(energy->Project(), window->Project());
+        input->Detail()->Check->click();
+        QCOMPARE(input->Saves, 2);
+        // Saving stores the open category's edits first.
+        window->Project()->SetProjectFile(Path("panelen.qvl").toStdString());
+        window->ExecuteSave();
+        QCOMPARE(energy->Saves, 1);
     }
 
     void theFirstArgumentOpensItsProjectFile() {

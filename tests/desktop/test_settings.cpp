@@ -1,11 +1,13 @@
 // The recent-file list and the stored window placement.
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/clipboard.h"
 #include "app/recent_files.h"
 #include "app/window_settings.h"
 #include "desktop/qtest_main.h"
@@ -242,7 +244,24 @@ private slots:
     }
 };
 
+class TestClipboard : public QObject {
+    Q_OBJECT
+private slots:
+    void privateFormatAndText() {
+        TQtClipboard clipboard;
+        clipboard.SetContent("Gevel", "Ravelo.TEpgBaseData", "<TScheidingsConstructieData/>");
+        QCOMPARE(clipboard.Text(), std::string("Gevel"));
+        QCOMPARE(clipboard.Data("Ravelo.TEpgBaseData"), std::optional<std::string>("<TScheidingsConstructieData/>"));
+        QCOMPARE(clipboard.Data("Ander.TEpgBaseData"), std::nullopt);
+        // Another program's text replaces both.
+        QGuiApplication::clipboard()->setText("los");
+        QCOMPARE(clipboard.Data("Ravelo.TEpgBaseData"), std::nullopt);
+        QCOMPARE(clipboard.Text(), std::string("los"));
+    }
+};
+
 RAVELO_QTEST(TestRecentFiles)
+RAVELO_QTEST(TestClipboard)
 RAVELO_QTEST(TestWindowSettings)
 
 #include "test_settings.moc"
