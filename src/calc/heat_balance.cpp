@@ -6,6 +6,7 @@
 #include "calc/climate.h"
 #include "calc/model_walk.h"
 #include "calc/numeric.h"
+#include "calc/ventilation_heat_transfer.h"
 #include "model/project.h"
 
 namespace ravelo {
@@ -106,10 +107,12 @@ void RekenWarmtebehoefte(TProjectData& project) {
             h.QHnd.CalcTotaal();
 
             TLBKData& lbk = *h.LBK;
+            // Without a supply temperature (it stays 0) the formula would give a negative demand.
+            const bool inGebruik = lbk.InGebruik && LbkVerwarmingToevoer(k);
             for (int m = 1; m <= 12; ++m) {
                 lbk.QHnd[m] = 0.0;
                 // Heating the air from the mixed to the supply temperature, less the fans' share.
-                if (lbk.InGebruik)
+                if (inGebruik)
                     lbk.QHnd[m] = lbk.qHAHUVeMn[m] * 1.21464 *
                                   (lbk.THAHUSup[m] - lbk.DeltaTHAHUfans[m] - lbk.THAHUMix[m]) * tMaand[m];
             }
@@ -128,12 +131,15 @@ void RekenKoudebehoefte(TProjectData& project) {
             const TTransmissieData& t = *zone.TransmissieData;
             if (const auto f = Ontvochtiging(k.KeuzeWarmtetransport, k.KeuzeKoudetransport, lt)) lbk.fCdHum = *f;
             const bool gekoeld = c.Gekoeld();
+            // Without a supply temperature (it stays 0) the formula would count cooling of air
+            // that nothing cools.
+            const bool lbkInGebruik = lbk.InGebruik && LbkKoelingToevoer(k);
             for (int m = 1; m <= 12; ++m) {
                 c.QCnd[m] = HeleMJ((c.QCgn[m] - cap.nCls[m] * c.QCht[m]) * t.ACred[m]);
                 if (gekoeld) c.QCDhumNd[m] = c.QCnd[m] * lbk.fCdHum;
                 lbk.QCSensAhuNd[m] = 0.0;
                 // Cooling the air from the mixed to the supply temperature, plus the fans' heat.
-                if (lbk.InGebruik)
+                if (lbkInGebruik)
                     lbk.QCSensAhuNd[m] = lbk.qCAHUVeMn[m] * 1214.64 * 0.001 *
                                          (lbk.TCAHUMix[m] - (lbk.TCAHUSup[m] - lbk.DeltaTCAHUfans[m])) * tMaand[m];
             }

@@ -59,6 +59,16 @@ double WtwRendement(int wtwType, double ingevoerd) {
     }
 }
 
+bool LbkVerwarmingToevoer(const TKlimatiseringsZoneData& k) {
+    return k.VentSys() && (k.KeuzeWarmtetransport == wktWater_0 || k.KeuzeWarmtetransport == wktWaterEnLucht_1);
+}
+
+bool LbkKoelingToevoer(const TKlimatiseringsZoneData& k) {
+    return k.VentSys() && k.KoelingAanwezig() &&
+           (k.KeuzeKoudetransport == wktWater_0 || k.KeuzeKoudetransport == wktWaterEnLucht_1 ||
+            k.KeuzeKoudetransport == wktLucht_2);
+}
+
 void RekenTemperatuurFactoren(TProjectData& project) {
     for (TKlimatiseringsZoneData& k : Items(project.KlimZoneLijst)) {
         TVentilatieSysteemData* systeem = k.VentSys();
@@ -66,10 +76,8 @@ void RekenTemperatuurFactoren(TProjectData& project) {
         TVentilatieSysteemData& s = *systeem;
         const bool wtw = MetWtw(s);
         const bool recirculatie = !IsNul(s.qveInstRecirc);
-        const bool koelLbk = k.KoelingAanwezig() && (k.KeuzeKoudetransport == wktWater_0 ||
-                                                     k.KeuzeKoudetransport == wktWaterEnLucht_1 ||
-                                                     k.KeuzeKoudetransport == wktLucht_2);
-        const bool verwLbk = k.KeuzeWarmtetransport == wktWater_0 || k.KeuzeWarmtetransport == wktWaterEnLucht_1;
+        const bool koelLbk = LbkKoelingToevoer(k);
+        const bool verwLbk = LbkVerwarmingToevoer(k);
         for (TRekenzone& zone : Items(k.RekenzoneLijst)) {
             TVentilatieData& v = *zone.VentilatieData;
             TLBKData& verwLbkData = *zone.VerwarmingData->LBK;

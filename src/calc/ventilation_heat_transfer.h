@@ -7,10 +7,17 @@
 namespace ravelo {
 
 class TProjectData;
+class TKlimatiseringsZoneData;
 
 void RekenTemperatuurFactoren(TProjectData& project);
 void RekenVentilatieFactoren(TProjectData& project);
 void RekenVentilatieWarmteoverdracht(TProjectData& project);
+
+// Whether the air-handling units of a climate zone get a supply temperature: for heating when
+// heat is carried by water, for cooling when a cooling system carries cold by water or air; in
+// both cases only with a ventilation system that moves the air.
+bool LbkVerwarmingToevoer(const TKlimatiseringsZoneData& k);
+bool LbkKoelingToevoer(const TKlimatiseringsZoneData& k);
 
 // Heat capacity of air, W·s/(dm³·K).
 inline constexpr double CLucht = 1.21464;

@@ -69,6 +69,14 @@ struct Zone {
     TVerwarmingData& H() { return *Z().VerwarmingData; }
     TKoelingData& K() { return *Z().KoelingData; }
     TMaandWaarden& Qint() { return Z().InterneWarmteData->Qint; }
+    // Heat by water and cold by air from a cooling system: both air-handling units get a
+    // supply temperature.
+    void MetLuchtkoeling() {
+        TKlimatiseringsZoneData& k = *p->KlimZoneLijst->Item(0);
+        k.SetKoelSys(p->KoelSysLijst->Add());
+        k.KeuzeWarmtetransport = wktWater_0;
+        k.KeuzeKoudetransport = wktLucht_2;
+    }
     void Reken() {
         RekenBenuttingsfactoren(*p);
         RekenWarmtebehoefte(*p);
@@ -201,6 +209,7 @@ TEST(RekenWarmtebehoefte, AirHandlingUnitsOnlyWhileInUse) {
     // Heating, January: 100 dm³/s × 1.21464 × (18 - 1 - 10) K × 2.6784 Ms = 2277.3042432 MJ.
     // Cooling, July: 100 × 1.21464 × (20 - (16 - 1.5)) × 2.6784 = 1789.3104768 MJ.
     Zone z;
+    z.MetLuchtkoeling();
     TLBKData& verw = *z.H().LBK;
     TLBK_KoelData& koel = *z.K().LBK;
     verw.qHAHUVeMn[1] = 100;
@@ -226,6 +235,56 @@ TEST(RekenWarmtebehoefte, AirHandlingUnitsOnlyWhileInUse) {
     EXPECT_NEAR(koel.QCSensAhuNd[0], 1789.3104768, MJ);
 }
 
+TEST(RekenWarmtebehoefte, AirHandlingDemandOnlyWhereTheSupplyTemperatureIsDefined) {
+    // Units in use; where the transport choice defines a supply temperature the ventilation step
+    // sets it (here 18 °C heating in January, 16 °C cooling in July, demands as above:
+    // 2277.3042432 / 1789.3104768 MJ); elsewhere it leaves 0, which would give a heating demand
+    // of 100 × 1.21464 × (0 - 1 - 10) × 2.6784 = -3578.6 MJ and a cooling demand of
+    // 100 × 1.21464 × (20 - (0 - 1.5)) × 2.6784 = 6994.6 MJ for air nothing heats or cools.
+    struct Case {
+        const char* naam;
+        TWarmteKoudeTransport warmte, koude;
+        bool koelsysteem, ventilatiesysteem;
+        double qHnd, qCSens;
+    };
+    constexpr double H = 2277.3042432;
+    constexpr double C = 1789.3104768;
+    const Case cases[] = {
+        {"water, cold by air", wktWater_0, wktLucht_2, true, true, H, C},
+        {"water and air both", wktWaterEnLucht_1, wktWaterEnLucht_1, true, true, H, C},
+        {"heat by air, cold by water", wktLucht_2, wktWater_0, true, true, 0, C},
+        {"local heat and cold", wktLokaal_3, wktLokaal_3, true, true, 0, 0},
+        {"mixed air", wktMengenLucht_4, wktMengenLucht_4, true, true, 0, 0},
+        {"no cooling system", wktWater_0, wktWater_0, false, true, H, 0},
+        {"no ventilation system", wktWater_0, wktLucht_2, true, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Zone z;
+        TKlimatiseringsZoneData& k = *z.p->KlimZoneLijst->Item(0);
+        k.KeuzeWarmtetransport = c.warmte;
+        k.KeuzeKoudetransport = c.koude;
+        if (c.koelsysteem) k.SetKoelSys(z.p->KoelSysLijst->Add());
+        if (!c.ventilatiesysteem) k.SetVentSys(nullptr);
+        TLBKData& verw = *z.H().LBK;
+        TLBK_KoelData& koel = *z.K().LBK;
+        verw.InGebruik = true;
+        koel.InGebruik = true;
+        verw.qHAHUVeMn[1] = 100;
+        verw.THAHUSup[1] = c.qHnd != 0 ? 18 : 0;
+        verw.DeltaTHAHUfans[1] = 1;
+        verw.THAHUMix[1] = 10;
+        koel.qCAHUVeMn[7] = 100;
+        koel.TCAHUMix[7] = 20;
+        koel.TCAHUSup[7] = c.qCSens != 0 ? 16 : 0;
+        koel.DeltaTCAHUfans[7] = 1.5;
+        z.Reken();
+        EXPECT_NEAR(verw.QHnd[1], c.qHnd, MJ) << c.naam;
+        EXPECT_NEAR(verw.QHnd[0], c.qHnd, MJ) << c.naam;
+        EXPECT_NEAR(koel.QCSensAhuNd[7], c.qCSens, MJ) << c.naam;
+        EXPECT_NEAR(koel.QCSensAhuNd[0], c.qCSens, MJ) << c.naam;
+    }
+}
+
 TEST(RekenBehoefteAandelen, SharesOfHeatingAndCoolingInTheDemand) {
     // Month 1: zone 300 + unit 100 heating, 50 + 50 cooling: 0.8 / 0.2. Month 2: only cooling.
     // Other months: no demand at all, both shares 0. Year: 400 heating, 250 + 50 cooling.
@@ -239,6 +298,7 @@ TEST(RekenBehoefteAandelen, SharesOfHeatingAndCoolingInTheDemand) {
     verw.InGebruik = true;
     verw.qHAHUVeMn[1] = 100 / (1.21464 * 2.6784);  // 100 MJ with a 1 K rise
     verw.THAHUSup[1] = 1;
+    z.MetLuchtkoeling();
     TLBK_KoelData& koel = *z.K().LBK;
     koel.InGebruik = true;
     koel.qCAHUVeMn[1] = 50 / (1.21464 * 2.6784);
