@@ -129,6 +129,16 @@ void RekenUtiliteit(TProjectData& project, const TVentilatieSysteemData& s, TVen
     for (int m = 1; m <= 12; ++m) f.Peff[m] = peffReeks;
 }
 
+void WisZones(TProjectData& project, const TVentilatieSysteemData& s) {
+    for (TKlimatiseringsZoneData& k : Items(project.KlimZoneLijst)) {
+        if (k.VentSys() != &s) continue;
+        for (TRekenzone& zone : Items(k.RekenzoneLijst)) {
+            zone.VentilatorData->PeffZone.Initialize(0.0);
+            zone.VentilatorData->EVel.Initialize(0.0);
+        }
+    }
+}
+
 // Spreads the system's power over the zones it serves and gives each its fan electricity.
 void Verdeel(TProjectData& project, const TVentilatieSysteemData& s, TVentilatorSysteemData& f) {
     double a = 0.0;
@@ -194,8 +204,12 @@ void RekenVentilatoren(TProjectData& project) {
         s.frecirc = Quotient(s.qveInstRecirc, s.qveInst1a + s.qveInst1b + s.qveInst1c + s.qveInst1d);
         RekenMechanischeDebieten(s, f);
         if (s.VentLevering == vlWoon_0) {
-            // Without mechanical flow the zones keep what they had.
-            if (!RekenWoning(project, s, f)) continue;
+            // Without mechanical flow no fan runs: the zones' power and energy of an earlier
+            // state of the project would otherwise stay.
+            if (!RekenWoning(project, s, f)) {
+                WisZones(project, s);
+                continue;
+            }
         } else if (s.VentLevering == vlUtiliteit_1) {
             RekenUtiliteit(project, s, f);
         }

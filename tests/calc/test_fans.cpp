@@ -119,18 +119,23 @@ TEST(RekenVentilatoren, DwellingPowerFollowsTheMonthlyFlow) {
 }
 
 TEST(RekenVentilatoren, NoMechanicalFlowNoFanEnergy) {
-    // Natural supply and exhaust: M = 0. The zone keeps what it had; the project has no fan energy.
+    // Natural supply and exhaust: M = 0. Neither the project nor the zone has fan energy, also
+    // when an earlier calculation gave the zone some.
     Systeem s(0, vlWoon_0);
     s.S().qveSysH.Initialize(30);
     s.F().Peff.Initialize(9);
     s.Z().VentilatorData->EVel.Initialize(4);
+    s.Z().VentilatorData->PeffZone.Initialize(7);
     RekenVentilatoren(*s.p);
     EXPECT_EQ(s.F().qveMechH[0], 0.0);
     EXPECT_EQ(s.F().Peff[1], 0.0);
     EXPECT_EQ(s.F().EVel[0], 0.0);
     EXPECT_EQ(s.p->EV[0], 0.0);
     EXPECT_EQ(s.p->EVP[0], 0.0);
-    EXPECT_EQ(s.Z().VentilatorData->EVel[1], 4.0);
+    for (int i = 0; i <= 12; ++i) {
+        EXPECT_EQ(s.Z().VentilatorData->EVel[i], 0.0) << i;
+        EXPECT_EQ(s.Z().VentilatorData->PeffZone[i], 0.0) << i;
+    }
 }
 
 TEST(RekenVentilatoren, MechanicalFlowsBySystemType) {
