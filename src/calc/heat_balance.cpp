@@ -40,9 +40,14 @@ std::optional<double> Ontvochtiging(TWarmteKoudeTransport warmte, TWarmteKoudeTr
     return std::nullopt;
 }
 
+// a = tau / 15 + 1 is at least 1 for any real time constant. A negative one (a heat capacity
+// entered below 0) counts as none: below 1 the formulas can divide 0 by 0 or overflow.
+double GeldigeA(double a) { return a < 1.0 ? 1.0 : a; }
+
 }  // namespace
 
 double WinstBenutting(double gamma, double a) {
+    a = GeldigeA(a);
     // A negative ratio (losses or gains below zero) makes the demand come out at zero.
     if (gamma < 0.0) return 1.0 / gamma;
     if (IsGelijk(gamma, 1.0, NulTolerantie)) return a / (a + 1.0);
@@ -57,6 +62,7 @@ double WinstBenutting(double gamma, double a) {
 }
 
 double VerliesBenutting(double gamma, double a) {
+    a = GeldigeA(a);
     if (gamma <= 0.0) return 1.0;
     if (gamma == 1.0) return a / (a + 1.0);
     // (1 - γ^-a) / (1 - γ^-(a+1)); below 1 multiplied through by γ^(a+1), so that a small

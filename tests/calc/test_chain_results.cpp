@@ -89,6 +89,13 @@ void Bestaand(TProjectData& p) {
     p.Projectgegevens->NieuwBouw = false;
 }
 
+// An entered heat capacity below 0: negative time constants.
+void NegatieveCm(TProjectData& p) {
+    TThermischeCapaciteitData& c = *Rekenzone(p).ThermCapaciteitData;
+    c.CmForfaitair = false;
+    c.Cm = -55935;
+}
+
 TEST(Rekenketen, EveryResultFiniteAndASecondRunTheSame) {
     struct {
         const char* naam;
@@ -100,6 +107,7 @@ TEST(Rekenketen, EveryResultFiniteAndASecondRunTheSame) {
         {"gebouwgebonden zonder vraag", [] { auto p = MaakWoning(80); GebouwgebondenZonderVraag(*p); return p; }},
         {"woning en kantoor", [] { auto p = MaakWoning(90); WoningEnKantoorMetKoeling(*p); return p; }},
         {"bestaande bouw", [] { auto p = MaakWoning(120); Bestaand(*p); return p; }},
+        {"negatieve warmtecapaciteit", [] { auto p = MaakTussenwoning(true); NegatieveCm(*p); return p; }},
     };
     for (const auto& pr : projecten) {
         auto project = pr.maak();

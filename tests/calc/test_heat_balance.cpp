@@ -56,6 +56,30 @@ TEST(VerliesBenutting, LossUtilisationForCooling) {
     EXPECT_NEAR(n / 1e-300, 1.0, 1e-9);
 }
 
+TEST(Benutting, NegativeTimeConstantCountsAsNone) {
+    // a below 1 comes only from a negative time constant (an entered Cm below 0); it counts as
+    // tau 0, a = 1: heating (1 - γ) / (1 - γ²) = 1 / (1 + γ), cooling (1 - 1/γ) / (1 - 1/γ²) =
+    // γ / (γ + 1). a = -1 would divide by 1 - γ^0 = 0; a = -2 with γ = 1e-300 overflows γ^a.
+    struct Case {
+        double gamma, a, winst, verlies;
+    };
+    const Case cases[] = {
+        {0.5, -1, 2.0 / 3, 1.0 / 3},
+        {1, -1, 0.5, 0.5},
+        {2, -1, 1.0 / 3, 2.0 / 3},
+        {2, 0, 1.0 / 3, 2.0 / 3},
+        {1e-300, -2, 1, 1e-300},
+        {1e300, -3, 1e-300, 1},
+    };
+    for (const Case& c : cases) {
+        const double winst = WinstBenutting(c.gamma, c.a);
+        const double verlies = VerliesBenutting(c.gamma, c.a);
+        EXPECT_TRUE(std::isfinite(winst) && std::isfinite(verlies)) << c.gamma << " " << c.a;
+        EXPECT_NEAR(winst, c.winst, Factor) << c.gamma << " " << c.a;
+        EXPECT_NEAR(verlies, c.verlies, Factor) << c.gamma << " " << c.a;
+    }
+}
+
 struct Zone {
     Zone() : p(std::make_unique<TProjectData>(nullptr)) {
         p->FillDefaultNewProject(ebWoning_0);
