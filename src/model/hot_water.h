@@ -328,6 +328,9 @@ public:
     void AddUj(double v) { FUj.push_back(v); }
     double GetUj(int i) const { return FUj.at(static_cast<size_t>(i)); }
     void AddQWdisLsOffj(double v) { FQWdisLsOffj.push_back(v); }
+    // The off-time losses alone; they are refilled on every calculation.
+    void ClearQWdisLsOffj() { FQWdisLsOffj.clear(); }
+    int32_t AantalQWdisLsOffj() const { return static_cast<int32_t>(FQWdisLsOffj.size()); }
     double GetQWdisLsOffj(int i) const { return FQWdisLsOffj.at(static_cast<size_t>(i)); }
     void AddLeidingMat(int32_t v) { FLeidingMat.push_back(v); }
     int32_t GetLeidingMat(int i) const { return FLeidingMat.at(static_cast<size_t>(i)); }
