@@ -503,6 +503,54 @@ TEST(RekenOpwekkingTapwater, CollectiveChpWithComputedLosses) {
     EXPECT_NEAR(k.QWGenPLsAn, 1292.976, MJ);
 }
 
+TEST(RekenOpwekkingTapwater, CollectiveSystemWithCirculationAndChpFromDemandToEnergy) {
+    // Dwelling of 100 m² on a collective system: QWem = 9461.536047 MJ; one copper circulation
+    // segment, extended method: loss 4448.708667 MJ, nWdis 0.65, QWdis = 14556.209303 MJ.
+    // CHP of 20-60 kW after 2006 with flat-rate losses, vessel with 2 cm: 0.9 × 0.49 = 0.441 -> 0.425;
+    //   gas 14556.209303 / 0.425 = 34249.904241; electricity 14556.209303 × 0.3 / 0.49 = 8911.964879.
+    // Pump: 0.61 W -> 25 W -> 26 W: 819.936 MJ; CHP standby 10 W: 315.36 MJ; WWAux 1135.296 MJ.
+    Opwekking o(0);
+    TRekenzone& zone = *o.p->KlimZoneLijst->Item(0)->RekenzoneLijst->Item(0);
+    zone.GebrFuncLijst->Item(0)->Ag = 100;
+    zone.Nwoon = 1;
+    zone.TapwaterData->TapwSysLijst->Add()->SetTapwSysID(o.Sys().ID());
+    o.Sys().SetIsIndividueel(false);
+    TDistributieTapwData& d = *o.Sys().DistributieData;
+    d.MethodeDistr = dtUitgebreid_2;
+    d.TWcirc = 60;
+    d.Fon = 1;
+    d.Fx = 1;
+    d.AddLj(20);
+    d.AddDinj(0.02);
+    d.AddDuitj(0.025);
+    d.AddTWambj(20);
+    d.AddLeidingMat(1);
+    d.AddMiddellijn(1);
+    d.AddIsodikte(2);
+    TTapwIndirectCollectiefToestel& k = o.K();
+    k.SetTapwToestelType(ciWKK_4);
+    k.ElektrVermogenWKK = ev20kWtot60kW_3;
+    k.bouwjaarWKKNa2006 = true;
+    k.IsoVatSysteem = iiMin2cm_2;
+    o.Sys().HulpenergieData->L1 = 50;
+    o.Sys().HulpenergieData->L2 = 20;
+
+    RekenTapwaterBehoefte(*o.p);
+    o.Sys().QWdisNren.Assign(o.Sys().QWdis);
+    o.Reken();
+
+    EXPECT_NEAR(o.Sys().QWdis[0], 14556.209303, MJ);
+    EXPECT_NEAR(k.nWGen[0], 0.425, Eff);
+    EXPECT_NEAR(Energie(k, edGas_1), 34249.904241, MJ);
+    EXPECT_NEAR(o.Coll().EW.GetWaarden(edGas_1)[0], 34249.904241, MJ);
+    EXPECT_NEAR(k.EPrElWchp, 8911.964879, MJ);
+    EXPECT_NEAR(o.Sys().EPrElWchp, 8911.964879, MJ);
+    EXPECT_NEAR(o.Sys().HulpenergieData->PWDisPump, 25.0, Eff);
+    EXPECT_NEAR(o.Sys().WWauxNgen[0], 819.936, MJ);
+    EXPECT_NEAR(o.Sys().WWauxGen[0], 315.36, MJ);
+    EXPECT_NEAR(o.Sys().WWAux, 1135.296, MJ);
+}
+
 TEST(RekenOpwekkingTapwater, ChpSharedWithSpaceHeatingTakesTheLastChpGeneratorOfThatSystem) {
     Opwekking o(20000);
     o.Sys().SetIsIndividueel(false);
