@@ -115,6 +115,15 @@ void VulTussenwoning(TProjectData& project, bool koudebruggenForfaitair) {
     dak.DichteDelen->Item(0)->Hellingshoek = 45;
     dak.TransparanteDelen->Item(0)->Hellingshoek = 45;
     voor.TransparanteDelen->Item(1)->gGl = 0.0;
+
+    TTapwaterSysteemData& tapw = *project.TapwSysLijst->Item(0);
+    TDirectTapwToestel& combi = *tapw.IndividueelSysteemData->TapwToestelLijst->Item(0);
+    combi.SetTapwToestelType(ttCombiHRww_6);
+    combi.CWklasse = cwKlasse4_4;
+    tapw.AfgifteData->Din = dinKleinerDan10_1;
+    TTapwaterZoneSystData& link = *zone.TapwaterData->TapwSysLijst->Add();
+    link.SetTapwSysID(tapw.ID());
+    link.AgZiSi = 124.3;
 }
 
 }  // namespace ravelo

@@ -19,6 +19,8 @@
 // Ventilation: variant 26 (D.2b2), heat recovery with a declared efficiency of 0.95, Frend 0.8,
 // bypass 1.0, fan heat counted, supply ducts with air-tightness class B, maximum airing
 // capacity, flat-rate installed flow. Building form btTussenKap_0, 9.7 × 5.4 × 10.5 m.
+// Hot water: the zone takes all of it (124.3 m²) from the one individual system, a gas combi boiler
+// HR-ww of CW class 4 with tap lines of at most 10 mm; no shower heat recovery, no collector.
 
 #include <memory>
 

@@ -181,9 +181,10 @@ TEST(BepaalLevering, SystemsByTheZonesTheyServe) {
     // A cooling system on the dwelling's climate zone, whose zone is not cooled.
     TKoelSysteemData* koeling = p.KoelSysLijst->Add();
     p.KlimZoneLijst->Item(0)->SetKoelSys(koeling);
-    // A tap-water system of the office zone.
+    // The dwelling's tap-water system, and one of the office zone.
     TTapwaterSysteemData& tapw = *p.TapwSysLijst->Item(0);
-    kantoor->RekenzoneLijst->Item(0)->TapwaterData->TapwSysLijst->Add()->SetTapwSysID(tapw.ID());
+    TTapwaterSysteemData& kantoorTapw = *p.TapwSysLijst->Add();
+    kantoor->RekenzoneLijst->Item(0)->TapwaterData->TapwSysLijst->Add()->SetTapwSysID(kantoorTapw.ID());
 
     BepaalLevering(p);
 
@@ -191,7 +192,8 @@ TEST(BepaalLevering, SystemsByTheZonesTheyServe) {
     EXPECT_EQ(ongebruikt->VentLevering, vlGeen_2);
     EXPECT_EQ(p.VerwSysLijst->Item(0)->VerwLevering, vlBeide_3);
     EXPECT_EQ(koeling->KoelLevering, vlGeen_2);
-    EXPECT_EQ(tapw.TapwLevering, vlUtiliteit_1);
+    EXPECT_EQ(tapw.TapwLevering, vlWoon_0);
+    EXPECT_EQ(kantoorTapw.TapwLevering, vlUtiliteit_1);
 
     EersteZone(p).KoelingData->SetGekoeld(true);
     BepaalLevering(p);
