@@ -22,6 +22,7 @@
 #include "calc/climate.h"
 #include "calc/hot_water_generation.h"
 #include "calc/tap_water.h"
+#include "hot_water_fixture.h"
 #include "model/project.h"
 
 namespace ravelo {
@@ -29,11 +30,6 @@ namespace {
 
 constexpr double Eff = 1e-9;
 constexpr double MJ = 1e-6;
-
-void Spreid(TMaandWaarden& w, double jaar) {
-    w[0] = jaar;
-    for (int m = 1; m <= 12; ++m) w[m] = jaar * tMaand[m] / tMaand[0];
-}
 
 struct Opwekking {
     explicit Opwekking(double warmte = 9000) : p(std::make_unique<TProjectData>(nullptr)) {
@@ -520,13 +516,7 @@ TEST(RekenOpwekkingTapwater, CollectiveSystemWithCirculationAndChpFromDemandToEn
     d.TWcirc = 60;
     d.Fon = 1;
     d.Fx = 1;
-    d.AddLj(20);
-    d.AddDinj(0.02);
-    d.AddDuitj(0.025);
-    d.AddTWambj(20);
-    d.AddLeidingMat(1);
-    d.AddMiddellijn(1);
-    d.AddIsodikte(2);
+    VoegLeidingdeelToe(d);
     TTapwIndirectCollectiefToestel& k = o.K();
     k.SetTapwToestelType(ciWKK_4);
     k.ElektrVermogenWKK = ev20kWtot60kW_3;

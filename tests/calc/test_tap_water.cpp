@@ -24,6 +24,7 @@
 
 #include "calc/climate.h"
 #include "calc/tap_water.h"
+#include "hot_water_fixture.h"
 #include "model/project.h"
 
 namespace ravelo {
@@ -286,17 +287,6 @@ TEST(RekenTapwaterBehoefte, CollectiveFlatRateDistribution) {
     }
 }
 
-// One copper circulation segment (see the working above).
-void VoegSegmentToe(TDistributieTapwData& d, int materiaal = 1) {
-    d.AddLj(20);
-    d.AddDinj(0.02);
-    d.AddDuitj(0.025);
-    d.AddTWambj(20);
-    d.AddLeidingMat(materiaal);
-    d.AddMiddellijn(1);
-    d.AddIsodikte(2);
-}
-
 TEST(RekenTapwaterBehoefte, CirculationLossOfTheExtendedAndSimpleMethods) {
     struct Geval {
         const char* naam;
@@ -321,13 +311,9 @@ TEST(RekenTapwaterBehoefte, CirculationLossOfTheExtendedAndSimpleMethods) {
         d.Fon = 1;
         d.Fx = 1;
         d.CircSysAltijdAan = g.altijdAan;
-        d.AddLj(20);
-        d.AddDinj(0.02);
-        d.AddDuitj(0.025);
-        d.AddTWambj(20);
-        d.AddLeidingMat(1);
-        d.AddMiddellijn(1);
-        d.AddIsodikte(g.isolatie);
+        Leidingdeel deel;
+        deel.isodikte = g.isolatie;
+        VoegLeidingdeelToe(d, deel);
         pr.Reken();
         ASSERT_EQ(d.AantalQWdisLsOffj(), 1) << g.naam;
         EXPECT_NEAR(d.GetQWdisLsOffj(0), g.stilstand, MJ) << g.naam;
@@ -352,7 +338,7 @@ TEST(RekenTapwaterBehoefte, CirculationWithDeliverySetsRunsFewerHours) {
     d.Fon = 0.5;
     d.Fx = 2;
     d.CircSysAltijdAan = true;
-    VoegSegmentToe(d);
+    VoegLeidingdeelToe(d);
     pr.Reken();
     // 20 × 0.154 × 40 × 0.5 × 13.219 / 2
     EXPECT_NEAR(s.QWdisIntExtAn, 407.1452, MJ);
@@ -378,13 +364,7 @@ TEST(RekenTapwaterBehoefte, CollectiveGuards) {
     TDistributieTapwData& d = *g.DistributieData;
     d.MethodeDistr = dtEenvoudig_1;
     d.Fon = 1;
-    d.AddLj(20000);
-    d.AddDinj(0);
-    d.AddDuitj(0);
-    d.AddTWambj(0);
-    d.AddLeidingMat(0);
-    d.AddMiddellijn(5);
-    d.AddIsodikte(0);
+    VoegLeidingdeelToe(d, {.lengte = 20000, .din = 0, .duit = 0, .tamb = 0, .materiaal = 0, .middellijn = 5, .isodikte = 0});
     groot.Reken();
     EXPECT_EQ(d.nWdisIntExt, 0.0);
     for (int m = 0; m <= 12; ++m) EXPECT_EQ(g.QWdis[m], 0.0);
@@ -398,7 +378,7 @@ TEST(RekenTapwaterBehoefte, CollectiveGuards) {
     e.TWcirc = 60;
     e.Fon = 1;
     e.Fx = 0;
-    VoegSegmentToe(e, 9);
+    VoegLeidingdeelToe(e, {.materiaal = 9});
     buiten.Reken();
     // Only the water inside: 26326.546437 × 40 × 365e-6.
     EXPECT_NEAR(b.QWdisIntExtAn, 384.367578, MJ);
