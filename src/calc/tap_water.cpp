@@ -184,6 +184,8 @@ void BepaalDistributie(TTapwaterSysteemData& sys) {
     if (c.Afleverset) d.nWdisConv = c.GekoppeldVerwSys && c.GekoppeldVerwSys->TemperatuurNiveau == tnLT_0 ? 0.85 : 0.75;
     if (d.MethodeDistr == dtForfaitair_0) {
         d.nWdisIntExt = ForfaitairRendement(sys.TapwLevering, d.IsolatieDistrLeid);
+        // No pipes are computed, so no loss of an earlier method lingers for the pump.
+        sys.QWdisIntExtAn = 0.0;
     } else {
         const double verlies = Leidingverlies(d, c);
         sys.QWdisIntExtAn = verlies;

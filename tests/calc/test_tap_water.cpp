@@ -271,6 +271,7 @@ TEST(RekenTapwaterBehoefte, CollectiveFlatRateDistribution) {
         s.TapwLevering = g.levering;
         s.DistributieData->IsolatieDistrLeid = g.isolatie;
         s.CollectiefSysteemData->Afleverset = g.afleverset;
+        s.QWdisIntExtAn = 500;  // of an earlier method
         if (g.gekoppeld > 0) {
             TVerwarmingSysteemData& v = *pr.p->VerwSysLijst->Item(0);
             v.TemperatuurNiveau = g.gekoppeld == 1 ? tnLT_0 : tnHT_1;
@@ -280,6 +281,7 @@ TEST(RekenTapwaterBehoefte, CollectiveFlatRateDistribution) {
         EXPECT_EQ(s.DistributieData->nWdisIntExt, g.intExt) << g.naam;
         EXPECT_EQ(s.DistributieData->nWdisConv, g.conv) << g.naam;
         EXPECT_EQ(s.DistributieData->nWdisDist, 1.0) << g.naam;
+        EXPECT_EQ(s.QWdisIntExtAn, 0.0) << g.naam;
         for (int m = 0; m <= 12; ++m) {
             EXPECT_NEAR(s.nWdis[m], g.intExt * g.conv, Eff) << g.naam;
             EXPECT_NEAR(s.QWdis[m], s.QWem[m] / (g.intExt * g.conv), 1e-5) << g.naam;
