@@ -303,8 +303,12 @@ void RekenCollectief(const TProjectData& project, TTapwaterSysteemData& t) {
         }
         k.FWGen.Initialize(r);
         k.HulpenergieTapwToestel->FWGen.Initialize(r);
-        k.nWGen.Initialize(AfkappenStap(effectief, 0.025));
-        ZetEnergie(k, qn, k.FWGen, k.nWGen);
+        TMaandWaarden rendement;
+        rendement.Initialize(AfkappenStap(effectief, 0.025));
+        ZetEnergie(k, qn, k.FWGen, rendement);
+        // A declared efficiency is held in nWGen itself; replacing it by the efficiency with
+        // losses would lower it again on every calculation.
+        if (type != ciKwalVerkl_6) k.nWGen.Assign(rendement);
 
         if (type == ciWKK_4 && !IsNul(k.eWchpTh)) {
             k.EPrElWchp = (qn[0] + t.QWGenStoLsAn + t.QWGenPLsAn) * k.eWchpEl / k.eWchpTh;

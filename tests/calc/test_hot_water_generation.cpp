@@ -364,7 +364,7 @@ TEST(RekenOpwekkingTapwater, CollectiveStorageHeatersWithFlatRateLosses) {
         {"HR107 outside, 2 cm", ciHR107_3, false, iiMin2cm_2, 0, 0.75},
         // 0.75 × 0.5 = 0.375
         {"conventional inside, bare", ciConventioneel_0, true, iiGeen_0, 0, 0.375},
-        // 0.925 × 0.8 = 0.74 -> 0.725
+        // 0.925 × 0.8 = 0.74 -> 0.725; the appliance keeps its declared 0.93
         {"declared 0.93, 1 cm", ciKwalVerkl_6, false, iiMin1cm_1, 0.93, 0.725},
         // external heat counts no vessel loss
         {"external heat", ciExterneWarmte_5, false, iiGeen_0, 0, 1.0},
@@ -377,11 +377,15 @@ TEST(RekenOpwekkingTapwater, CollectiveStorageHeatersWithFlatRateLosses) {
         k.Binnen = g.binnen;
         k.IsoVatSysteem = g.vat;
         k.nWGen.Initialize(g.opgeslagen);
-        o.Reken();
-        EXPECT_NEAR(k.nWGen[0], g.nwgen, Eff) << g.naam;
-        EXPECT_EQ(k.FWGen[0], 1.0) << g.naam;
-        EXPECT_NEAR(Energie(k, k.Energiedrager), 20000 / g.nwgen, 1e-5) << g.naam;
-        EXPECT_NEAR(o.Coll().EW.GetWaarden(k.Energiedrager)[0], 20000 / g.nwgen, 1e-5) << g.naam;
+        // A second calculation gives the same: a declared efficiency stays as entered.
+        for (int keer = 0; keer < 2; ++keer) {
+            o.Reken();
+            const double getoond = g.type == ciKwalVerkl_6 ? g.opgeslagen : g.nwgen;
+            EXPECT_NEAR(k.nWGen[0], getoond, Eff) << g.naam;
+            EXPECT_EQ(k.FWGen[0], 1.0) << g.naam;
+            EXPECT_NEAR(Energie(k, k.Energiedrager), 20000 / g.nwgen, 1e-5) << g.naam;
+            EXPECT_NEAR(o.Coll().EW.GetWaarden(k.Energiedrager)[0], 20000 / g.nwgen, 1e-5) << g.naam;
+        }
     }
 }
 
