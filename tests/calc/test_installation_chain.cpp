@@ -218,6 +218,8 @@ TEST(InstallatieKeten, EveryApplianceKindCalculatesToAFiniteEpcTwiceAlike) {
         variant.pas(*project);
         RekenProject(*project);
         EXPECT_TRUE(std::isfinite(project->EPC)) << variant.naam;
+        // A new dwelling with heating, hot water and fans always uses primary energy.
+        EXPECT_GT(project->EPC, 0.0) << variant.naam;
         const std::string eerste = test::DocumentOf(*project);
         EXPECT_EQ(test::NonFiniteElements(eerste), std::vector<std::string>{}) << variant.naam;
         RekenProject(*project);
