@@ -138,7 +138,8 @@ RAVELO_DEFINE_CLASS(TTapwCollectiefSysteemData, TEpgBaseData,
     Prop("GekoppeldVerwSysID", &Self::GekoppeldVerwSysID, &Self::SetGekoppeldVerwSysID),
     Prop("VerliezenForfaitair", &Self::VerliezenForfaitair).Default(true),
     Prop("DirectCollectiefToestelLijst", &Self::DirectCollectiefToestelLijst),
-    Prop("InDirectCollectiefToestelLijst", &Self::InDirectCollectiefToestelLijst))
+    // A system of direct appliances only: its storage heaters stay gone after reading.
+    Prop("InDirectCollectiefToestelLijst", &Self::InDirectCollectiefToestelLijst).WrittenWhenEmpty())
 
 RAVELO_DEFINE_CLASS(TDistributieTapwData, TEpgBaseData,
     Prop("Fon", &Self::Fon),

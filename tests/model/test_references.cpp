@@ -72,5 +72,25 @@ TEST(SavedState, SolarBoilerSurvivesSavingAndLoading) {
     EXPECT_EQ(back->SaveToString(), saved);
 }
 
+// A collective hot-water system with direct appliances only must not get the constructor's
+// default storage heater back on reading.
+TEST(SavedState, CollectiveSystemWithoutStorageHeatersSurvivesSavingAndLoading) {
+    TEPGProjectenLijst list;
+    TProjectData* project = list.Add();
+    TTapwaterSysteemData* sys = project->TapwSysLijst->Add();
+    sys->SetIsIndividueel(false);
+    TTapwCollectiefSysteemData& collective = *sys->CollectiefSysteemData;
+    collective.InDirectCollectiefToestelLijst->Delete(0);
+    collective.DirectCollectiefToestelLijst->Add();
+
+    const std::string saved = list.SaveToString();
+    auto back = TEPGProjectenLijst::CreateFromString(saved);
+    ASSERT_NE(back, nullptr);
+    const TTapwCollectiefSysteemData& read = *back->Item(0)->TapwSysLijst->Item(0)->CollectiefSysteemData;
+    EXPECT_EQ(read.InDirectCollectiefToestelLijst->Count(), 0);
+    EXPECT_EQ(read.DirectCollectiefToestelLijst->Count(), 1);
+    EXPECT_EQ(back->SaveToString(), saved);
+}
+
 }  // namespace
 }  // namespace ravelo
