@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "appliance_variants.h"
 #include "calc/driver.h"
 #include "calc/model_walk.h"
 #include "files/importer.h"
@@ -183,6 +184,34 @@ TEST_F(RaveloCalcSamenvatting, SummaryWritesNoDocument) {
     EXPECT_EQ(Ravelo("calc --json " + Pad("namen.xml") + " " + Pad("uit.xml")), 2);
     EXPECT_FALSE(fs::exists(map / "uit.xml"));
     EXPECT_EQ(Ravelo("calc --summary " + Pad("bestaat-niet.xml")), 1);
+}
+
+// Every appliance variant of the terraced house, as one file: one summary line each, with the EPC
+// that the calculation in this process gives.
+TEST_F(RaveloCalcSamenvatting, EveryApplianceVariantSummarisedWithItsEpc) {
+    TEPGProjectenLijst lijst;
+    std::vector<double> epc;
+    for (const ToestelVariant& variant : ToestelVarianten()) {
+        TProjectData& p = *lijst.Add();
+        VulTussenwoning(p, true);
+        variant.pas(p);
+        p.Omschrijving = variant.naam;
+    }
+    std::ofstream(map / "varianten.xml") << lijst.SaveToString();
+    for (TProjectData& p : Items(lijst)) {
+        RekenProject(p);
+        epc.push_back(p.EPC);
+    }
+    ASSERT_EQ(Ravelo("calc --summary " + Pad("varianten.xml")), 0);
+    const std::vector<std::string> regels = Regels();
+    ASSERT_EQ(regels.size(), epc.size());
+    for (std::size_t i = 0; i < regels.size(); ++i) {
+        std::istringstream getallen(regels[i].substr(regels[i].find("  ")));
+        double gelezen = 0;
+        ASSERT_TRUE(getallen >> gelezen) << regels[i];
+        EXPECT_GT(gelezen, 0.0) << regels[i];
+        EXPECT_NEAR(gelezen, epc[i], 0.005) << regels[i];
+    }
 }
 
 }  // namespace
