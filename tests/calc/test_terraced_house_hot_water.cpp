@@ -83,5 +83,18 @@ TEST(TussenwoningTapwater, FinalEpcAndHowHotWaterMovedIt) {
     }
 }
 
+TEST(TussenwoningTapwater, WithoutHeatedAreaNoInstallationStepRuns) {
+    auto project = MaakTussenwoning(true);
+    RekenProject(*project);
+    TRekenzone& zone = *project->KlimZoneLijst->Item(0)->RekenzoneLijst->Item(0);
+    zone.GebrFuncLijst->Item(0)->Ag = 0;
+    RekenProject(*project);
+    // The project totals are reset; what the steps own keeps the values of the calculation before.
+    EXPECT_EQ(project->EW.Waarden(edGas_1)[0], 0.0);
+    EXPECT_EQ(project->EPC, 0.0);
+    EXPECT_NEAR(zone.TapwaterData->QWnd[0], 7773.363, MJ);
+    EXPECT_NEAR(project->TapwSysLijst->Item(0)->QWdis[0], 10469.936599, MJ);
+}
+
 }  // namespace
 }  // namespace ravelo
