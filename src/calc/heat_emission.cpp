@@ -242,6 +242,10 @@ void RekenAfgifteVerwarming(TProjectData& project) {
             if (z.VerwSys() == &s) RekenDistributie(s, z);
         s.QHdis.CalcTotaal();
     }
+    // The cold step divides by nCdis; a zone cooled without a heating system has no known
+    // distribution loss, and must not lose its cold to a zero or an earlier run's value.
+    for (TKlimatiseringsZoneData& z : Items(project.KlimZoneLijst))
+        if (!z.VerwSys()) z.nCdis.Initialize(1.0);
 }
 
 }  // namespace ravelo

@@ -21,6 +21,7 @@
 #include "calc/cooling_emission.h"
 #include "calc/cooling_generation.h"
 #include "calc/driver.h"
+#include "calc/heat_emission.h"
 #include "model/project.h"
 
 namespace ravelo {
@@ -141,6 +142,22 @@ TEST(RekenAfgifteKoeling, ZonesAndMonthsThatGiveNoCold) {
     EXPECT_NEAR(k2.QCdis[7], 200, MJ);
     EXPECT_EQ(leeg.QCdis[0], 0.0);
     EXPECT_EQ(leeg.nCdisExt[7], 1.0);
+}
+
+TEST(RekenAfgifteKoeling, ClimateZoneWithoutHeatingSystemKeepsItsCold) {
+    // Without a heating system no distribution loss of cold is known: nCdis 1, so the cold of
+    // May to August (980 MJ) reaches the system whatever an earlier run or a new zone left.
+    for (double vooraf : {0.0, 0.5}) {
+        Koeling k;
+        k.Klim().SetVerwSys(nullptr);
+        k.Klim().nCdis.Initialize(vooraf);
+        RekenAfgifteVerwarming(*k.p);
+        RekenAfgifteKoeling(*k.p);
+        for (int m = 0; m <= 12; ++m) EXPECT_EQ(k.Klim().nCdis[m], 1.0) << vooraf << " " << m;
+        EXPECT_NEAR(k.s->QCdis[7], 400, MJ) << vooraf;
+        EXPECT_NEAR(k.s->QCdis[0], 980, MJ) << vooraf;
+        EXPECT_NEAR(k.s->QCemSys[0], 980, MJ) << vooraf;
+    }
 }
 
 TEST(RekenOpwekkingKoeling, EfficiencyOfEveryKindOfGenerator) {
