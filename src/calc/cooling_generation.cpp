@@ -123,13 +123,16 @@ void RekenSysteem(TKoelSysteemData& s, const TNVN7125& nvn) {
 
     if (n == 1) {
         p.FCGen.Initialize(1.0);
-    } else if (!IsNul(som)) {
-        s.BetaCgen = p.PCgen / som;
+    } else {
+        // Without any power no share follows from the powers: the preferred generator delivers
+        // all, rather than the cold resting on shares of an earlier run or none at all.
+        s.BetaCgen = IsNul(som) ? 1.0 : p.PCgen / som;
         p.FCGen.Initialize(AandeelPreferent(s.BetaCgen));
         const double rest = som - p.PCgen;
+        // Others without power share nothing: the preferred one already delivers all.
         for (int j = 1; j < n; ++j) {
             TKoelToestel& g = *lijst.Item(j);
-            g.FCGen.Initialize(IsNul(rest) ? 1.0 : (1.0 - p.FCGen[0]) * g.PCgen / rest);
+            g.FCGen.Initialize(IsNul(rest) ? 0.0 : (1.0 - p.FCGen[0]) * g.PCgen / rest);
         }
     }
 

@@ -316,12 +316,18 @@ TEST(RekenOpwekkingKoeling, SharesOfSeveralGeneratorsByTheirPower) {
         // between (0.3, 0.5) and (0.5, 0.8)
         {"40 and 60 kW", {40, 60}, 0.4, {0.65, 0.35}},
         {"5 and 95 kW", {5, 95}, 0.05, {0.05, 0.95}},
-        // the rest has no power: the others are left at 1
-        {"10 and 0 kW", {10, 0}, 1.0, {1.0, 1.0}},
+        // The rest has no power: the preferred one delivers all, the others nothing (not 1 each,
+        // which would count the cold twice).
+        {"10 and 0 kW", {10, 0}, 1.0, {1.0, 0.0}},
+        {"10, 0 and 0 kW", {10, 0, 0}, 1.0, {1.0, 0.0, 0.0}},
+        // No power at all: no share follows from the powers; the preferred one delivers all
+        // rather than none keeping the cold (new generators have no share yet).
+        {"0 and 0 kW", {0, 0}, 1.0, {1.0, 0.0}},
     };
     for (const Geval& g : gevallen) {
         Koeling k;
         k.G().PCgen = g.vermogens[0];
+        k.G().FCGen.Initialize(0.3);  // left by an earlier run
         for (size_t i = 1; i < g.vermogens.size(); ++i) k.NieuwToestel(skDauwpunt_3, edElektr_0, g.vermogens[i]);
         RekenOpwekkingKoeling(*k.p);
         EXPECT_NEAR(k.s->BetaCgen, g.beta, Eff) << g.naam;
@@ -355,14 +361,15 @@ TEST(RekenOpwekkingKoeling, EquivalentEfficiencyOfSeveralGenerators) {
     RekenOpwekkingKoeling(*nul.p);
     EXPECT_NEAR(nul.s->nCgen[0], 1.0 / (0.5 * 2.56 / 3.0), Eff);
 
-    // Without any power the shares stay as they are and the system keeps 1.
+    // Without any power the preferred generator takes all (whatever an earlier run left) and the
+    // system keeps 1.
     Koeling leeg;
     leeg.G().PCgen = 0;
     leeg.G().FCGen.Initialize(0.7);
     leeg.NieuwToestel(skDauwpunt_3, edElektr_0, 0).FCGen.Initialize(0.3);
     RekenOpwekkingKoeling(*leeg.p);
-    EXPECT_EQ(leeg.G(0).FCGen[0], 0.7);
-    EXPECT_EQ(leeg.G(1).FCGen[0], 0.3);
+    EXPECT_EQ(leeg.G(0).FCGen[0], 1.0);
+    EXPECT_EQ(leeg.G(1).FCGen[0], 0.0);
     EXPECT_EQ(leeg.s->nCgen[0], 1.0);
 }
 
