@@ -64,7 +64,9 @@ double BepaalRendement(TKoelToestel& g, const TNVN7125& nvn, bool woon, bool ht)
     return 0.0;
 }
 
-void BepaalVermogen(TKoelToestel& g, const TKoelToestel& eerste) {
+// Cold power from the entered powers. A chiller's cold follows from its own compressor power and
+// its own efficiency; another generator's efficiency would misstate it and so every share.
+void BepaalVermogen(TKoelToestel& g) {
     const TSoortKoelSysteem soort = g.SoortKoelSysteem();
     const bool afronden = soort == skCompressie_0 || soort == skAbsorptie_1;
     if (!g.BerekenPCgen && !IsNul(g.PCgen)) {
@@ -73,7 +75,7 @@ void BepaalVermogen(TKoelToestel& g, const TKoelToestel& eerste) {
     }
     switch (soort) {
         case skCompressie_0:
-            g.PCgen = AfrondenCentBoven(eerste.nCGen[0] * AfrondenReeks(true, g.PasTotCMK));
+            g.PCgen = AfrondenCentBoven(g.nCGen[0] * AfrondenReeks(true, g.PasTotCMK));
             g.PcgenTotAMK = 0.0;
             g.PhiStoTotSTO = 0.0;
             break;
@@ -117,7 +119,7 @@ void RekenSysteem(TKoelSysteemData& s, const TNVN7125& nvn) {
     for (TKoelToestel& g : Items(lijst)) {
         g.nCGen.Initialize(BepaalRendement(g, nvn, woon, ht));
         g.fPdel = PrimaireEnergieFactor(g.Energiedrager, nvn.BerekeningNVN7125);
-        BepaalVermogen(g, p);
+        BepaalVermogen(g);
         som += g.PCgen;
     }
 

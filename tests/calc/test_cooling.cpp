@@ -303,6 +303,26 @@ TEST(RekenOpwekkingKoeling, GeneratorPower) {
     }
 }
 
+TEST(RekenOpwekkingKoeling, ComputedPowerOfASecondChillerUsesItsOwnEfficiency) {
+    // Preferred generator a dew-point cooler (11.0, 10 kW as entered); the second an electric
+    // chiller (3.0) from its compressor power: series(9 up) = 9.5 kW, 3.0 × 9.5 = 28.5 kW cold
+    // (not 11 × 9.5 = 104.5). β = 10 / 38.5 = 0.25974, share 0.2 + 0.3 × 0.05974 / 0.1.
+    Koeling k;
+    TKoelToestel& p = k.G();
+    p.SetSoortKoelSysteem(skDauwpunt_3);
+    p.PCgen = 10;
+    TKoelToestel& g = k.NieuwToestel(skCompressie_0, edElektr_0, 0);
+    g.SetSubtypeKoelToestel(sskStandaard_0);
+    g.BerekenPCgen = true;
+    g.PasTotCMK = 9;
+    RekenOpwekkingKoeling(*k.p);
+    EXPECT_NEAR(g.nCGen[0], 3.0, Eff);
+    EXPECT_NEAR(g.PCgen, 28.5, Eff);
+    const double beta = 10.0 / 38.5;
+    EXPECT_NEAR(k.s->BetaCgen, beta, Eff);
+    EXPECT_NEAR(p.FCGen[0], 0.2 + 3.0 * (beta - 0.2), Eff);
+}
+
 TEST(RekenOpwekkingKoeling, SharesOfSeveralGeneratorsByTheirPower) {
     struct Geval {
         const char* naam;
