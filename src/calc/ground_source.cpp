@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calc/climate.h"
 #include "calc/generator_efficiency.h"
 #include "calc/model_walk.h"
 #include "calc/numeric.h"
@@ -51,7 +52,8 @@ double Zomerregeneratie(const TProjectData& project) {
     for (const TZonnecollectorData& z : Items(project.ZonnecollLijst)) {
         if (!z.Regeneratie) continue;
         double zomer = 0.0;
-        for (int m = 5; m <= 9; ++m) zomer += z.Isol[m];
+        // Irradiance times month length, so the sum is in MJ like the cold and heat it meets.
+        for (int m = 5; m <= 9; ++m) zomer += z.Isol[m] * tMaand[m];
         instraling += z.BelemmeringsData->FShObAn * z.Acol * zomer;
         opbrengst = z.QWsol[0];
     }

@@ -5,10 +5,10 @@
 //   Qh = 10000 × (1 − 2.56 / 4.0) = 3600 MJ.
 //   Cold storage of 1800 MJ: r = 0.5 -> 1.02; 2700 MJ: r = 0.75 -> 1.04; 1700 MJ: r < 0.5 -> 1.0.
 // Combined heat pump for hot water with 2000 MJ: Qw = 2000 × (1 − 2.56 / 1.4) = −1657.142857.
-// Summer heat of a regenerating collector of 5 m² facing south at 45° (Isol May to September
-//   219.3 + 214.8 + 197.8 + 203.6 + 148.9 = 984.4, FShObAn 1): Σ = 4922; with a hot-water demand of
-//   1400 MJ and a collector yield of 2000 MJ, c = 0.7 and e = 0.51 + (0.48 − 0.51) × 0.5 = 0.495:
-//   2436.39.
+// Summer heat of a regenerating collector of 2 m² facing south at 45° (Isol May to September
+//   219.3, 214.8, 197.8, 203.6, 148.9 W/m² over 2.6784, 2.592, 2.6784, 2.6784, 2.592 Ms, FShObAn 1):
+//   Σ = 2 × 2605.19328 = 5210.38656 MJ; with a hot-water demand of 1400 MJ and a collector yield of
+//   2000 MJ, c = 0.7 and e = 0.51 + (0.48 − 0.51) × 0.5 = 0.495: 2579.141347 MJ.
 //
 // Factors are exact table values; energies compare to 1e-9.
 
@@ -181,13 +181,14 @@ TEST(RekenBronRegeneratie, ColdStorageOfAnotherClimateZoneDoesNotCount) {
 }
 
 TEST(RekenBronRegeneratie, SummerHeatOfRegeneratingCollectors) {
-    // Summer heat 2436.39 against 3600 MJ: r = 0.6768 -> 1.02. Without the hot-water demand the
-    // ratio c is 0 and e 0.58: 2854.76 -> r 0.793 -> 1.04.
+    // Summer heat 2579.14 MJ against 3600 MJ: r = 0.7164 -> 1.02. Without the hot-water demand the
+    // ratio c is 0 and e 0.58: 3022.02 MJ -> r 0.8395 -> 1.04. (Irradiance summed without the
+    // month lengths would give 984.4 × 2 × 0.495 = 974.6 and r 0.27 -> 1.0.)
     for (double vraag : {1400.0, 0.0}) {
         Bron b;
         TZonnecollectorData& z = *b.p->ZonnecollLijst->Add();
         z.Regeneratie = true;
-        z.Acol = 5;
+        z.Acol = 2;
         z.BelemmeringsData->FShObAn = 1.0;
         const double zomer[] = {219.3, 214.8, 197.8, 203.6, 148.9};
         for (int m = 5; m <= 9; ++m) z.Isol[m] = zomer[m - 5];
