@@ -225,10 +225,13 @@ double WkkRendement(TTapwIndirectCollectiefToestel& k, const TTapwCollectiefSyst
     return wkk ? wkk->eHchpTh : 0.0;
 }
 
-double NopwTapwaterOf(const TProjectData& project, const TTapwIndirectCollectiefToestel& k, double anders) {
-    const TNVN7125& n = *project.NVN7125;
+bool NopwTapwaterGeldt(const TProjectData& project, const TTapwIndirectCollectiefToestel& k) {
     const bool extern_ = k.Energiedrager == edExterneWarmte_4 || k.Energiedrager == edExterneKoude_5;
-    return n.BerekeningNVN7125 && extern_ ? n.NopwTapwater : anders;
+    return project.NVN7125->BerekeningNVN7125 && extern_;
+}
+
+double NopwTapwaterOf(const TProjectData& project, const TTapwIndirectCollectiefToestel& k, double anders) {
+    return NopwTapwaterGeldt(project, k) ? project.NVN7125->NopwTapwater : anders;
 }
 
 void RekenCollectief(const TProjectData& project, TTapwaterSysteemData& t) {
@@ -307,8 +310,9 @@ void RekenCollectief(const TProjectData& project, TTapwaterSysteemData& t) {
         rendement.Initialize(AfkappenStap(effectief, 0.025));
         ZetEnergie(k, qn, k.FWGen, rendement);
         // A declared efficiency is held in nWGen itself; replacing it by the efficiency with
-        // losses would lower it again on every calculation.
-        if (type != ciKwalVerkl_6) k.nWGen.Assign(rendement);
+        // losses would lower it again on every calculation. Where the delivery calculation sets
+        // the efficiency instead, nWGen shows it, as the energy totals count by it.
+        if (type != ciKwalVerkl_6 || NopwTapwaterGeldt(project, k)) k.nWGen.Assign(rendement);
 
         if (type == ciWKK_4 && !IsNul(k.eWchpTh)) {
             k.EPrElWchp = (qn[0] + t.QWGenStoLsAn + t.QWGenPLsAn) * k.eWchpEl / k.eWchpTh;

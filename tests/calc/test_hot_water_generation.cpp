@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "calc/climate.h"
+#include "calc/energy_per_carrier.h"
 #include "calc/hot_water_generation.h"
 #include "calc/tap_water.h"
 #include "hot_water_fixture.h"
@@ -405,6 +406,24 @@ TEST(RekenOpwekkingTapwater, ExternalHeatWithTheDeliveryCalculation) {
     o.Coll().VerliezenForfaitair = false;
     o.Reken();
     EXPECT_NEAR(o.K().nWGen[0], 0.9, Eff);
+}
+
+// A declared heater on external heat whose efficiency comes from the delivery calculation, not
+// from a declared value (none entered): 20000 / 1.2 = 16666.666667 MJ must reach the totals, which
+// count only appliances with an efficiency.
+TEST(RekenOpwekkingTapwater, DeclaredHeaterOnExternalHeatCountsWithTheDeliveryEfficiency) {
+    Opwekking o(20000);
+    o.Sys().SetIsIndividueel(false);
+    o.K().SetTapwToestelType(ciKwalVerkl_6);
+    o.K().Energiedrager = edExterneWarmte_4;
+    o.K().nWGen.Initialize(0.0);
+    o.p->NVN7125->BerekeningNVN7125 = true;
+    o.p->NVN7125->NopwTapwater = 1.2;
+    o.Reken();
+    RekenEnergieTapwater(*o.p);
+    EXPECT_NEAR(o.K().nWGen[0], 1.2, Eff);
+    EXPECT_NEAR(Energie(o.K(), edExterneWarmte_4), 20000 / 1.2, 1e-5);
+    EXPECT_NEAR(o.p->EW.GetWaarden(edExterneWarmte_4)[0], 20000 / 1.2, 1e-5);
 }
 
 TEST(RekenOpwekkingTapwater, SharesOfSeveralCollectiveStorageHeaters) {
