@@ -127,6 +127,8 @@ void RekenIndividueel(const TProjectData& project, TTapwaterSysteemData& t) {
     TDirectTapwToestel* d = ind.TapwToestelLijst->Count() > 0 ? ind.TapwToestelLijst->Item(0) : nullptr;
     TIndirectTapwToestel* x = ind.IndirectToestel.get();
     double etaIndirect = 0.0;
+    // Produced electricity is credited per appliance: only a micro CHP unit of this run makes any.
+    for (TDirectTapwToestel& a : Items(ind.TapwToestelLijst)) a.EPrElWchp = 0.0;
 
     if (const TZonnecollectorData* col = EersteCollector(project, t)) {
         switch (col->TypeVerwarming) {
@@ -151,7 +153,6 @@ void RekenIndividueel(const TProjectData& project, TTapwaterSysteemData& t) {
                 break;
         }
     } else if (d) {
-        d->EPrElWchp = 0.0;
         if (IsWarmtepomp(d->TapwToestelType())) {
             etaIndirect = WarmtepompMetAanvulling(t, *d, qn[0]);
         } else {

@@ -216,6 +216,34 @@ TEST(RekenOpwekkingTapwater, HeatPumpInSeriesWithGasKeepsItsStoredEfficiencyAndS
     EXPECT_NEAR(o.Sys().EPrElWchp, 900, MJ);
 }
 
+// Electricity of a micro CHP unit is credited per appliance, so it must go when the unit does: a
+// heat pump with solar heat ahead of it, then with a gas appliance in series.
+TEST(RekenOpwekkingTapwater, ReplacedMicroChpLeavesNoElectricityBehind) {
+    Opwekking o(9000);
+    o.D().SetTapwToestelType(ttMicroWKK_7);
+    o.D().eWchpTh = 0.8;
+    o.D().eWchpEl = 0.2;
+    o.Collector(zvVoor_0);
+    o.Reken();
+    EXPECT_NEAR(o.D().EPrElWchp, 9000 * 0.2 / 0.8, MJ);
+    o.D().SetTapwToestelType(ttWarmtepompRetourlucht_9);
+    o.Reken();
+    EXPECT_EQ(o.D().EPrElWchp, 0.0);
+
+    o.p->ZonnecollLijst->Clear();
+    o.Ind().SetTypeAdditioneelToestel(taSerieGas_1);
+    o.D().FWGen.Initialize(0.6);
+    o.D(1).SetTapwToestelType(ttMicroWKK_7);
+    o.D(1).eWchpTh = 0.8;
+    o.D(1).eWchpEl = 0.2;
+    o.Reken();
+    EXPECT_NEAR(o.D(1).EPrElWchp, 0.4 * 9000 * 0.2 / 0.8, MJ);
+    o.D(1).SetTapwToestelType(ttWarmWaterHRww_3);
+    o.Reken();
+    EXPECT_EQ(o.D(1).EPrElWchp, 0.0);
+    EXPECT_EQ(o.Sys().EPrElWchp, 0.0);
+}
+
 TEST(RekenOpwekkingTapwater, HeatPumpWithHeatExchangerFeedsTheRestToTheIndirectAppliance) {
     struct Geval {
         TTapwIndirectToestelType type;
