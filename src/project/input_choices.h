@@ -1,0 +1,92 @@
+#pragma once
+// A choice applied as the input screen applies it: one measure row of one package with the
+// follow-up choices the row brings along, or one geometry cell in both packages. The desktop
+// program and the command line both go through here, so the same choices give the same packages.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/errors.h"
+#include "project/catalogues.h"
+
+namespace ravelo {
+
+class TRaveloProject;
+
+// A choice the screen would not offer: an option outside the row's list, or a row that cannot be
+// edited in the package's present state.
+class EChoiceError : public EEpgError {
+public:
+    using EEpgError::EEpgError;
+    const char* className() const override { return "EChoiceError"; }
+};
+
+enum class TMeasure {
+    Orientatie, RcGevel, RcVloer, RcDak, Beglazing, Zonwering, Thermisch, Detaillering,
+    Verwarming, Afgifte, Tapwater, DoucheWTW, Ventilatie, VentType, Ventilator, WTW, Koeling,
+    Zonneboiler, PV, Deuren,
+};
+
+struct TMeasureRow {
+    TMeasure Measure;
+    int Row;                   // row of the measures grid; 0 for a measure the screen does not offer
+    std::string_view Caption;  // may hold <sub> markup
+    std::string_view Key;      // the stored option (for cooling: the position in the list)
+    std::optional<TOwnValueList> OwnValue;
+};
+// In the order of the measures grid; the door last.
+std::span<const TMeasureRow> MeasureRows();
+const TMeasureRow& MeasureRowOf(TMeasure measure);
+// By stored key, without regard to case; null for an unknown key.
+const TMeasureRow* FindMeasureRow(std::string_view key);
+
+// The option texts the row offers for the package: variants of its ventilation system, cooling
+// lines of its heat generation, the choosable tap-water options, own values behind "Eigen waarde".
+std::vector<std::string> OfferedOptions(const TRaveloProject& project, const TMeasureRow& row, int Idx);
+// The option the row shows.
+int ShownOption(const TRaveloProject& project, const TMeasureRow& row, int Idx);
+// Hot tap water only with the combination boiler, heat recovery only with balanced ventilation.
+bool CanEditMeasure(const TRaveloProject& project, const TMeasureRow& row, int Idx);
+
+// Option i of the row for package Idx, with its follow-ups: a heat generation also sets hot tap
+// water and no cooling; a ventilation system its first variant (and for natural supply no heat
+// recovery); an own-value row stores the own value at option 4 (ownValue, or as a cancelled
+// dialog the value of option 0 without one) and -1 below it. Raises EChoiceError for a choice
+// the screen would not offer. The caller calculates afterwards.
+void ApplyMeasureChoice(TRaveloProject& project, const TMeasureRow& row, int i, int Idx,
+                        std::optional<double> ownValue = std::nullopt);
+// Stores an own value of a package and, while option 4 is chosen, applies it to the model.
+// Raises EChoiceError outside the range of the own-value dialog.
+void ApplyOwnValue(TRaveloProject& project, TOwnValueList list, double value, int Idx);
+
+// ---------------------------------------------------------------------------------------------
+// Geometry, the same in both packages
+
+enum class TGeometry {
+    GebruiksOpp, GrondVloerOpp, DakOpp, VoorgevelOpp, AchtergevelOpp, LinkergevelOpp, RechtergevelOpp,
+    RamenVoorGevel, RamenAchterGevel, RamenLinksGevel, RamenRechtsGevel, RamenDak, DeurenOpp, AantalWoningen,
+};
+
+struct TGeometryCell {
+    TGeometry Geometry;
+    std::string_view Name;     // the setter's name without "Set"
+    std::string_view Caption;
+    int Row, Column;           // of the geometry grid
+};
+std::span<const TGeometryCell> GeometryCells();
+const TGeometryCell* FindGeometryCell(std::string_view name);
+
+double GeometryValue(const TRaveloProject& project, TGeometry cell, int Idx);
+// Only with "Aanpassen geometrie" on; the number of dwellings only for a multi-dwelling building.
+bool CanEditGeometry(const TRaveloProject& project, TGeometry cell);
+// Writes the value into package 0 and package 1; the number of dwellings also re-applies the
+// solar water heater and the PV panels, which scale with it. The caller calculates afterwards.
+void ApplyGeometryEdit(TRaveloProject& project, TGeometry cell, double value);
+
+// A caption without its markup ("R<sub>c</sub> gevels" -> "Rc gevels").
+std::string PlainCaption(std::string_view caption);
+
+}  // namespace ravelo

@@ -1,0 +1,168 @@
+#include "project/ravelo_project.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "calc/driver.h"
+#include "files/envelope.h"
+#include "files/importer.h"
+#include "model/errors.h"
+#include "model/format_settings.h"
+#include "model/project.h"
+
+namespace ravelo {
+
+TRaveloProject::TRaveloProject() : FRefProjectLijst(std::make_unique<TEPGProjectenLijst>()) {
+    FRefProjectLijst->Add();
+    FRefProjectLijst->Add();
+}
+
+TRaveloProject::~TRaveloProject() = default;
+
+TProjectData& TRaveloProject::Package(int Idx) const {
+    if (Idx < 0 || Idx >= FRefProjectLijst->Count()) throw EEpgError(Format("Pakket %d bestaat niet.", Idx));
+    return *FRefProjectLijst->Item(Idx);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+void TRaveloProject::SaveToFile() {
+    std::stringstream document;
+    FRefProjectLijst->SaveToStream(document);
+    SaveProjectFile(FProjectFile, document);
+    FRefProjectLijst->SetModified(false);
+}
+
+bool TRaveloProject::LoadFromFile() {
+    std::unique_ptr<TEpgImporter> importer = CreateFromFile(FProjectFile);
+    if (!importer) return false;
+    std::unique_ptr<TEPGProjectenLijst> list = importer->TakeProjects();
+    if (!list) return false;
+    // Everything else indexes packages 0 and 1 without looking.
+    if (list->Count() != kPackageCount)
+        throw EEpgImportError(Format("%s bevat %d projecten; een vergelijking bestaat uit precies twee pakketten "
+                                     "(referentiepakket en keuzepakket).",
+                                     FProjectFile.c_str(), list->Count()));
+    FRefProjectLijst = std::move(list);
+    return true;
+}
+
+bool TRaveloProject::SaveReq() const { return FRefProjectLijst->Modified() || FProjectFile.empty(); }
+
+// ---------------------------------------------------------------------------------------------
+// Stored values
+
+void TRaveloProject::ShowFieldNotFound(std::string_view name) const {
+    if (FMessages) FMessages->ShowMessage("Field : " + std::string(name) + " Not found");
+}
+
+void TRaveloProject::SetIndexValue(std::string_view Name, int ItemIndex, int Idx) {
+    TExtraProperty* property = Package(Idx).Extra().FindProperty(Name);
+    if (!property) return ShowFieldNotFound(Name);
+    property->SetAsInteger(ItemIndex);
+}
+
+void TRaveloProject::SetFloatIndexValue(std::string_view Name, int Idx, double Value) {
+    TExtraProperty* property = Package(Idx).Extra().FindProperty(Name);
+    if (!property) return ShowFieldNotFound(Name);
+    property->SetAsDecimal(Value);
+}
+
+int TRaveloProject::GetIndexValue(std::string_view Name, int Idx) const {
+    const TExtraProperty* property = Package(Idx).Extra().FindProperty(Name);
+    if (!property) {
+        ShowFieldNotFound(Name);
+        return -1;
+    }
+    return static_cast<int>(property->AsInteger());
+}
+
+double TRaveloProject::GetFloatIndexValue(std::string_view Name, int Idx) const {
+    const TExtraProperty* property = Package(Idx).Extra().FindProperty(Name);
+    if (!property) {
+        ShowFieldNotFound(Name);
+        return -1.0;
+    }
+    return property->AsDecimal();
+}
+
+std::optional<double> TRaveloProject::OptionValue(TOwnValueList list, int i, int Idx) const {
+    const TOwnValueInfo& info = OwnValueInfo(list);
+    const std::optional<TCatalogueOption> option = OptionAt(info.Options, i);
+    if (!option) return std::nullopt;
+    if (i == kOwnValueOption) return GetFloatIndexValue(info.ValueKey, Idx);
+    return option->Value;
+}
+
+std::string TRaveloProject::OptionText(TOwnValueList list, int i, int Idx) const {
+    const TOwnValueInfo& info = OwnValueInfo(list);
+    const std::optional<TCatalogueOption> option = OptionAt(info.Options, i);
+    if (!option) return {};
+    std::string text(option->Text);
+    if (i < kOwnValueOption) return text;
+    const double own = GetFloatIndexValue(info.ValueKey, Idx);
+    if (own == -1.0) return text;
+    char number[64];
+    std::snprintf(number, sizeof number, info.Format, own);
+    for (char* c = number; *c; ++c)
+        if (*c == '.') *c = FormatSettings().DecimalSeparator;
+    return text + " ( " + number + " )";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Positions of the template
+
+namespace {
+[[noreturn]] void NotATemplate(int Idx, const char* what) {
+    throw EEpgError(Format("Pakket %d heeft niet de opbouw van een Ravelo-woning: %s ontbreekt.", Idx, what));
+}
+}  // namespace
+
+TKlimatiseringsZoneData& TRaveloProject::KlimZone(int Idx) const {
+    TProjectData& package = Package(Idx);
+    if (package.KlimZoneLijst->Count() == 0) NotATemplate(Idx, "de klimatiseringszone");
+    return *package.KlimZoneLijst->Item(0);
+}
+
+TRekenzone& TRaveloProject::Rekenzone(int Idx) const {
+    TKlimatiseringsZoneData& klimZone = KlimZone(Idx);
+    if (klimZone.RekenzoneLijst->Count() == 0) NotATemplate(Idx, "de rekenzone");
+    return *klimZone.RekenzoneLijst->Item(0);
+}
+
+TScheidingsConstructieData& TRaveloProject::Partition(int number, int Idx) const {
+    TScheidingsConstructieLijst& partitions = *Rekenzone(Idx).TransmissieData->SchConstrLijst;
+    if (number < 0 || number >= partitions.Count()) NotATemplate(Idx, "een scheidingsconstructie");
+    return *partitions.Item(number);
+}
+
+TVerwarmingSysteemData& TRaveloProject::HeatingSystem(int Idx) const {
+    TProjectData& package = Package(Idx);
+    if (package.VerwSysLijst->Count() == 0) NotATemplate(Idx, "het verwarmingssysteem");
+    return *package.VerwSysLijst->Item(0);
+}
+
+TVentilatieSysteemData& TRaveloProject::VentilationSystem(int Idx) const {
+    TProjectData& package = Package(Idx);
+    if (package.VentSysLijst->Count() == 0) NotATemplate(Idx, "het ventilatiesysteem");
+    return *package.VentSysLijst->Item(0);
+}
+
+TTapwaterSysteemData& TRaveloProject::TapWaterSystem(int Idx) const {
+    TProjectData& package = Package(Idx);
+    if (package.TapwSysLijst->Count() == 0) NotATemplate(Idx, "het tapwatersysteem");
+    return *package.TapwSysLijst->Item(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculation
+
+void TRaveloProject::Calculate(int Idx) { RekenProject(Package(Idx)); }
+
+void TRaveloProject::CalculateBoth() {
+    Calculate(kReferencePackage);
+    Calculate(kChoicePackage);
+}
+
+}  // namespace ravelo

@@ -1,0 +1,220 @@
+#pragma once
+// The comparison project: a reference package (0) and a choice package (1), each a complete
+// building model, and the choices made for each. Every choice is kept twice: as a stored value
+// (an option index or an own number) among the package's extra properties, and as its effect on
+// the package's model. The setters below are the one road by which a choice reaches a model.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "project/catalogues.h"
+
+namespace ravelo {
+
+class TEPGProjectenLijst;
+class TProjectData;
+class TKlimatiseringsZoneData;
+class TRekenzone;
+class TScheidingsConstructieData;
+class TVerwarmingSysteemData;
+class TVentilatieSysteemData;
+class TTapwaterSysteemData;
+
+// Where the project shows what the user must see; the desktop program shows a message box, the
+// command line writes to standard error.
+class IUserMessages {
+public:
+    virtual ~IUserMessages() = default;
+    virtual void ShowMessage(const std::string& text) = 0;
+};
+
+constexpr int kReferencePackage = 0;
+constexpr int kChoicePackage = 1;
+constexpr int kPackageCount = 2;
+
+// The partitions of the dwelling template, in their order.
+constexpr int kBeganeGrondvloer = 0;
+constexpr int kDakvlak = 1;
+constexpr int kVoorgevel = 2;
+constexpr int kLinkergevel = 3;
+constexpr int kAchtergevel = 4;
+constexpr int kRechtergevel = 5;
+constexpr int kVloerBovenBuitenlucht = 6;
+constexpr int kPartitionCount = 7;
+
+class TRaveloProject {
+public:
+    // Two empty packages and no file name.
+    TRaveloProject();
+    ~TRaveloProject();
+    TRaveloProject(const TRaveloProject&) = delete;
+    TRaveloProject& operator=(const TRaveloProject&) = delete;
+
+    // Builds the dwelling template in both packages and calculates them; once, on a new project.
+    void Initialize();
+
+    const std::string& ProjectFile() const { return FProjectFile; }
+    void SetProjectFile(std::string file) { FProjectFile = std::move(file); }
+    // Writes the enciphered project file and clears the modified state.
+    void SaveToFile();
+    // Reads any project file the importers know. False when no reader could read it: the project
+    // keeps its packages. A file that does not hold exactly two packages is refused (EEpgError),
+    // as are the file layer's own errors.
+    bool LoadFromFile();
+    // Unsaved changes, or never saved.
+    bool SaveReq() const;
+
+    TEPGProjectenLijst& RefProjectLijst() const { return *FRefProjectLijst; }
+    // Package 0 or 1; any other index raises.
+    TProjectData& Package(int Idx) const;
+
+    // Extra cost of the choice package over the reference package, VAT included, in euro.
+    double MeerKosten() const { return FMeerKosten; }
+    void SetMeerKosten(double value) { FMeerKosten = value; }
+
+    // Null: messages go nowhere.
+    void SetMessages(IUserMessages* messages) { FMessages = messages; }
+
+    // Stored values. A missing key shows "Field : <key> Not found" and reads -1.
+    void SetIndexValue(std::string_view Name, int ItemIndex, int Idx);
+    void SetFloatIndexValue(std::string_view Name, int Idx, double Value);
+    int GetIndexValue(std::string_view Name, int Idx) const;
+    double GetFloatIndexValue(std::string_view Name, int Idx) const;
+
+    // The stored dwelling type: a single-family dwelling (0-3) or a multi-dwelling building (4, 5).
+    bool isWoning(int Idx) const { return GetBuildingType(Idx) < 4; }
+    bool isWoongebouw(int Idx) const { return GetBuildingType(Idx) > 3; }
+
+    int GetBuildingType(int Idx) const { return GetIndexValue("BuildingType", Idx); }
+    int GetWoningType(int Idx) const { return GetIndexValue("GebouwType", Idx); }
+    int GetOrientatie(int Idx) const { return GetIndexValue("Orientatie", Idx); }
+    int GetRcGevel(int Idx) const { return GetIndexValue("RcGevelIdx", Idx); }
+    int GetRcVloer(int Idx) const { return GetIndexValue("RcVloerIdx", Idx); }
+    int GetRcDak(int Idx) const { return GetIndexValue("RcDakIdx", Idx); }
+    int GetGlasU(int Idx) const { return GetIndexValue("BeglazingIdx", Idx); }
+    int GetDeur(int Idx) const { return GetIndexValue("DeurenIdx", Idx); }
+    int GetZonwering(int Idx) const { return GetIndexValue("ZonweringIdx", Idx); }
+    int GetVerwarmingBron(int Idx) const { return GetIndexValue("Opwekking", Idx); }
+    int GetTapwaterBron(int Idx) const { return GetIndexValue("TapwaterIdx", Idx); }
+    int GetVerwarmingAfgifte(int Idx) const { return GetIndexValue("AfgifteIdx", Idx); }
+    int GetVentSysteem(int Idx) const { return GetIndexValue("VentSysteemIdx", Idx); }
+    int GetVentType(int Idx) const { return GetIndexValue("VentTypeIdx", Idx); }
+    int GetVentStroom(int Idx) const { return GetIndexValue("VentStroomIdx", Idx); }
+    int GetVentRendement(int Idx) const { return GetIndexValue("VentRedementIdx", Idx); }
+    int GetKoeling(int Idx) const { return GetIndexValue("KoelingIdx", Idx); }
+    int GetDoucheWTW(int Idx) const { return GetIndexValue("DoucheWTWIdx", Idx); }
+    int GetZonneBoilerSysteem(int Idx) const { return GetIndexValue("ZonneboilerIdx", Idx); }
+    int GetPV(int Idx) const { return GetIndexValue("PVSysteemIdx", Idx); }
+    int GetThermisch(int Idx) const { return GetIndexValue("ThermoIdx", Idx); }
+    int GetWarmteVerlies(int Idx) const { return GetIndexValue("WarmteverliesIdx", Idx); }
+    // Whether the user may edit the geometry; kept in package 0 only.
+    bool GetEditable() const { return GetIndexValue("EditableIdx", kReferencePackage) == 1; }
+    void SetEditable(bool value) { SetIndexValue("EditableIdx", value ? 1 : 0, kReferencePackage); }
+    int GetPVT() const { return 0; }
+
+    // The number of option i of a list with an own value: the catalogue's value, or at option 4
+    // the package's stored own value (-1 when none). None for an index outside the list.
+    std::optional<double> OptionValue(TOwnValueList list, int i, int Idx) const;
+    // The option's text; from option 4 on followed by the own value when one is stored.
+    std::string OptionText(TOwnValueList list, int i, int Idx) const;
+
+    // The model objects of the template; a package without them raises EEpgError.
+    TKlimatiseringsZoneData& KlimZone(int Idx) const;
+    TRekenzone& Rekenzone(int Idx) const;
+    TScheidingsConstructieData& Partition(int number, int Idx) const;
+    TVerwarmingSysteemData& HeatingSystem(int Idx) const;
+    TVentilatieSysteemData& VentilationSystem(int Idx) const;
+    TTapwaterSysteemData& TapWaterSystem(int Idx) const;
+
+    // ---- Dwelling type and geometry (the same in both packages) ----
+    void SetBuildingType(int type, int Idx);
+    void SetWoningType(int type, int Idx);
+    // Obstructions by galleries and balconies of the dwelling type.
+    void SetBelemmering(int type, int Idx);
+    // The handler of the type list: the type with its geometry and every choice that depends on
+    // it, in both packages, which are then calculated.
+    void ApplyDwellingType(int type);
+
+    void SetGebruiksOpp(int Idx, double area);
+    double GetAg(int Idx) const;
+    void SetGrondVloerOpp(int Idx, double area);
+    double GetGrondVloerOpp(int Idx) const;
+    void SetDakOpp(int Idx, double area);
+    double GetDakOpp(int Idx) const;
+    void SetRamenDak(int Idx, double area);
+    double GetRamenDak(int Idx) const;
+    void SetVoorgevelOpp(int Idx, double area);
+    double GetVoorgevelDichteDelen(int Idx) const;
+    void SetRamenVoorGevel(int Idx, double area);
+    double GetRamenVoorGevel(int Idx) const;
+    void SetDeurenOpp(int Idx, double area);
+    double GetDeurenOpp(int Idx) const;
+    void SetLinkergevelOpp(int Idx, double area);
+    double GetLinkergevelDichteDelen(int Idx) const;
+    void SetRamenLinksGevel(int Idx, double area);
+    double GetRamenLinksGevel(int Idx) const;
+    void SetAchtergevelOpp(int Idx, double area);
+    double GetAchtergevelDichteDelen(int Idx) const;
+    void SetRamenAchterGevel(int Idx, double area);
+    double GetRamenAchterGevel(int Idx) const;
+    void SetRechtergevelOpp(int Idx, double area);
+    double GetRechtergevelDichteDelen(int Idx) const;
+    void SetRamenRechtsGevel(int Idx, double area);
+    double GetRamenRechtsGevel(int Idx) const;
+    void SetVloerBuiten(int Idx, double area);
+    double GetVloerBuiten(int Idx) const;
+
+    void SetAantalWoningen(int count, int Idx);
+    int GetAantalWoningen(int Idx) const;
+    // Loss area of the dwellings, a calculation result.
+    double GetAls(int Idx) const;
+    // Usable floor area per loss area; 0 before a calculation.
+    double GetAgAvRatio(int Idx) const;
+
+    // ---- Envelope ----
+    void SetOrientatie(int x, int Idx);
+    void SetRcGevel(int i, int Idx);
+    void SetRcVloer(int i, int Idx);
+    void SetRcDak(int i, int Idx);
+    void SetGlasU(int i, int Idx);
+    void SetDeur(int i, int Idx);
+    void SetZonwering(int i, int Idx);
+    void SetThermisch(int i, int Idx);
+    void SetWarmteVerlies(int i, int Idx);
+
+    // ---- Installations ----
+    // Both only store; UpdateVerwarming applies them.
+    void SetVerwarmingBron(int i, int Idx) { SetIndexValue("Opwekking", i, Idx); }
+    void SetVerwarmingAfgifte(int i, int Idx) { SetIndexValue("AfgifteIdx", i, Idx); }
+    void UpdateVerwarming(int Idx);
+    void SetTapWater(int i, int Idx);
+    double GetTapWaterRendement(int Idx) const { return TapWaterEfficiency(GetBuildingType(Idx)); }
+    void SetDoucheWTW(int i, int Idx);
+    void SetVentSysteem(int i, int Idx);
+    void SetVentType(int i, int Idx);
+    void SetVentStroom(int i, int Idx);
+    void SetVentRendement(int i, int Idx);
+    void UpdateInfiltratie(int Idx);
+    // kind: the cooling kind 0-4 (not the position in the screen's list).
+    void SetKoeling(int kind, int Idx);
+    void SetZonneBoilerSysteem(int i, int Idx);
+    void SetPV(int i, int Idx);
+
+    // Runs the calculation of one package, or of both.
+    void Calculate(int Idx);
+    void CalculateBoth();
+
+private:
+    void ShowFieldNotFound(std::string_view name) const;
+    void CreateTemplateModel(TProjectData& package);
+    void CreateStoredValues(TProjectData& package);
+    void ApplyTemplateDefaults();
+
+    std::string FProjectFile;
+    std::unique_ptr<TEPGProjectenLijst> FRefProjectLijst;
+    double FMeerKosten = 0;
+    IUserMessages* FMessages = nullptr;
+};
+
+}  // namespace ravelo
