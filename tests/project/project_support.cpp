@@ -1,6 +1,7 @@
 #include "project_support.h"
 
 #include <map>
+#include <sstream>
 
 #include <pugixml.hpp>
 
@@ -38,13 +39,26 @@ void ReplaceIds(pugi::xml_node node, const std::map<std::string, std::string>& o
 
 }  // namespace
 
-std::string ModelWithoutIds(const TProjectData& package) {
+std::string ComparableModel(const TProjectData& package) {
     pugi::xml_document document;
     ParseDocument(ObjectToXml(package), document);
+    document.document_element().child("Projectgegevens").child("Code").text().set("");
     std::map<std::string, std::string> order;
     CollectIds(document, order);
     ReplaceIds(document, order);
     return DocumentText(document);
+}
+
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    if (a == b) return {};
+    std::istringstream left(a), right(b);
+    std::string l, r;
+    for (int line = 1;; ++line) {
+        const bool moreLeft = bool(std::getline(left, l)), moreRight = bool(std::getline(right, r));
+        if (!moreLeft && !moreRight) return "equal lines, different texts";
+        if (!moreLeft || !moreRight || l != r)
+            return "line " + std::to_string(line) + ": " + (moreLeft ? l : "<end>") + " | " + (moreRight ? r : "<end>");
+    }
 }
 
 TDichtDeel& OpaquePart(const TRaveloProject& project, int partition, int Idx) {
