@@ -3,6 +3,8 @@
 //   ravelo convert IN OUT   rewrites a project file: enciphered (.qvl, .epg) or plain XML (.xml)
 //   ravelo calc IN [OUT]    calculates every project and writes the document with its results
 //   ravelo kv ...           the quality-declarations database: status, check, update, document CODE
+//   ravelo compare ...      compares the reference package with the choice package of a dwelling
+//   ravelo options          the measures, options and names that compare knows
 // Exit status: 0 done, 1 unreadable input or failed write, 2 wrong usage.
 
 #include <CLI/CLI.hpp>
@@ -14,9 +16,14 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/cmd_calc.h"
 #include "cli/cmd_kv.h"
+#include "cli/cmd_compare.h"
+#include "cli/cmd_options.h"
+#include "cli/text_table.h"
 #include "files/envelope.h"
 #include "files/importer.h"
 #include "model/project.h"
@@ -26,22 +33,6 @@ namespace {
 
 constexpr int kExitUnreadable = 1;
 constexpr int kExitUsage = 2;
-
-// Error texts may span lines (the importer lists its reasons); the command line shows one.
-std::string OneLine(const std::string& text) {
-    std::string line;
-    bool pendingBreak = false;
-    for (char c : text) {
-        if (c == '\n' || c == '\r') {
-            pendingBreak = true;
-            continue;
-        }
-        if (pendingBreak && !line.empty() && line.back() != ' ') line += ' ';
-        pendingBreak = false;
-        line += c;
-    }
-    return line;
-}
 
 class TUsageError : public std::runtime_error {
 public:
@@ -85,6 +76,13 @@ void Convert(const std::string& input, const std::string& output) {
 }
 
 int Run(int argc, char** argv) {
+    // These commands read their own arguments, which may repeat and interleave.
+    if (argc >= 2 && (std::string_view(argv[1]) == "compare" || std::string_view(argv[1]) == "options")) {
+        const std::vector<std::string> arguments(argv + 2, argv + argc);
+        return std::string_view(argv[1]) == "compare" ? RunCompare(arguments, std::cout, std::cerr)
+                                                      : RunOptions(arguments, std::cout, std::cerr);
+    }
+
     CLI::App app{"Ravelo: projectbestanden lezen, tonen en omzetten.", "ravelo"};
     app.require_subcommand(1);
     app.footer(
@@ -109,6 +107,11 @@ int Run(int argc, char** argv) {
     CLI::App* calc = AddCalcCommand(app, calcArguments);
     TKvArguments kvArguments;
     CLI::App* kv = AddKvCommand(app, kvArguments);
+
+    // Listed for the help text; Run hands them their arguments before this parser sees them.
+    app.add_subcommand("compare", "Vergelijkt het referentiepakket met het keuzepakket van een woning "
+                                  "(ravelo compare --help).");
+    app.add_subcommand("options", "Toont de woningtypen, maatregelen en opties die compare kent.");
 
     try {
         app.parse(argc, argv);

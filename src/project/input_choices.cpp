@@ -48,6 +48,19 @@ bool SameText(std::string_view a, std::string_view b) {
 // The catalogue behind a row, for the package's present state.
 TCatalogue RowCatalogue(const TRaveloProject& project, const TMeasureRow& row, int Idx) {
     switch (row.Measure) {
+        case M::Tapwater: return TapWaterOptions().first(kTapWaterChoosable);
+        case M::VentType: return MeasureOptions(row.Measure, project.GetVentSysteem(Idx));
+        case M::Koeling: return MeasureOptions(row.Measure, 1, project.GetVerwarmingBron(Idx));
+        default: return MeasureOptions(row.Measure);
+    }
+}
+
+}  // namespace
+
+std::span<const TMeasureRow> MeasureRows() { return kMeasureRows; }
+
+TCatalogue MeasureOptions(TMeasure measure, int ventilationSystem, int heatGeneration) {
+    switch (measure) {
         case M::Orientatie: return OrientationOptions();
         case M::RcGevel:
         case M::RcVloer:
@@ -59,22 +72,18 @@ TCatalogue RowCatalogue(const TRaveloProject& project, const TMeasureRow& row, i
         case M::Detaillering: return DetailingOptions();
         case M::Verwarming: return HeatGenerationOptions();
         case M::Afgifte: return HeatEmissionOptions();
-        case M::Tapwater: return TapWaterOptions().first(kTapWaterChoosable);
+        case M::Tapwater: return TapWaterOptions();
         case M::Ventilatie: return VentilationSystemOptions();
-        case M::VentType: return VentilationVariantOptions(project.GetVentSysteem(Idx));
+        case M::VentType: return VentilationVariantOptions(ventilationSystem);
         case M::Ventilator: return FanOptions();
         case M::WTW: return HeatRecoveryOptions();
-        case M::Koeling: return CoolingOptions(project.GetVerwarmingBron(Idx));
+        case M::Koeling: return CoolingOptions(heatGeneration);
         case M::Zonneboiler: return SolarWaterHeaterOptions();
         case M::PV: return PhotovoltaicOptions();
         case M::Deuren: return DoorOptions();
     }
     return {};
 }
-
-}  // namespace
-
-std::span<const TMeasureRow> MeasureRows() { return kMeasureRows; }
 
 const TMeasureRow& MeasureRowOf(TMeasure measure) {
     for (const TMeasureRow& row : kMeasureRows)
@@ -98,6 +107,16 @@ std::vector<std::string> OfferedOptions(const TRaveloProject& project, const TMe
 
 int ShownOption(const TRaveloProject& project, const TMeasureRow& row, int Idx) {
     return project.GetIndexValue(row.Key, Idx);
+}
+
+std::string ShownText(const TRaveloProject& project, const TMeasureRow& row, int Idx) {
+    const int i = ShownOption(project, row, Idx);
+    if (row.OwnValue) return project.OptionText(*row.OwnValue, i, Idx);
+    // Tap water shows the options that follow the heat generation too.
+    const TCatalogue catalogue =
+        row.Measure == M::Tapwater ? MeasureOptions(row.Measure) : RowCatalogue(project, row, Idx);
+    const std::optional<TCatalogueOption> option = OptionAt(catalogue, i);
+    return option ? std::string(option->Text) : std::string();
 }
 
 bool CanEditMeasure(const TRaveloProject& project, const TMeasureRow& row, int Idx) {

@@ -42,12 +42,16 @@ std::span<const TMeasureRow> MeasureRows();
 const TMeasureRow& MeasureRowOf(TMeasure measure);
 // By stored key, without regard to case; null for an unknown key.
 const TMeasureRow* FindMeasureRow(std::string_view key);
+// Every option of a measure (tap water 0-5); variants and cooling lines for the given system and
+// heat generation.
+TCatalogue MeasureOptions(TMeasure measure, int ventilationSystem = 1, int heatGeneration = 0);
 
 // The option texts the row offers for the package: variants of its ventilation system, cooling
 // lines of its heat generation, the choosable tap-water options, own values behind "Eigen waarde".
 std::vector<std::string> OfferedOptions(const TRaveloProject& project, const TMeasureRow& row, int Idx);
-// The option the row shows.
+// The option the row shows, and its text.
 int ShownOption(const TRaveloProject& project, const TMeasureRow& row, int Idx);
+std::string ShownText(const TRaveloProject& project, const TMeasureRow& row, int Idx);
 // Hot tap water only with the combination boiler, heat recovery only with balanced ventilation.
 bool CanEditMeasure(const TRaveloProject& project, const TMeasureRow& row, int Idx);
 

@@ -52,6 +52,8 @@ TEST(InputChoices, HeatGenerationBringsItsTapWaterAndNoCooling) {
                 EXPECT_EQ(project.GetVerwarmingBron(p), row.Option);
                 EXPECT_EQ(project.GetTapwaterBron(p), row.TapWater);
                 EXPECT_EQ(TapWaterAppliance(project, p).TapwToestelType(), row.Appliance);
+                EXPECT_EQ(ShownText(project, MeasureRowOf(TMeasure::Tapwater), p),
+                          TapWaterOptions()[size_t(row.TapWater)].Text);
                 EXPECT_EQ(project.GetKoeling(p), 0);
                 EXPECT_EQ(project.GetIndexValue("KoelingIndex", p), 0);
                 EXPECT_EQ(project.Package(p).KoelSysLijst->Count(), 0);

@@ -1,0 +1,404 @@
+#include "cli/cmd_compare.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/text_table.h"
+#include "files/envelope.h"
+#include "model/format_settings.h"
+#include "model/project.h"
+#include "project/input_choices.h"
+#include "project/ravelo_project.h"
+#include "project/results.h"
+
+namespace ravelo {
+
+namespace {
+
+constexpr int kExitUnreadable = 1;
+constexpr int kExitUsage = 2;
+
+const char* const kUsage =
+    "Gebruik: ravelo compare [FILE] [--type N] [--set PKG:KEY=INDEX ...] [--value PKG:KEY=NUMBER ...]\n"
+    "                        [--geo NAME=NUMBER ...] [--json] [--save OUT]\n"
+    "\n"
+    "Vergelijkt het referentiepakket (PKG 0) met het keuzepakket (PKG 1) van een woning. Zonder FILE\n"
+    "begint de vergelijking bij de tussenwoning met de standaardmaatregelen; met FILE bij dat project.\n"
+    "\n"
+    "  --type N                 kiest woningtype N (0-5) voor beide pakketten, met zijn geometrie;\n"
+    "                           dit gebeurt eerst\n"
+    "  --set PKG:KEY=INDEX      kiest optie INDEX van maatregel KEY in pakket PKG, met dezelfde\n"
+    "                           vervolgkeuzes als het invoerscherm; optie 4 van een rij met eigen\n"
+    "                           waarde neemt de opgeslagen eigen waarde\n"
+    "  --value PKG:KEY=NUMBER   slaat een eigen waarde op (bijvoorbeeld RcGevelValue) en past die\n"
+    "                           toe zolang optie 4 gekozen is\n"
+    "  --geo NAME=NUMBER        past een maat van de geometrie aan in beide pakketten (bijvoorbeeld\n"
+    "                           GebruiksOpp, RamenVoorGevel); zet \"Aanpassen geometrie\" aan\n"
+    "  --json                   de vergelijking als JSON\n"
+    "  --save OUT               bewaart het project: versleuteld (.qvl, .epg) of als XML (.xml)\n"
+    "\n"
+    "--set, --value en --geo worden uitgevoerd in de volgorde waarin ze staan. PKG is 0 of ref,\n"
+    "1 of keuze. De sleutels, opties en namen staan in ravelo options.\n"
+    "Afsluitstatus: 0 gelukt, 1 onleesbare invoer of mislukt schrijven, 2 verkeerd gebruik.\n";
+
+class TUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Shows what the project has to say on standard error.
+class TErrorStreamMessages : public IUserMessages {
+public:
+    explicit TErrorStreamMessages(std::ostream& err) : FErr(err) {}
+    void ShowMessage(const std::string& text) override { FErr << "ravelo: " << text << "\n"; }
+
+private:
+    std::ostream& FErr;
+};
+
+struct TStep {
+    enum TKind { Set, Value, Geo } Kind;
+    std::string Text;
+};
+
+struct TCompareArguments {
+    std::string File;
+    std::optional<int> Type;
+    std::vector<TStep> Steps;
+    bool Json = false;
+    std::string Save;
+    bool Help = false;
+};
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+bool Enciphered(const std::string& file) {
+    const std::string ext = Lower(std::filesystem::path(file).extension().string());
+    return ext == ".qvl" || ext == ".epg";
+}
+
+int ParseInteger(const std::string& text, const std::string& what) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw TUsageError(what + ": " + text + " is geen geheel getal.");
+    return value;
+}
+
+// A point or a comma as decimal separator.
+double ParseNumber(std::string text, const std::string& what) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        throw TUsageError(what + ": " + text + " is geen getal.");
+    return value;
+}
+
+TCompareArguments ParseArguments(const std::vector<std::string>& arguments) {
+    TCompareArguments parsed;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string argument = arguments[i];
+        std::optional<std::string> attached;
+        if (argument.rfind("--", 0) == 0 && argument.find('=') != std::string::npos) {
+            attached = argument.substr(argument.find('=') + 1);
+            argument = argument.substr(0, argument.find('='));
+        }
+        auto value = [&]() -> std::string {
+            if (attached) return *attached;
+            if (i + 1 >= arguments.size()) throw TUsageError(argument + " verwacht een waarde.");
+            return arguments[++i];
+        };
+        if (argument == "--help" || argument == "-h") {
+            parsed.Help = true;
+        } else if (argument == "--type") {
+            const int type = ParseInteger(value(), "--type");
+            if (type < 0 || type >= kDwellingTypeCount) throw TUsageError("--type: kies een woningtype van 0 tot en met 5.");
+            parsed.Type = type;
+        } else if (argument == "--set") {
+            parsed.Steps.push_back({TStep::Set, value()});
+        } else if (argument == "--value") {
+            parsed.Steps.push_back({TStep::Value, value()});
+        } else if (argument == "--geo") {
+            parsed.Steps.push_back({TStep::Geo, value()});
+        } else if (argument == "--json") {
+            parsed.Json = true;
+        } else if (argument == "--save") {
+            parsed.Save = value();
+            if (!Enciphered(parsed.Save) && Lower(std::filesystem::path(parsed.Save).extension().string()) != ".xml")
+                throw TUsageError("Onbekend doelformaat " + parsed.Save + ": gebruik .qvl, .epg of .xml.");
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            throw TUsageError("Onbekende optie " + argument + ".");
+        } else if (parsed.File.empty()) {
+            parsed.File = argument;
+        } else {
+            throw TUsageError("Meer dan één projectbestand: " + parsed.File + " en " + argument + ".");
+        }
+    }
+    return parsed;
+}
+
+// "PKG:KEY=VALUE" or "NAME=VALUE".
+struct TAssignment {
+    int Package = -1;
+    std::string Key;
+    std::string Value;
+};
+
+TAssignment ParseAssignment(const std::string& text, bool withPackage, const char* option) {
+    const std::string form = withPackage ? "PKG:KEY=WAARDE" : "NAME=WAARDE";
+    TAssignment assignment;
+    std::string rest = text;
+    if (withPackage) {
+        const size_t colon = rest.find(':');
+        if (colon == std::string::npos) throw TUsageError(std::string(option) + " " + text + ": verwacht " + form + ".");
+        const std::string package = Lower(rest.substr(0, colon));
+        if (package == "0" || package == "ref" || package == "referentie")
+            assignment.Package = kReferencePackage;
+        else if (package == "1" || package == "keuze")
+            assignment.Package = kChoicePackage;
+        else
+            throw TUsageError(std::string(option) + " " + text + ": pakket " + rest.substr(0, colon) +
+                              " bestaat niet (0 of ref, 1 of keuze).");
+        rest = rest.substr(colon + 1);
+    }
+    const size_t equals = rest.find('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == rest.size())
+        throw TUsageError(std::string(option) + " " + text + ": verwacht " + form + ".");
+    assignment.Key = rest.substr(0, equals);
+    assignment.Value = rest.substr(equals + 1);
+    return assignment;
+}
+
+void ApplyStep(TRaveloProject& project, const TStep& step) {
+    switch (step.Kind) {
+        case TStep::Set: {
+            const TAssignment a = ParseAssignment(step.Text, true, "--set");
+            const TMeasureRow* row = FindMeasureRow(a.Key);
+            if (!row) throw TUsageError("--set: onbekende maatregel " + a.Key + " (zie ravelo options).");
+            const int option = ParseInteger(a.Value, "--set " + a.Key);
+            std::optional<double> own;
+            if (row->OwnValue && option == kOwnValueOption) {
+                // The own-value dialog opens with the stored value; without one it is as if cancelled.
+                const double stored = project.GetFloatIndexValue(OwnValueInfo(*row->OwnValue).ValueKey, a.Package);
+                if (stored != -1.0) own = stored;
+            }
+            ApplyMeasureChoice(project, *row, option, a.Package, own);
+            break;
+        }
+        case TStep::Value: {
+            const TAssignment a = ParseAssignment(step.Text, true, "--value");
+            for (TOwnValueList list : OwnValueLists())
+                if (Lower(std::string(OwnValueInfo(list).ValueKey)) == Lower(a.Key))
+                    return ApplyOwnValue(project, list, ParseNumber(a.Value, "--value " + a.Key), a.Package);
+            throw TUsageError("--value: " + a.Key + " is geen eigen waarde (zie ravelo options).");
+        }
+        case TStep::Geo: {
+            const TAssignment a = ParseAssignment(step.Text, false, "--geo");
+            const TGeometryCell* cell = FindGeometryCell(a.Key);
+            if (!cell) throw TUsageError("--geo: onbekende maat " + a.Key + " (zie ravelo options).");
+            // On screen the geometry opens with "Aanpassen geometrie".
+            if (!project.GetEditable()) project.SetEditable(true);
+            ApplyGeometryEdit(project, cell->Geometry, ParseNumber(a.Value, "--geo " + a.Key));
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Output
+
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string fixed = text;
+    // No "-0.00" for a value that rounds to nothing.
+    if (fixed[0] == '-' && fixed.find_first_not_of("0.", 1) == std::string::npos) fixed.erase(0, 1);
+    return fixed;
+}
+
+long WholeCO2(double co2) { return static_cast<long>(RoundHalfEven(co2)); }
+
+struct TPost {
+    const char* Caption;
+    const char* JsonKey;
+    double TPackageResult::*Value;
+};
+
+constexpr TPost kPosts[] = {
+    {"Verwarming", "Verwarming", &TPackageResult::Verwarming},
+    {"Warm tapwater", "WarmTapwater", &TPackageResult::WarmTapwater},
+    {"Koeling", "Koeling", &TPackageResult::Koeling},
+    {"Zomercomfort", "Zomercomfort", &TPackageResult::Zomercomfort},
+    {"Ventilatoren", "Ventilatoren", &TPackageResult::Ventilatoren},
+    {"Verlichting", "Verlichting", &TPackageResult::Verlichting},
+    {"PV-panelen", "PV", &TPackageResult::PV},
+    {"Totaal", "Totaal", &TPackageResult::Totaal},
+    {"Afgenomen energie", "Afgenomen", &TPackageResult::Afgenomen},
+    {"EPtot", "EPtot", &TPackageResult::EPtot},
+    {"EP;adm;tot", "EPadmTot", &TPackageResult::EPadmTot},
+};
+
+constexpr const char* kCarrierKeys[] = {"El", "Gas", "Stookolie", "Hout", "ExtWarmte", "ExtKoude"};
+
+std::string DwellingText(const TRaveloProject& project) {
+    const int type = project.GetBuildingType(kReferencePackage);
+    return type >= 0 && type < kDwellingTypeCount ? std::string(DwellingTypes()[size_t(type)].Text) : "onbekend";
+}
+
+void PrintTable(const TRaveloProject& project, const TPackageResult (&results)[2], std::ostream& out) {
+    out << "Woningtype: " << DwellingText(project) << "\n\n";
+
+    TTextTable measures({"Maatregel", "Referentiepakket", "Keuzepakket"});
+    for (const TMeasureRow& row : MeasureRows()) {
+        if (row.Row == 0) continue;  // the door is not among the screen's rows
+        measures.AddRow({PlainCaption(row.Caption), ShownText(project, row, 0), ShownText(project, row, 1)});
+    }
+    measures.Print(out);
+    out << "\n";
+
+    TTextTable geometry({"Geometrie [m²]", ""}, {false, true});
+    for (const TGeometryCell& cell : GeometryCells()) {
+        const double value = GeometryValue(project, cell.Geometry, kReferencePackage);
+        geometry.AddRow({std::string(cell.Caption), cell.Geometry == TGeometry::AantalWoningen ? Fixed(value, 0) : Fixed(value, 2)});
+    }
+    geometry.Print(out);
+    out << "\n";
+
+    TTextTable table({"Resultaat", "Referentiepakket", "Keuzepakket"}, {false, true, true});
+    table.AddRow({"EPC", Fixed(results[0].EPC, 2), Fixed(results[1].EPC, 2)});
+    table.AddRow({"CO2 [kg]", std::to_string(WholeCO2(results[0].CO2)), std::to_string(WholeCO2(results[1].CO2))});
+    table.AddHeading("Primaire energie per post [MJ]");
+    for (const TPost& post : kPosts)
+        table.AddRow({post.Caption, Fixed(results[0].*post.Value, 0), Fixed(results[1].*post.Value, 0)});
+    table.AddHeading("Energiegebruik per energiedrager, systeemniveau [MJ]");
+    for (int e = 0; e < kEnergiedragerCount; ++e)
+        table.AddRow({std::string(kCarrierNames[size_t(e)]), Fixed(results[0].Geleverd[size_t(e)], 0),
+                      Fixed(results[1].Geleverd[size_t(e)], 0)});
+    table.AddHeading("Verschil keuzepakket t.o.v. referentie");
+    table.AddRow({"∆EPC", "", Fixed(results[0].EPC - results[1].EPC, 2)});
+    table.Print(out);
+}
+
+void PrintJson(const TRaveloProject& project, const TPackageResult (&results)[2], std::ostream& out) {
+    using nlohmann::ordered_json;
+    ordered_json document;
+    document["woningtype"] = {{"index", project.GetBuildingType(kReferencePackage)}, {"tekst", DwellingText(project)}};
+    ordered_json geometry = ordered_json::object();
+    for (const TGeometryCell& cell : GeometryCells())
+        geometry[std::string(cell.Name)] = GeometryValue(project, cell.Geometry, kReferencePackage);
+    document["geometrie"] = geometry;
+    const char* names[] = {"Referentiepakket", "Keuzepakket"};
+    ordered_json packages = ordered_json::array();
+    for (int p = 0; p < kPackageCount; ++p) {
+        ordered_json package;
+        package["naam"] = names[p];
+        ordered_json measures = ordered_json::object();
+        for (const TMeasureRow& row : MeasureRows())
+            measures[std::string(row.Key)] = {{"index", ShownOption(project, row, p)}, {"tekst", ShownText(project, row, p)}};
+        package["maatregelen"] = measures;
+        package["EPC"] = results[p].EPC;
+        package["CO2"] = WholeCO2(results[p].CO2);
+        ordered_json posts = ordered_json::object();
+        for (const TPost& post : kPosts) posts[post.JsonKey] = results[p].*post.Value;
+        package["primaireEnergie"] = posts;
+        ordered_json carriers = ordered_json::object();
+        for (int e = 0; e < kEnergiedragerCount; ++e) carriers[kCarrierKeys[e]] = results[p].Geleverd[size_t(e)];
+        package["energiedragers"] = carriers;
+        packages.push_back(package);
+    }
+    document["pakketten"] = packages;
+    document["verschil"] = {{"EPC", results[0].EPC - results[1].EPC}};
+    out << document.dump(2) << "\n";
+}
+
+void Save(TRaveloProject& project, const std::string& target) {
+    if (Enciphered(target)) {
+        project.SetProjectFile(target);
+        project.SaveToFile();
+        return;
+    }
+    const std::string document = project.RefProjectLijst().SaveToString();
+    WriteFileSafely(target, [&](std::ostream& file) { file << document; });
+}
+
+void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostream& out) {
+    if (parsed.File.empty()) {
+        project.Initialize();
+    } else {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(parsed.File, ec))
+            throw EEpgError("Kan " + parsed.File + " niet openen: geen bestand.");
+        project.SetProjectFile(parsed.File);
+        bool read = false;
+        try {
+            read = project.LoadFromFile();
+        } catch (const EEpgError& e) {
+            throw EEpgError(parsed.File + ": " + OneLine(e.what()));
+        }
+        if (!read) throw EEpgImportError("Kan dit project niet lezen: " + parsed.File + " is geen projectbestand.");
+    }
+    if (parsed.Type) project.ApplyDwellingType(*parsed.Type);
+    for (const TStep& step : parsed.Steps) ApplyStep(project, step);
+
+    project.CalculateBoth();
+    const TPackageResult results[2] = {PackageResult(project.Package(0)), PackageResult(project.Package(1))};
+    if (!parsed.Save.empty()) Save(project, parsed.Save);
+    // Composed first, so that a failure halfway leaves no half a comparison on the screen.
+    std::ostringstream text;
+    if (parsed.Json)
+        PrintJson(project, results, text);
+    else
+        PrintTable(project, results, text);
+    out << text.str();
+    out.flush();
+    if (!out) throw EEpgError("Kan de vergelijking niet naar de standaarduitvoer schrijven.");
+}
+
+}  // namespace
+
+int RunCompare(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    TCompareArguments parsed;
+    try {
+        parsed = ParseArguments(arguments);
+    } catch (const TUsageError& e) {
+        err << "ravelo compare: " << e.what() << " (zie ravelo compare --help)\n";
+        return kExitUsage;
+    }
+    if (parsed.Help) {
+        out << kUsage;
+        return 0;
+    }
+
+    TErrorStreamMessages messages(err);
+    TRaveloProject project;
+    project.SetMessages(&messages);
+    try {
+        Compare(project, parsed, out);
+    } catch (const TUsageError& e) {
+        err << "ravelo compare: " << e.what() << "\n";
+        return kExitUsage;
+    } catch (const EChoiceError& e) {
+        err << "ravelo compare: " << e.what() << "\n";
+        return kExitUsage;
+    } catch (const std::exception& e) {
+        // Unreadable input, a package without the dwelling's structure, a failed write.
+        err << "ravelo compare: " << e.what() << "\n";
+        return kExitUnreadable;
+    }
+    return 0;
+}
+
+}  // namespace ravelo
