@@ -43,7 +43,8 @@ void TTextTable::Print(std::ostream& out) const {
     }
     for (const TLine& line : FLines) {
         if (line.Heading) {
-            out << "\n" << line.Cells.front() << "\n";
+            out << "\n";
+            if (!line.Cells.front().empty()) out << line.Cells.front() << "\n";
             continue;
         }
         std::string text;

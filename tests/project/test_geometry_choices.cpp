@@ -78,7 +78,7 @@ void ExpectType(const TRaveloProject& project, const TTypeRow& row) {
         }
         // The choices that depend on the type follow it.
         EXPECT_EQ(project.Rekenzone(p).VentilatieData->GebouwType, DwellingDimensions(row.Type).GebouwType);
-        EXPECT_EQ(test::TapWaterAppliance(project, p).nWGen[0], TapWaterEfficiency(row.Type));
+        EXPECT_NEAR(test::TapWaterAppliance(project, p).nWGen[0], TapWaterEfficiency(row.Type), 1e-12);
         EXPECT_EQ(project.Rekenzone(p).TapwaterData->TapwSysLijst->Item(0)->AgZiSi, row.Ag);
         EXPECT_EQ(project.Package(p).ZonnecollLijst->Count(), row.Dwellings);
     }

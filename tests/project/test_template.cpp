@@ -78,7 +78,7 @@ TEST(DwellingTemplate, BuildsTheSameModelInBothPackages) {
             for (size_t t = 0; t < row.Transparent.size(); ++t) {
                 const TTransparantDeel& deel = *partition.TransparanteDelen->Item(int(t));
                 EXPECT_EQ(deel.Omschrijving, row.Transparent[t]);
-                EXPECT_EQ(deel.gGl, row.gGl[t]);
+                EXPECT_NEAR(deel.gGl, row.gGl[t], 1e-12);  // the calculation writes it back
                 EXPECT_EQ(deel.BelemmeringsData->TypeBelemmering(), tbAMinimaal_0);
             }
             ASSERT_EQ(partition.DichteDelen->Count(), 1);
@@ -118,7 +118,7 @@ TEST(DwellingTemplate, AppliesTheDefaultMeasures) {
         EXPECT_EQ(vent.nWTW, 0.95);
         EXPECT_TRUE(vent.Ventilatoren->Gelijkstroom);
         EXPECT_EQ(TapWaterAppliance(*project, p).TapwToestelType(), ttKwalVerkl_12);
-        EXPECT_EQ(TapWaterAppliance(*project, p).nWGen[1], 0.725);
+        EXPECT_NEAR(TapWaterAppliance(*project, p).nWGen[1], 0.725, 1e-12);
         EXPECT_TRUE(project->TapWaterSystem(p).DoucheWTWData->Aanwezig);
         EXPECT_EQ(project->KlimZone(p).KoelSys(), nullptr);
         EXPECT_EQ(project->Rekenzone(p).ThermCapaciteitData->Bouwtype, btTraditGemengdZwaar_0);
