@@ -60,20 +60,7 @@ void TRaveloProject::ApplyDwellingType(int type) {
     const int dwellings = type >= 0 && type < kDwellingTypeCount ? DwellingTypes()[size_t(type)].AantalWoningen : 1;
     for (int p = 0; p < kPackageCount; ++p) {
         SetBelemmering(type, p);
-        SetGebruiksOpp(p, g.GebruiksOpp);
-        SetGrondVloerOpp(p, g.GrondVloer);
-        SetDakOpp(p, g.Dak);
-        SetVoorgevelOpp(p, g.Voorgevel);
-        SetAchtergevelOpp(p, g.Achtergevel);
-        SetLinkergevelOpp(p, g.Linkergevel);
-        SetRechtergevelOpp(p, g.Rechtergevel);
-        SetRamenVoorGevel(p, g.RamenVoorGevel);
-        SetRamenAchterGevel(p, g.RamenAchterGevel);
-        SetRamenLinksGevel(p, g.RamenLinksGevel);
-        SetRamenRechtsGevel(p, g.RamenRechtsGevel);
-        SetRamenDak(p, g.RamenDak);
-        SetVloerBuiten(p, g.VloerBuiten);
-        SetDeurenOpp(p, g.Deuren);
+        SetGeometry(g, p);
         SetOrientatie(GetOrientatie(p), p);
         SetWoningType(type, p);
         SetAantalWoningen(dwellings, p);
@@ -90,6 +77,24 @@ void TRaveloProject::ApplyDwellingType(int type) {
 
 // ---------------------------------------------------------------------------------------------
 // Areas
+
+// The areas are independent of one another; only the usable area reaches further.
+void TRaveloProject::SetGeometry(const TDwellingGeometry& g, int Idx) {
+    SetGebruiksOpp(Idx, g.GebruiksOpp);
+    SetGrondVloerOpp(Idx, g.GrondVloer);
+    SetDakOpp(Idx, g.Dak);
+    SetVoorgevelOpp(Idx, g.Voorgevel);
+    SetAchtergevelOpp(Idx, g.Achtergevel);
+    SetLinkergevelOpp(Idx, g.Linkergevel);
+    SetRechtergevelOpp(Idx, g.Rechtergevel);
+    SetRamenVoorGevel(Idx, g.RamenVoorGevel);
+    SetRamenAchterGevel(Idx, g.RamenAchterGevel);
+    SetRamenLinksGevel(Idx, g.RamenLinksGevel);
+    SetRamenRechtsGevel(Idx, g.RamenRechtsGevel);
+    SetRamenDak(Idx, g.RamenDak);
+    SetVloerBuiten(Idx, g.VloerBuiten);
+    SetDeurenOpp(Idx, g.Deuren);
+}
 
 void TRaveloProject::SetGebruiksOpp(int Idx, double area) {
     TRekenzone& zone = Rekenzone(Idx);

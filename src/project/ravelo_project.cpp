@@ -114,45 +114,40 @@ std::string TRaveloProject::OptionText(TOwnValueList list, int i, int Idx) const
 // Positions of the template
 
 namespace {
-[[noreturn]] void NotATemplate(int Idx, const char* what) {
-    throw EEpgError(Format("Pakket %d heeft niet de opbouw van een Ravelo-woning: %s ontbreekt.", Idx, what));
+
+// The item at a position of the template, or an error that says the package is not a dwelling
+// of this program.
+template <class TList>
+auto& TemplateItem(const TList& list, int index, int Idx, const char* what) {
+    if (index < 0 || index >= list.Count())
+        throw EEpgError(Format("Pakket %d heeft niet de opbouw van een Ravelo-woning: %s ontbreekt.", Idx, what));
+    return *list.Item(index);
 }
+
 }  // namespace
 
 TKlimatiseringsZoneData& TRaveloProject::KlimZone(int Idx) const {
-    TProjectData& package = Package(Idx);
-    if (package.KlimZoneLijst->Count() == 0) NotATemplate(Idx, "de klimatiseringszone");
-    return *package.KlimZoneLijst->Item(0);
+    return TemplateItem(*Package(Idx).KlimZoneLijst, 0, Idx, "de klimatiseringszone");
 }
 
 TRekenzone& TRaveloProject::Rekenzone(int Idx) const {
-    TKlimatiseringsZoneData& klimZone = KlimZone(Idx);
-    if (klimZone.RekenzoneLijst->Count() == 0) NotATemplate(Idx, "de rekenzone");
-    return *klimZone.RekenzoneLijst->Item(0);
+    return TemplateItem(*KlimZone(Idx).RekenzoneLijst, 0, Idx, "de rekenzone");
 }
 
 TScheidingsConstructieData& TRaveloProject::Partition(int number, int Idx) const {
-    TScheidingsConstructieLijst& partitions = *Rekenzone(Idx).TransmissieData->SchConstrLijst;
-    if (number < 0 || number >= partitions.Count()) NotATemplate(Idx, "een scheidingsconstructie");
-    return *partitions.Item(number);
+    return TemplateItem(*Rekenzone(Idx).TransmissieData->SchConstrLijst, number, Idx, "een scheidingsconstructie");
 }
 
 TVerwarmingSysteemData& TRaveloProject::HeatingSystem(int Idx) const {
-    TProjectData& package = Package(Idx);
-    if (package.VerwSysLijst->Count() == 0) NotATemplate(Idx, "het verwarmingssysteem");
-    return *package.VerwSysLijst->Item(0);
+    return TemplateItem(*Package(Idx).VerwSysLijst, 0, Idx, "het verwarmingssysteem");
 }
 
 TVentilatieSysteemData& TRaveloProject::VentilationSystem(int Idx) const {
-    TProjectData& package = Package(Idx);
-    if (package.VentSysLijst->Count() == 0) NotATemplate(Idx, "het ventilatiesysteem");
-    return *package.VentSysLijst->Item(0);
+    return TemplateItem(*Package(Idx).VentSysLijst, 0, Idx, "het ventilatiesysteem");
 }
 
 TTapwaterSysteemData& TRaveloProject::TapWaterSystem(int Idx) const {
-    TProjectData& package = Package(Idx);
-    if (package.TapwSysLijst->Count() == 0) NotATemplate(Idx, "het tapwatersysteem");
-    return *package.TapwSysLijst->Item(0);
+    return TemplateItem(*Package(Idx).TapwSysLijst, 0, Idx, "het tapwatersysteem");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -207,6 +207,7 @@ public:
 
 private:
     void ShowFieldNotFound(std::string_view name) const;
+    void SetGeometry(const TDwellingGeometry& g, int Idx);
     void CreateTemplateModel(TProjectData& package);
     void CreateStoredValues(TProjectData& package);
     void ApplyTemplateDefaults();

@@ -91,24 +91,9 @@ void TRaveloProject::CreateStoredValues(TProjectData& package) {
 
 void TRaveloProject::ApplyTemplateDefaults() {
     constexpr int p = kReferencePackage;
-    const TDwellingGeometry& g = DefaultGeometry(0);
     SetBuildingType(0, p);
 
-    SetGebruiksOpp(p, g.GebruiksOpp);
-    SetGrondVloerOpp(p, g.GrondVloer);
-    SetDakOpp(p, g.Dak);
-    SetVoorgevelOpp(p, g.Voorgevel);
-    SetAchtergevelOpp(p, g.Achtergevel);
-    SetLinkergevelOpp(p, g.Linkergevel);
-    SetRechtergevelOpp(p, g.Rechtergevel);
-
-    SetRamenDak(p, g.RamenDak);
-    SetRamenVoorGevel(p, g.RamenVoorGevel);
-    SetRamenAchterGevel(p, g.RamenAchterGevel);
-    SetRamenLinksGevel(p, g.RamenLinksGevel);
-    SetRamenRechtsGevel(p, g.RamenRechtsGevel);
-    SetVloerBuiten(p, g.VloerBuiten);
-    SetDeurenOpp(p, g.Deuren);
+    SetGeometry(DefaultGeometry(0), p);
 
     SetAantalWoningen(1, p);
 
