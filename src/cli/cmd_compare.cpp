@@ -13,9 +13,12 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/text_table.h"
+#include "costs/cost_comparison.h"
+#include "costs/cost_table.h"
 #include "files/envelope.h"
 #include "model/format_settings.h"
 #include "model/project.h"
+#include "project/cost_choices.h"
 #include "project/input_choices.h"
 #include "project/ravelo_project.h"
 #include "project/results.h"
@@ -258,7 +261,10 @@ std::string DwellingText(const TRaveloProject& project) {
     return type >= 0 && type < kDwellingTypeCount ? std::string(DwellingTypes()[size_t(type)].Text) : "onbekend";
 }
 
-void PrintTable(const TRaveloProject& project, const TPackageResult (&results)[2], std::ostream& out) {
+std::string Euro(double amount) { return Fixed(amount, 2); }
+
+void PrintTable(const TRaveloProject& project, const TPackageResult (&results)[2], const TKostenVergelijking& costs,
+                std::ostream& out) {
     out << "Woningtype: " << DwellingText(project) << "\n\n";
 
     TTextTable measures({"Maatregel", "Referentiepakket", "Keuzepakket"});
@@ -287,12 +293,32 @@ void PrintTable(const TRaveloProject& project, const TPackageResult (&results)[2
     for (int e = 0; e < kEnergiedragerCount; ++e)
         table.AddRow({std::string(kCarrierNames[size_t(e)]), Fixed(results[0].Geleverd[size_t(e)], 0),
                       Fixed(results[1].Geleverd[size_t(e)], 0)});
-    table.AddHeading("Verschil keuzepakket t.o.v. referentie");
-    table.AddRow({"∆EPC", "", Fixed(results[0].EPC - results[1].EPC, 2)});
     table.Print(out);
+    out << "\n";
+
+    TTextTable prices({"Kosten [€]", "Referentiepakket", "Keuzepakket", "Verschil"}, {false, true, true, true});
+    for (const TKostenRegel& row : kKostenTabel) {
+        if (row.Rij == 18) prices.AddHeading("");
+        prices.AddRow({row.Tekst, Euro(costs.Referentie.*row.Bedrag), Euro(costs.Keuze.*row.Bedrag),
+                       Euro(costs.Verschil.*row.Bedrag)});
+    }
+    prices.Print(out);
+    out << "\n";
+
+    TTextTable difference({"Verschil keuzepakket t.o.v. referentie", ""}, {false, true});
+    difference.AddRow({"∆EPC", Fixed(results[0].EPC - results[1].EPC, 2)});
+    difference.AddRow({"Meerkosten incl. BTW [€]", Euro(project.MeerKosten())});
+    difference.Print(out);
 }
 
-void PrintJson(const TRaveloProject& project, const TPackageResult (&results)[2], std::ostream& out) {
+nlohmann::ordered_json CostsJson(const TPakketKosten& kosten) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::object();
+    for (const TKostenRegel& row : kKostenTabel) rows[row.Tekst] = kosten.*row.Bedrag;
+    return rows;
+}
+
+void PrintJson(const TRaveloProject& project, const TPackageResult (&results)[2], const TKostenVergelijking& costs,
+               std::ostream& out) {
     using nlohmann::ordered_json;
     ordered_json document;
     document["woningtype"] = {{"index", project.GetBuildingType(kReferencePackage)}, {"tekst", DwellingText(project)}};
@@ -317,10 +343,13 @@ void PrintJson(const TRaveloProject& project, const TPackageResult (&results)[2]
         ordered_json carriers = ordered_json::object();
         for (int e = 0; e < kEnergiedragerCount; ++e) carriers[kCarrierKeys[e]] = results[p].Geleverd[size_t(e)];
         package["energiedragers"] = carriers;
+        package["kosten"] = CostsJson(p == 0 ? costs.Referentie : costs.Keuze);
         packages.push_back(package);
     }
     document["pakketten"] = packages;
-    document["verschil"] = {{"EPC", results[0].EPC - results[1].EPC}};
+    document["verschil"] = {{"EPC", results[0].EPC - results[1].EPC},
+                            {"kosten", CostsJson(costs.Verschil)},
+                            {"meerkosten", project.MeerKosten()}};
     out << document.dump(2) << "\n";
 }
 
@@ -334,7 +363,7 @@ void Save(TRaveloProject& project, const std::string& target) {
     WriteFileSafely(target, [&](std::ostream& file) { file << document; });
 }
 
-void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostream& out) {
+void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostream& out, std::ostream& err) {
     if (parsed.File.empty()) {
         project.Initialize();
     } else {
@@ -353,15 +382,25 @@ void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostr
     if (parsed.Type) project.ApplyDwellingType(*parsed.Type);
     for (const TStep& step : parsed.Steps) ApplyStep(project, step);
 
+    // A missing cost table is said once and prices everything at 0; a damaged one is said, and
+    // the rows before the damage keep their prices.
+    TStreamWarnings warnings(err);
+    TCostManager costTable;
+    try {
+        costTable.LoadFromFile(FindCostTable(), warnings);
+    } catch (const ECostTableError& e) {
+        err << "ravelo compare: " << e.what() << "\n";
+    }
+    const TKostenVergelijking costs = CompareCosts(costTable, project);
     project.CalculateBoth();
     const TPackageResult results[2] = {PackageResult(project.Package(0)), PackageResult(project.Package(1))};
     if (!parsed.Save.empty()) Save(project, parsed.Save);
     // Composed first, so that a failure halfway leaves no half a comparison on the screen.
     std::ostringstream text;
     if (parsed.Json)
-        PrintJson(project, results, text);
+        PrintJson(project, results, costs, text);
     else
-        PrintTable(project, results, text);
+        PrintTable(project, results, costs, text);
     out << text.str();
     out.flush();
     if (!out) throw EEpgError("Kan de vergelijking niet naar de standaarduitvoer schrijven.");
@@ -386,7 +425,7 @@ int RunCompare(const std::vector<std::string>& arguments, std::ostream& out, std
     TRaveloProject project;
     project.SetMessages(&messages);
     try {
-        Compare(project, parsed, out);
+        Compare(project, parsed, out, err);
     } catch (const TUsageError& e) {
         err << "ravelo compare: " << e.what() << "\n";
         return kExitUsage;

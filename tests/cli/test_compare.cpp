@@ -15,6 +15,7 @@
 
 #include "cli/cmd_compare.h"
 #include "cli/cmd_options.h"
+#include "costs/cost_table.h"
 #include "model/project.h"
 #include "project/input_choices.h"
 #include "project/ravelo_project.h"
@@ -194,6 +195,57 @@ TEST_F(CompareCommand, TheProgramHandsItsArgumentsToTheCommands) {
     const std::string help = run("--help").second;
     EXPECT_NE(help.find("compare"), std::string::npos);
     EXPECT_NE(help.find("options"), std::string::npos);
+}
+
+// Sets an environment variable for the life of the object.
+class TEnvironment {
+public:
+    TEnvironment(const char* name, const std::string& value) : FName(name) { setenv(name, value.c_str(), 1); }
+    ~TEnvironment() { unsetenv(FName); }
+
+private:
+    const char* FName;
+};
+
+TEST_F(CompareCommand, PricesBothPackagesFromTheCostTable) {
+    // Worked example: only the facade differs, Rc 5.0 against 3.5 on the terraced house; the
+    // extra cost is the price difference with 19 % VAT.
+    TCostManager costs;
+    TStreamWarnings warnings(std::cerr);
+    costs.LoadFromFile(FindCostTable(), warnings);
+    const double facade = costs.getGevelPrijs(3, 0) - costs.getGevelPrijs(0, 0);
+    ASSERT_GT(facade, 0);
+
+    const json doc = CompareJson({"--set", "1:RcGevelIdx=3", "--value", "1:RcDakValue=6"});
+    EXPECT_NEAR(doc["verschil"]["meerkosten"].get<double>(), facade * 1.19, 0.01);
+    EXPECT_NEAR(doc["verschil"]["kosten"]["Gevel"].get<double>(), facade, 0.005);
+    EXPECT_EQ(doc["verschil"]["kosten"]["Dak"], 0.0);  // an own value with another option chosen costs nothing
+    EXPECT_NEAR(doc["pakketten"][0]["kosten"]["Gevel"].get<double>(), costs.getGevelPrijs(0, 0), 0.005);
+    EXPECT_NEAR(doc["pakketten"][1]["kosten"]["Kosten netto, incl. subsidie en BTW"].get<double>() -
+                    doc["pakketten"][0]["kosten"]["Kosten netto, incl. subsidie en BTW"].get<double>(),
+                doc["verschil"]["meerkosten"].get<double>(), 0.005);
+
+    const TResult table = Compare({"--set", "1:RcGevelIdx=3"});
+    EXPECT_NE(table.Out.find("Kosten [€]"), std::string::npos);
+    EXPECT_NE(table.Out.find("Meerkosten incl. BTW [€]"), std::string::npos);
+}
+
+TEST_F(CompareCommand, AMissingOrDamagedCostTableIsSaidAndTheComparisonGoesOn) {
+    {
+        const TEnvironment missing("RAVELO_KOSTEN_CSV", Path("geen-kosten.csv"));
+        const TResult result = Compare({"--json", "--set", "1:RcGevelIdx=3"});
+        EXPECT_EQ(result.Status, 0);
+        EXPECT_NE(result.Err.find("Ontbrekend bestand: Het kosten.csv bestand kan niet worden gelocaliseerd"),
+                  std::string::npos)
+            << result.Err;
+        EXPECT_EQ(json::parse(result.Out)["verschil"]["meerkosten"], 0.0);
+    }
+    std::ofstream(Path("kosten.csv")) << "100,00;200,00;300,00;400,00;500,00;600,00;gevel\nkapot\n";
+    const TEnvironment damaged("RAVELO_KOSTEN_CSV", Path("kosten.csv"));
+    const TResult result = Compare({"--json"});
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_NE(result.Err.find("kosten.csv, regel 2"), std::string::npos) << result.Err;
+    EXPECT_EQ(json::parse(result.Out)["pakketten"][0]["kosten"]["Gevel"], 100.0);  // the row before it stays
 }
 
 TEST_F(CompareCommand, HelpGoesToStandardOutput) {

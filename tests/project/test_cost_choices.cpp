@@ -1,0 +1,52 @@
+// The stored choices that the cost table prices, and the extra cost the comparison gives the project.
+
+#include <gtest/gtest.h>
+
+#include "project/cost_choices.h"
+#include "project/ravelo_project.h"
+#include "project_support.h"
+
+namespace ravelo {
+namespace {
+
+TEST(CostChoices, EachPackageIsPricedByItsOwnStoredChoices) {
+    const auto project = test::NewComparison();
+    project->ApplyDwellingType(kAppartementenComplex);
+    const char* keys[] = {"RcVloerIdx", "RcGevelIdx", "RcDakIdx", "BeglazingIdx", "ZonweringIdx", "Opwekking",
+                          "TapwaterIdx", "AfgifteIdx", "VentSysteemIdx", "VentTypeIdx", "DoucheWTWIdx", "KoelingIdx",
+                          "ZonneboilerIdx", "PVSysteemIdx"};
+    for (int i = 0; i < int(std::size(keys)); ++i) project->SetIndexValue(keys[i], 10 + i, 1);
+    project->SetIndexValue("KoelingIndex", 99, 1);  // the line of the screen's list has no price
+    project->SetFloatIndexValue("ExtraKosten", 1, 1234.5);
+    project->SetFloatIndexValue("Subsidies", 1, 500);
+
+    const TPakketKeuzes k = PackageCostChoices(*project, 1);
+    EXPECT_EQ(k.BuildingType, kAppartementenComplex);
+    const int values[] = {k.RcVloerIdx,  k.RcGevelIdx,     k.RcDakIdx,      k.BeglazingIdx, k.ZonweringIdx,
+                          k.Opwekking,   k.TapwaterIdx,    k.AfgifteIdx,    k.VentSysteemIdx, k.VentTypeIdx,
+                          k.DoucheWTWIdx, k.KoelingIdx,    k.ZonneboilerIdx, k.PVSysteemIdx};
+    for (int i = 0; i < int(std::size(keys)); ++i) EXPECT_EQ(values[i], 10 + i) << keys[i];
+    EXPECT_EQ(k.ExtraKosten, 1234.5);
+    EXPECT_EQ(k.Subsidies, 500);
+
+    const TPakketKeuzes reference = PackageCostChoices(*project, 0);
+    EXPECT_EQ(reference.TapwaterIdx, 1);
+    EXPECT_EQ(reference.ZonweringIdx, 1);
+    EXPECT_EQ(reference.ExtraKosten, 0);
+}
+
+TEST(CostChoices, TheComparisonGivesTheProjectItsExtraCost) {
+    // Without prices: the choice package's extra 1000 is 1190 with VAT; the reference's subsidy of
+    // 500 lowers its net cost and so raises the difference.
+    const auto project = test::NewComparison();
+    const TCostManager empty;
+    project->SetFloatIndexValue("ExtraKosten", 1, 1000);
+    EXPECT_DOUBLE_EQ(CompareCosts(empty, *project).MeerKosten, 1190.0);
+    EXPECT_DOUBLE_EQ(project->MeerKosten(), 1190.0);
+    project->SetFloatIndexValue("Subsidies", 0, 500);
+    CompareCosts(empty, *project);
+    EXPECT_DOUBLE_EQ(project->MeerKosten(), 1690.0);
+}
+
+}  // namespace
+}  // namespace ravelo
