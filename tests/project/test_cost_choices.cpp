@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "costs/cost_table.h"
 #include "project/cost_choices.h"
+#include "project/input_choices.h"
 #include "project/ravelo_project.h"
 #include "project_support.h"
 
@@ -46,6 +48,25 @@ TEST(CostChoices, TheComparisonGivesTheProjectItsExtraCost) {
     project->SetFloatIndexValue("Subsidies", 0, 500);
     CompareCosts(empty, *project);
     EXPECT_DOUBLE_EQ(project->MeerKosten(), 1690.0);
+}
+
+TEST(CostChoices, BetterMeasuresCostMore) {
+    TCostManager costs;
+    TStreamWarnings warnings(std::cerr);
+    costs.LoadFromFile(FindCostTable(), warnings);
+    ASSERT_GT(costs.getItemCount(), 0);
+    const std::pair<TMeasure, int> better[] = {{TMeasure::RcGevel, 3},   {TMeasure::RcDak, 3},
+                                               {TMeasure::RcVloer, 3},   {TMeasure::Beglazing, 3},
+                                               {TMeasure::Verwarming, 1}, {TMeasure::PV, 3}};
+    for (const auto& [measure, option] : better) {
+        SCOPED_TRACE(MeasureRowOf(measure).Key);
+        const auto project = test::NewComparison();
+        ApplyMeasureChoice(*project, MeasureRowOf(measure), option, kChoicePackage);
+        EXPECT_GT(CompareCosts(costs, *project).MeerKosten, 0);
+        // The reference package chosen alike costs the same again.
+        ApplyMeasureChoice(*project, MeasureRowOf(measure), option, kReferencePackage);
+        EXPECT_EQ(CompareCosts(costs, *project).MeerKosten, 0);
+    }
 }
 
 }  // namespace
