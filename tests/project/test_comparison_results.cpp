@@ -17,10 +17,9 @@ namespace {
 
 using test::NewComparison;
 
-// Observed with this program (for the record, not asserted): Tussenwoning 0.44, Hoekwoning 0.50,
-// Twee onder 1 kapwoning 0.55, Vrijstaande woning 0.60, Galerijflat 0.43, Appartementen
-// complex 0.49, while hot tap water, cooling and solar collectors were not yet calculated. The
-// requirement of the time for new dwellings was 0.6.
+// Observed with this program (for the record, not asserted): Tussenwoning 0.58, Hoekwoning 0.63,
+// Twee onder 1 kapwoning 0.67, Vrijstaande woning 0.71, Galerijflat 0.56, Appartementen
+// complex 0.62. The requirement of the time for new dwellings was 0.6.
 TEST(ComparisonResults, EveryDwellingTypeCalculatesToAFiniteEPC) {
     for (int type = 0; type < kDwellingTypeCount; ++type) {
         SCOPED_TRACE(DwellingTypes()[size_t(type)].Text);
@@ -55,7 +54,8 @@ TEST(ComparisonResults, ABetterPackageIsBetterAndCostsMore) {
     ASSERT_GT(costs.getItemCount(), 0);
     const TBetterRow rows[] = {{TMeasure::RcGevel, 3, false},  {TMeasure::RcDak, 3, true},
                                {TMeasure::RcVloer, 3, false},  {TMeasure::Beglazing, 3, true},
-                               {TMeasure::Verwarming, 1, true}, {TMeasure::PV, 3, true}};
+                               {TMeasure::Verwarming, 1, true}, {TMeasure::PV, 3, true},
+                               {TMeasure::Zonneboiler, 3, true}};
     for (const TBetterRow& row : rows) {
         SCOPED_TRACE(testing::Message() << MeasureRowOf(row.Measure).Key << " " << row.Option);
         const auto project = NewComparison();
@@ -75,8 +75,10 @@ TEST(ComparisonResults, ABetterPackageIsBetterAndCostsMore) {
 }
 
 TEST(ComparisonResults, AWorsePackageIsWorse) {
-    for (const TBetterRow& row : {TBetterRow{TMeasure::Ventilatie, 0, true}, TBetterRow{TMeasure::Ventilator, 1, true},
-                                  TBetterRow{TMeasure::Zonwering, 0, true}}) {
+    for (const TBetterRow& row :
+         {TBetterRow{TMeasure::Ventilatie, 0, true}, TBetterRow{TMeasure::Ventilator, 1, true},
+          TBetterRow{TMeasure::Zonwering, 0, true}, TBetterRow{TMeasure::DoucheWTW, 0, true},
+          TBetterRow{TMeasure::Zonneboiler, 0, true}}) {
         SCOPED_TRACE(MeasureRowOf(row.Measure).Key);
         const auto project = NewComparison();
         ApplyMeasureChoice(*project, MeasureRowOf(row.Measure), row.Option, kChoicePackage);
