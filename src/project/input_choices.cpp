@@ -262,7 +262,8 @@ const TGeometryCell* FindGeometryCell(std::string_view name) {
 
 double GeometryValue(const TRaveloProject& project, TGeometry cell, int Idx) {
     if (cell == G::AantalWoningen) return project.GetAantalWoningen(Idx);
-    return (project.*kAreaAccess[static_cast<int>(cell)].Get)(Idx);
+    const TAreaGetter get = kAreaAccess[static_cast<size_t>(cell)].Get;
+    return (project.*get)(Idx);
 }
 
 bool CanEditGeometry(const TRaveloProject& project, TGeometry cell) {
@@ -279,7 +280,8 @@ void ApplyGeometryEdit(TRaveloProject& project, TGeometry cell, double value) {
         throw EChoiceError(Format("%s: %s ligt buiten 0 tot en met 99999.", kGeometryCells[size_t(cell)].Name.data(),
                                   FloatToStrGeneral(value).c_str()));
     if (cell != G::AantalWoningen) {
-        for (int p = 0; p < kPackageCount; ++p) (project.*kAreaAccess[static_cast<int>(cell)].Set)(p, value);
+        const TAreaSetter set = kAreaAccess[static_cast<size_t>(cell)].Set;
+        for (int p = 0; p < kPackageCount; ++p) (project.*set)(p, value);
         return;
     }
     if (value < 1 || value != std::floor(value))
