@@ -239,6 +239,56 @@ TEST(InputChoices, GeometryEditsReachBothPackagesOnlyWhenUnlocked) {
     EXPECT_THROW(ApplyGeometryEdit(*project, cell->Geometry, 100000), EChoiceError);
 }
 
+// Each cell of the grid, where it stands, and the getter that must show its edit. The edit goes
+// through the cell's own table, the getter is named here, so a cell wired to a neighbour's part
+// shows up.
+struct TGeometryCellRow {
+    const char* Name;
+    const char* Caption;
+    int Row, Column;
+    double (TRaveloProject::*Get)(int) const;
+};
+
+const TGeometryCellRow kGeometryCellRows[] = {
+    {"GebruiksOpp", "Gebruiksoppervlakte", 1, 1, &TRaveloProject::GetAg},
+    {"GrondVloerOpp", "Begane grondvloer", 2, 1, &TRaveloProject::GetGrondVloerOpp},
+    {"DakOpp", "Dak", 3, 1, &TRaveloProject::GetDakOpp},
+    {"VoorgevelOpp", "Voorgevel", 4, 1, &TRaveloProject::GetVoorgevelDichteDelen},
+    {"AchtergevelOpp", "Achtergevel", 5, 1, &TRaveloProject::GetAchtergevelDichteDelen},
+    {"LinkergevelOpp", "Linker zijgevel", 6, 1, &TRaveloProject::GetLinkergevelDichteDelen},
+    {"RechtergevelOpp", "Rechter zijgevel", 7, 1, &TRaveloProject::GetRechtergevelDichteDelen},
+    {"RamenVoorGevel", "Ramen voorgevel", 1, 3, &TRaveloProject::GetRamenVoorGevel},
+    {"RamenAchterGevel", "Ramen achtergevel", 2, 3, &TRaveloProject::GetRamenAchterGevel},
+    {"RamenLinksGevel", "Ramen linker zijgevel", 3, 3, &TRaveloProject::GetRamenLinksGevel},
+    {"RamenRechtsGevel", "Ramen rechter zijgevel", 4, 3, &TRaveloProject::GetRamenRechtsGevel},
+    {"RamenDak", "Ramen dak", 5, 3, &TRaveloProject::GetRamenDak},
+    {"DeurenOpp", "Deuren", 6, 3, &TRaveloProject::GetDeurenOpp},
+};
+
+TEST(InputChoices, EachGeometryCellEditsThePartOfItsRow) {
+    ASSERT_EQ(GeometryCells().size(), std::size(kGeometryCellRows) + 1);  // and "Aantal woningen"
+    const TGeometryCell& count = GeometryCells().back();
+    EXPECT_EQ(count.Caption, "Aantal woningen");
+    EXPECT_EQ(count.Row * 10 + count.Column, 73);
+
+    for (const TGeometryCellRow& row : kGeometryCellRows) {
+        SCOPED_TRACE(row.Name);
+        const TGeometryCell* cell = FindGeometryCell(row.Name);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->Caption, row.Caption);
+        EXPECT_EQ(cell->Row, row.Row);
+        EXPECT_EQ(cell->Column, row.Column);
+
+        const auto project = NewComparison();
+        project->SetEditable(true);
+        ApplyGeometryEdit(*project, cell->Geometry, 77.7);  // no template area is 77.7
+        for (int p = 0; p < kPackageCount; ++p) {
+            EXPECT_EQ((project.get()->*row.Get)(p), 77.7) << p;
+            EXPECT_EQ(GeometryValue(*project, cell->Geometry, p), 77.7) << p;
+        }
+    }
+}
+
 TEST(InputChoices, DwellingCountOnlyForABuildingAndItScalesTheSolarSystems) {
     const auto project = NewComparison();
     project->SetEditable(true);
