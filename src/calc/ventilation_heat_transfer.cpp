@@ -232,8 +232,9 @@ void RekenVentilatieFactoren(TProjectData& project) {
                 zetInfiltratie();
                 v.fpreMech = IsNul(d) ? 1.0 : v.qveInst1d / d;
                 const bool viaWtw = s.VentSys() != vsB_MechToeNatAf_1 && variant != 17 && MetWtw(s);
-                const bool verwLbk = zone.VerwarmingData->LBK->InGebruik;
-                const bool koelLbk = zone.KoelingData->LBK->InGebruik;
+                // A unit without a supply temperature has no b of its own: its air counts as outdoor air.
+                const bool verwLbk = zone.VerwarmingData->LBK->InGebruik && LbkVerwarmingToevoer(k);
+                const bool koelLbk = zone.KoelingData->LBK->InGebruik && LbkKoelingToevoer(k);
                 for (int e = 0; e <= 12; ++e) {
                     v.fveMechH[e] = 1.0;
                     v.fveMechC[e] = 1.0;

@@ -185,6 +185,46 @@ TEST(VentilatieFactoren, D1FollowsTheAirHandlingUnit) {
     }
 }
 
+TEST(VentilatieFactoren, AirHandlingUnitCountsOnlyWithASupplyTemperature) {
+    // D.1 without recovery or recirculation: the units mix no return air, fpreMech 1, fnat 0,
+    // so fveMech is the unit's b. Heating, January (setpoint 20, outdoor 2.6):
+    //   water:          supply 2.6 + 1 = 3.6, b = 16.4 / 17.4
+    //   water and air:  supply at least 20, b = 0
+    // Cooling, July (setpoint 24, outdoor 17.4):
+    //   air:            supply min(16, 17.4 + 1.5) = 16, b = 8 / 6.6
+    //   water:          supply 18.9, b = 5.1 / 6.6
+    // Other transports leave the supply temperature 0; its b (20 / 17.4, 24 / 6.6) would count
+    // the air as colder than outside, so the air counts as outdoor air (1).
+    struct Case {
+        const char* naam;
+        TWarmteKoudeTransport warmte, koude;
+        bool koelsysteem;
+        double fveMechH, fveMechC;
+    };
+    const Case cases[] = {
+        {"heat by water, cold by air", wktWater_0, wktLucht_2, true, 16.4 / 17.4, 8.0 / 6.6},
+        {"water and air, cold by water", wktWaterEnLucht_1, wktWater_0, true, 0.0, 5.1 / 6.6},
+        {"heat by air, local cold", wktLucht_2, wktLokaal_3, true, 1.0, 1.0},
+        {"local heat, no cooling system", wktLokaal_3, wktLucht_2, false, 1.0, 1.0},
+        {"mixed air", wktMengenLucht_4, wktMengenLucht_4, true, 1.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        Woning w;
+        w.S().VentSysVariantEnum = 17;  // D.1
+        w.S().WTWtype = wtwGeen_0;
+        TKlimatiseringsZoneData& k = *w.p->KlimZoneLijst->Item(0);
+        k.KeuzeWarmtetransport = c.warmte;
+        k.KeuzeKoudetransport = c.koude;
+        if (c.koelsysteem) k.SetKoelSys(w.p->KoelSysLijst->Add());
+        w.Zone().VerwarmingData->LBK->InGebruik = true;
+        w.Zone().KoelingData->LBK->InGebruik = true;
+        w.Reken();
+        EXPECT_NEAR(w.V().fveMechH[1], c.fveMechH, 1e-12) << c.naam;
+        EXPECT_NEAR(w.V().fveMechC[7], c.fveMechC, 1e-12) << c.naam;
+        EXPECT_NEAR(w.V().HHveAdj[1], w.V().qvemnH[1] * 1.21464, 1e-9) << c.naam;
+    }
+}
+
 TEST(TemperatuurFactoren, CoolingAirHandlingNeverWarmerThanTheMaximum) {
     Woning w;
     TKoelSysteemData* koeling = w.p->KoelSysLijst->Add();
