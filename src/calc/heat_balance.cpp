@@ -40,6 +40,10 @@ std::optional<double> Ontvochtiging(TWarmteKoudeTransport warmte, TWarmteKoudeTr
     return std::nullopt;
 }
 
+// Temperature change of the air in a unit. Where the supply is the mixed air plus the fans' heat,
+// the change is zero up to rounding; a residue of 1e-15 K would give the unit a demand of its own.
+double Temperatuurverschil(double verschil) { return IsNul(verschil) ? 0.0 : verschil; }
+
 // a = tau / 15 + 1 is at least 1 for any real time constant. A negative one (a heat capacity
 // entered below 0) counts as none: below 1 the formulas can divide 0 by 0 or overflow.
 double GeldigeA(double a) { return a < 1.0 ? 1.0 : a; }
@@ -120,7 +124,7 @@ void RekenWarmtebehoefte(TProjectData& project) {
                 // Heating the air from the mixed to the supply temperature, less the fans' share.
                 if (inGebruik)
                     lbk.QHnd[m] = lbk.qHAHUVeMn[m] * 1.21464 *
-                                  (lbk.THAHUSup[m] - lbk.DeltaTHAHUfans[m] - lbk.THAHUMix[m]) * tMaand[m];
+                                  Temperatuurverschil(lbk.THAHUSup[m] - lbk.DeltaTHAHUfans[m] - lbk.THAHUMix[m]) * tMaand[m];
             }
             lbk.QHnd.CalcTotaal();
         }
@@ -147,7 +151,7 @@ void RekenKoudebehoefte(TProjectData& project) {
                 // Cooling the air from the mixed to the supply temperature, plus the fans' heat.
                 if (lbkInGebruik)
                     lbk.QCSensAhuNd[m] = lbk.qCAHUVeMn[m] * 1214.64 * 0.001 *
-                                         (lbk.TCAHUMix[m] - (lbk.TCAHUSup[m] - lbk.DeltaTCAHUfans[m])) * tMaand[m];
+                                         Temperatuurverschil(lbk.TCAHUMix[m] - (lbk.TCAHUSup[m] - lbk.DeltaTCAHUfans[m])) * tMaand[m];
             }
             lbk.QCSensAhuNd.CalcTotaal();
             c.QCDhumNd.CalcTotaal();

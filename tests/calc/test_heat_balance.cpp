@@ -340,6 +340,43 @@ TEST(RekenBehoefteAandelen, SharesOfHeatingAndCoolingInTheDemand) {
     EXPECT_NEAR(z.K().fCnd[0], 300.0 / 700, Factor);
 }
 
+TEST(RekenBehoefteAandelen, UnitsThatOnlyPassOnTheFansHeatHaveNoDemand) {
+    // Heat and cold by water: the ventilation step sets the supply to the mixed air plus the fans'
+    // heat, so the units demand nothing. In floating point 15.824 + 1 - 1 - 15.824 and
+    // 2.6 - (2.6 + 1.5 - 1.5) are ±2e-15 K, which must not make a July without any other demand
+    // all heating or all cooling. A real rise of a thousandth of a kelvin still counts:
+    // January 100 dm³/s × 1.21464 × 0.001 K × 2.6784 Ms = 0.32533 MJ.
+    Zone z;
+    TKlimatiseringsZoneData& k = *z.p->KlimZoneLijst->Item(0);
+    k.SetKoelSys(z.p->KoelSysLijst->Add());
+    k.KeuzeWarmtetransport = wktWater_0;
+    k.KeuzeKoudetransport = wktWater_0;
+    TLBKData& verw = *z.H().LBK;
+    TLBK_KoelData& koel = *z.K().LBK;
+    verw.InGebruik = true;
+    koel.InGebruik = true;
+    verw.qHAHUVeMn.Initialize(100);
+    verw.DeltaTHAHUfans.Initialize(1);
+    verw.THAHUMix.Initialize(0.76 * 20 + 0.24 * 2.6);  // recovery 0.76: 15.824 °C
+    koel.qCAHUVeMn.Initialize(100);
+    koel.DeltaTCAHUfans.Initialize(1.5);
+    koel.TCAHUMix.Initialize(2.6);
+    for (int m = 1; m <= 12; ++m) {
+        verw.THAHUSup[m] = verw.THAHUMix[m] + verw.DeltaTHAHUfans[m];
+        koel.TCAHUSup[m] = koel.TCAHUMix[m] + koel.DeltaTCAHUfans[m];
+    }
+    verw.THAHUSup[1] += 0.001;
+    z.Reken();
+    EXPECT_EQ(verw.QHnd[7], 0.0);
+    EXPECT_EQ(koel.QCSensAhuNd[7], 0.0);
+    EXPECT_EQ(z.H().fHnd[7], 0.0);
+    EXPECT_EQ(z.K().fCnd[7], 0.0);
+    EXPECT_EQ(koel.QCSensAhuNd[0], 0.0);
+    EXPECT_NEAR(verw.QHnd[1], 0.32533, 1e-5);
+    EXPECT_NEAR(verw.QHnd[0], 0.32533, 1e-5);
+    EXPECT_NEAR(z.H().fHnd[1], 1.0, Factor);
+}
+
 TEST(RekenBenuttingsfactoren, ZoneWithoutUseFunctionsKeepsItsBalance) {
     Zone z;
     z.Z().DeleteAllGebrFunc();
