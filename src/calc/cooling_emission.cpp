@@ -27,7 +27,9 @@ void RekenAfgifteKoeling(TProjectData& project) {
                 if (!IsNul(k.nCdis[m]) && !IsNul(extDist)) {
                     for (TRekenzone& zone : Items(k.RekenzoneLijst)) {
                         const TKoelingData& koel = *zone.KoelingData;
-                        if (!koel.Gekoeld()) continue;
+                        // A zone without use functions has no balance of its own; its demand is
+                        // an earlier state's.
+                        if (!koel.Gekoeld() || zone.GebrFuncLijst->Count() == 0) continue;
                         s.QCemSys[m] += koel.QCnd[m];
                         // Dehumidification bypasses the zone's distribution.
                         som += (koel.QCAhu[m] + koel.QCnd[m]) / k.nCdis[m] + koel.QCDhumNd[m] / extDist;

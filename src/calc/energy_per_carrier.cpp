@@ -66,10 +66,11 @@ void RekenEnergieKoeling(TProjectData& project) {
         for (const TKoelToestel& g : Items(s.KoelToestellenLijst))
             TelOp(s.QCdisNren, g.FCGen, g.nCGen, g.Energiedrager, s.EC, project.EC);
     }
-    // Summer comfort: zones without cooling count a fictitious cooling at an efficiency of 3.
+    // Summer comfort: zones without cooling count a fictitious cooling at an efficiency of 3. A
+    // zone without use functions has no balance of its own; its demand is an earlier state's.
     for (TKlimatiseringsZoneData& k : Items(project.KlimZoneLijst))
         for (TRekenzone& zone : Items(k.RekenzoneLijst))
-            if (!zone.KoelingData->Gekoeld())
+            if (!zone.KoelingData->Gekoeld() && zone.GebrFuncLijst->Count() > 0)
                 for (int m = 0; m <= 12; ++m) project.ESC[m] += zone.KoelingData->QCnd[m] / 3.0;
     Primair(project, project.EC, project.ECP);
     for (int m = 0; m <= 12; ++m) project.ESCP[m] = project.ESC[m] * FactorElektriciteit;

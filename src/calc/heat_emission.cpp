@@ -46,6 +46,10 @@ double WoningCorrectie(double rendement, const TVerwarmingSysteemData* sys) {
     return rendement;
 }
 
+// Emission skips a zone without use functions; its emitted heat is then that of an earlier
+// state of the project and must not be distributed.
+bool MetAfgifte(const TRekenzone& zone) { return zone.GebrFuncLijst->Count() > 0; }
+
 template <class Lijst, class F>
 double Gemiddelde(const Lijst& lijst, F&& waarde) {
     if (lijst.Count() == 0) return 0.0;
@@ -192,6 +196,7 @@ double ExterneDistributie(const TKlimatiseringsZoneData& z, const TVerwarmingSys
     double q = 0.0;
     if (!IsNul(h)) {
         for (const TRekenzone& zone : Items(z.RekenzoneLijst)) {
+            if (!MetAfgifte(zone)) continue;
             const TVerwarmingData& v = *zone.VerwarmingData;
             q += (v.QHem[0] + v.QHAhu[0]) / h;
         }
@@ -219,6 +224,7 @@ void RekenDistributie(TVerwarmingSysteemData& s, TKlimatiseringsZoneData& z) {
         double qhdis = 0.0;
         if (!IsNul(z.nHdis[m])) {
             for (const TRekenzone& zone : Items(z.RekenzoneLijst)) {
+                if (!MetAfgifte(zone)) continue;
                 const TVerwarmingData& v = *zone.VerwarmingData;
                 qhdis += (v.QHem[m] + v.QHAhu[m]) / z.nHdis[m];
             }
@@ -234,7 +240,7 @@ void RekenDistributie(TVerwarmingSysteemData& s, TKlimatiseringsZoneData& z) {
 void RekenAfgifteVerwarming(TProjectData& project) {
     for (TKlimatiseringsZoneData& klimzone : Items(project.KlimZoneLijst))
         for (TRekenzone& zone : Items(klimzone.RekenzoneLijst))
-            if (zone.GebrFuncLijst->Count() > 0) RekenAfgifte(klimzone, zone);
+            if (MetAfgifte(zone)) RekenAfgifte(klimzone, zone);
 
     for (TVerwarmingSysteemData& s : Items(project.VerwSysLijst)) {
         s.QHdis.Initialize(0.0);

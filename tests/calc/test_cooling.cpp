@@ -118,6 +118,17 @@ TEST(RekenAfgifteKoeling, ZonesAndMonthsThatGiveNoCold) {
     EXPECT_EQ(k.s->QCemSys[7], 0.0);
     EXPECT_NEAR(k.s->QCdis[8], 300, MJ);
 
+    // A cooled zone whose use functions were removed keeps the demand of an earlier run; it
+    // adds no cold.
+    Koeling zonder;
+    TRekenzone& z = *zonder.Klim().AddRekenzone();
+    z.GebrFuncLijst->Clear();
+    z.KoelingData->SetGekoeld(true);
+    z.KoelingData->QCnd[7] = 100;
+    RekenAfgifteKoeling(*zonder.p);
+    EXPECT_NEAR(zonder.s->QCdis[7], 400, MJ);
+    EXPECT_NEAR(zonder.s->QCemSys[7], 400, MJ);
+
     // A climate zone whose calculation zones are not cooled.
     Koeling niet;
     niet.Zone().KoelingData->SetGekoeld(false);

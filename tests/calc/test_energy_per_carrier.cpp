@@ -67,6 +67,10 @@ TEST(EnergieKoeling, PerCarrierAndSummerComfortOfUncooledZones) {
     // The dwelling has no cooling: its July demand of 300 MJ counts at an efficiency of 3.
     TRekenzone& woning = Rekenzone(*project);
     ZetMaanden(woning.KoelingData->QCnd, {0, 0, 0, 0, 0, 0, 300, 150, 0, 0, 0, 0});
+    // A zone whose use functions were removed keeps the demand of an earlier run; it adds nothing.
+    TRekenzone& leeg = *project->KlimZoneLijst->Item(0)->AddRekenzone();
+    leeg.GebrFuncLijst->Clear();
+    ZetMaanden(leeg.KoelingData->QCnd, {0, 0, 0, 0, 0, 0, 90, 0, 0, 0, 0, 0});
     // A cooled office with two generators: electric (4.0) and external cold (1.0).
     TKlimatiseringsZoneData& kantoor = *project->AddKlimZone();
     TKoelSysteemData& k = *project->KoelSysLijst->Add();

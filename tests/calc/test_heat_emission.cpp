@@ -455,14 +455,18 @@ TEST(AfgifteVerwarming, ZoneWithoutUseFunctionsIsSkipped) {
     auto project = MaakWoning(100);
     TRekenzone& leeg = *Klimzone(*project).AddRekenzone();
     leeg.GebrFuncLijst->Clear();
-    leeg.VerwarmingData->QHem[1] = 77;  // an earlier result
+    // Results of an earlier calculation, from before its use functions were removed.
+    leeg.VerwarmingData->QHem[1] = 77;
+    leeg.VerwarmingData->QHAhu[1] = 5;
     ZetMaanden(Rekenzone(*project).VerwarmingData->QHnd, {950, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 
     Reken(*project);
 
     EXPECT_EQ(leeg.VerwarmingData->QHem[1], 77.0);
-    // The distribution adds every calculation zone of the climate zone, as it stands.
-    EXPECT_NEAR(Systeem(*project).QHdis[1], 1000.0 + 77.0, 1e-9);
+    // Only the dwelling's heat is distributed: 950 / 0.95 = 1000 MJ, not 1000 + 77 + 5.
+    EXPECT_NEAR(Klimzone(*project).QHdis[1], 1000.0, 1e-9);
+    EXPECT_NEAR(Systeem(*project).QHdis[1], 1000.0, 1e-9);
+    EXPECT_NEAR(Systeem(*project).QHdis[0], 1000.0, 1e-9);
 }
 
 }  // namespace
