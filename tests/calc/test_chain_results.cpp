@@ -120,5 +120,31 @@ TEST(Rekenketen, EveryResultFiniteAndASecondRunTheSame) {
     }
 }
 
+TEST(Rekenketen, ZoneWhoseUseFunctionsAreRemovedLeavesNoDemandBehind) {
+    // A second zone of the terraced house, calculated once with a use function of 40 m² and then
+    // without: its heat and summer comfort must come out as if it never had the use function.
+    auto toevoegen = [](TProjectData& p) -> TRekenzone& {
+        TRekenzone& zone = *p.KlimZoneLijst->Item(0)->AddRekenzone();
+        zone.GebrFuncLijst->Clear();
+        return zone;
+    };
+    auto gewijzigd = MaakTussenwoning(true);
+    TRekenzone& zone = toevoegen(*gewijzigd);
+    zone.AddGebrFunc(gfWoning_0)->Ag = 40;
+    RekenProject(*gewijzigd);
+    ASSERT_GT(zone.VerwarmingData->QHem[0] + zone.KoelingData->QCnd[0], 0.0);  // it had a demand
+    zone.GebrFuncLijst->Clear();
+    RekenProject(*gewijzigd);
+
+    auto nooit = MaakTussenwoning(true);
+    toevoegen(*nooit);
+    RekenProject(*nooit);
+
+    EXPECT_NEAR(gewijzigd->VerwSysLijst->Item(0)->QHdis[0], nooit->VerwSysLijst->Item(0)->QHdis[0], 1e-6);
+    EXPECT_NEAR(gewijzigd->ESC[0], nooit->ESC[0], 1e-6);
+    EXPECT_GT(nooit->VerwSysLijst->Item(0)->QHdis[0], 0.0);
+    EXPECT_GT(nooit->ESC[0], 0.0);
+}
+
 }  // namespace
 }  // namespace ravelo
