@@ -47,7 +47,13 @@ void RekenMechanischeDebieten(const TVentilatieSysteemData& s, TVentilatorSystee
 bool RekenWoning(const TProjectData& project, const TVentilatieSysteemData& s, TVentilatorSysteemData& f) {
     f.fTPeff = s.fT;
     const double m = f.qveMechH.MaxMaandWaarde();
-    if (IsNul(m)) return false;
+    if (IsNul(m)) {
+        // No fan runs: a power of an earlier state of the project would be written with it.
+        f.Pnom = 0.0;
+        f.fSFP = 0.0;
+        f.f_Peff.Initialize(0.0);
+        return false;
+    }
     if (project.VentilatorenForfaitair) {
         f.fSFP = f.Gelijkstroom ? 1.1 : 2.0;
         f.Pnom = Quotient(f.fSFP * m, f.fTPeff);

@@ -119,11 +119,14 @@ TEST(RekenVentilatoren, DwellingPowerFollowsTheMonthlyFlow) {
 }
 
 TEST(RekenVentilatoren, NoMechanicalFlowNoFanEnergy) {
-    // Natural supply and exhaust: M = 0. Neither the project nor the zone has fan energy, also
-    // when an earlier calculation gave the zone some.
+    // Natural supply and exhaust: M = 0. Neither the project nor the zone has fan energy, and the
+    // system no fan power, also when an earlier calculation gave them some.
     Systeem s(0, vlWoon_0);
     s.S().qveSysH.Initialize(30);
     s.F().Peff.Initialize(9);
+    s.F().Pnom = 100;
+    s.F().fSFP = 2.0;
+    s.F().f_Peff.Initialize(0.58);
     s.Z().VentilatorData->EVel.Initialize(4);
     s.Z().VentilatorData->PeffZone.Initialize(7);
     RekenVentilatoren(*s.p);
@@ -132,9 +135,12 @@ TEST(RekenVentilatoren, NoMechanicalFlowNoFanEnergy) {
     EXPECT_EQ(s.F().EVel[0], 0.0);
     EXPECT_EQ(s.p->EV[0], 0.0);
     EXPECT_EQ(s.p->EVP[0], 0.0);
+    EXPECT_EQ(s.F().Pnom, 0.0);
+    EXPECT_EQ(s.F().fSFP, 0.0);
     for (int i = 0; i <= 12; ++i) {
         EXPECT_EQ(s.Z().VentilatorData->EVel[i], 0.0) << i;
         EXPECT_EQ(s.Z().VentilatorData->PeffZone[i], 0.0) << i;
+        EXPECT_EQ(s.F().f_Peff[i], 0.0) << i;
     }
 }
 
