@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     options.process(application);
 
     ravelo::TRavelo_MainForm window;
+    window.CreatePanes();
     window.SetStartArguments(options.positionalArguments());
     window.show();
 

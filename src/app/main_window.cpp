@@ -31,6 +31,9 @@
 #include "model/project.h"
 #include "project/results.h"
 #include "views/base_form.h"
+#include "views/cost_panes.h"
+#include "views/energy_panes.h"
+#include "views/input_panes.h"
 
 namespace ravelo {
 
@@ -52,6 +55,10 @@ void TMessageBoxMessages::ShowMessage(const std::string& text) {
     ShowInformation(QString(), QString::fromStdString(text), {"OK"});
 }
 
+void TMessageBoxMessages::Warn(const std::string& caption, const std::string& text) {
+    ShowWarning(QString::fromStdString(caption), QString::fromStdString(text), {"OK"});
+}
+
 // ---------------------------------------------------------------------------------------------
 // Creation
 
@@ -62,6 +69,7 @@ TRavelo_MainForm::TRavelo_MainForm(QWidget* parent) : QMainWindow(parent) {
     resize(988, 690);
     CreateActions();
     CreateLayout();
+    LoadCostTable(FindCostTable());
     RestoreWindowPlacement(this);
     UpdateCaption();
     FReady = true;
@@ -243,6 +251,21 @@ void TRavelo_MainForm::SetMasterForm(int category, TMasterForm* pane) {
     if (FActivated) {
         pane->FOnCalcDataChanged = [this](QObject* sender) { CalcDataChanged(sender); };
         pane->FOnInfoDataChanged = [this](QObject* sender) { InfoDataChanged(sender); };
+    }
+}
+
+void TRavelo_MainForm::CreatePanes() {
+    SetMasterForm(0, new TfrmM_Ravelo(this));
+    SetMasterForm(1, new TfrmM_Energie());
+    SetMasterForm(2, new TfrmM_Kosten(this));
+}
+
+void TRavelo_MainForm::LoadCostTable(const std::filesystem::path& fileName) {
+    try {
+        FCostTable.LoadFromFile(fileName, FMessages);
+    } catch (const ECostTableError& error) {
+        // The rows before the faulty line keep their prices; the rest cost 0.
+        ShowError(ProductName(), QString::fromStdString(error.what()), {"OK"});
     }
 }
 

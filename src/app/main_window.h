@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "app/recent_files.h"
+#include "costs/cost_table.h"
 #include "project/ravelo_project.h"
+#include "views/pane_host.h"
 
 class QAction;
 class QLabel;
@@ -23,12 +25,13 @@ class TMasterForm;
 class TplixGrid;
 
 // "Field : X Not found" and the like, as a message box.
-class TMessageBoxMessages : public IUserMessages {
+class TMessageBoxMessages : public IUserMessages, public IUserWarnings {
 public:
     void ShowMessage(const std::string& text) override;
+    void Warn(const std::string& caption, const std::string& text) override;
 };
 
-class TRavelo_MainForm : public QMainWindow {
+class TRavelo_MainForm : public QMainWindow, public IPaneHost {
     Q_OBJECT
 public:
     static constexpr int kCategoryCount = 3;
@@ -39,6 +42,8 @@ public:
 
     // The master pane of a category; the window takes it over.
     void SetMasterForm(int category, TMasterForm* pane);
+    // The input, energy and cost panes of the program.
+    void CreatePanes();
     TMasterForm* MasterForm(int category) const;
     // The arguments of the first activation: the first names the project to open.
     void SetStartArguments(const QStringList& arguments) { FStartArguments = arguments; }
@@ -54,7 +59,10 @@ public:
     bool WriteProjectFile(const QString& fileName);
     // True when the caller may leave the current project.
     bool CloseProjectQuery();
-    void DisplayResults();
+    void DisplayResults() override;
+    const TCostManager& CostTable() const override { return FCostTable; }
+    // Reads kosten.csv again; a missing file is reported and leaves every price 0.
+    void LoadCostTable(const std::filesystem::path& fileName);
     void UpdateCaption();
     void UpdateStatus();
     void UpdateRecentFilesMenu();
@@ -111,6 +119,7 @@ private:
 
     std::unique_ptr<TRaveloProject> FProject;
     TMessageBoxMessages FMessages;
+    TCostManager FCostTable;
     TPlixRecentFiles FRecentFiles;
     bool FRecentFilesLoaded = false;
     bool FReady = false;

@@ -4,13 +4,21 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
 
 #include "controls/validate_edit.h"
 #include "controls/visual_settings.h"
 
 namespace ravelo {
+
+namespace {
+constexpr int kRichTextRole = Qt::UserRole + 1;
+}
 
 TplixGridModel::TplixGridModel(TplixGrid* grid) : QStandardItemModel(grid), FGrid(grid) {}
 
@@ -31,6 +39,25 @@ QString TplixGridDelegate::displayText(const QVariant& value, const QLocale& loc
     QString text = QStyledItemDelegate::displayText(value, locale);
     text.remove(u'\r');
     return text;
+}
+
+void TplixGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (!index.data(kRichTextRole).toBool()) return QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem look = option;
+    initStyleOption(&look, index);
+    QTextDocument text;
+    text.setDefaultFont(look.font);
+    text.setDocumentMargin(0);
+    text.setHtml(QString("<span style=\"color:%1\">%2</span>").arg(look.palette.color(QPalette::Text).name(), look.text));
+    look.text.clear();
+    const QWidget* widget = look.widget;
+    (widget ? widget->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &look, painter, widget);
+    const QRect area = look.rect.adjusted(4, 0, -2, 0);
+    painter->save();
+    painter->translate(area.left(), area.top() + std::max(0.0, (area.height() - text.size().height()) / 2));
+    painter->setClipRect(QRect(0, 0, area.width(), area.height()));
+    text.drawContents(painter);
+    painter->restore();
 }
 
 void TplixGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
@@ -137,7 +164,15 @@ void TplixGrid::SetFixedRows(int count) {
 }
 
 bool TplixGrid::IsFixedCell(int col, int row) const {
-    return col < FFixedCols || row < FFixedRows || FHeadingRows.contains(row);
+    return col < FFixedCols || row < FFixedRows || FHeadingRows.contains(row) || FHeadingCols.contains(col);
+}
+
+void TplixGrid::SetHeadingCol(int col, bool heading) {
+    if (heading)
+        FHeadingCols.insert(col);
+    else
+        FHeadingCols.remove(col);
+    viewport()->update();
 }
 
 void TplixGrid::SetHeadingRow(int row, bool heading) {
@@ -205,6 +240,41 @@ QStandardItem* TplixGrid::Item(int col, int row) {
 
 void TplixGrid::SetCellAlignment(int col, int row, Qt::Alignment alignment) {
     Item(col, row)->setTextAlignment(alignment);
+}
+
+void TplixGrid::SetRichText(int col, int row, const QString& html) {
+    QStandardItem* item = Item(col, row);
+    item->setText(html);
+    item->setData(true, kRichTextRole);
+}
+
+void TplixGrid::FitRowsToTexts() {
+    constexpr int kPadding = 8;
+    for (int row = 0; row < RowCount(); ++row) {
+        if (rowHeight(row) == 0) continue;
+        int height = DefaultRowHeight();
+        for (int col = 0; col < ColCount(); ++col) {
+            const int width = columnWidth(col) - kPadding;
+            if (width <= 0 || columnSpan(row, col) > 1) continue;
+            const QModelIndex index = FModel->index(row, col);
+            const QString text = index.data().toString();
+            if (text.isEmpty()) continue;
+            const QFont font = index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>() : this->font();
+            int needed = 0;
+            if (index.data(kRichTextRole).toBool()) {
+                QTextDocument document;
+                document.setDefaultFont(font);
+                document.setDocumentMargin(0);
+                document.setHtml(text);
+                document.setTextWidth(width);
+                needed = int(std::ceil(document.size().height()));
+            } else {
+                needed = QFontMetrics(font).boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, QString(text).remove(u'\r')).height();
+            }
+            height = std::max(height, needed + kPadding);
+        }
+        setRowHeight(row, height);
+    }
 }
 
 void TplixGrid::SetRowBold(int row, bool bold) {

@@ -31,6 +31,7 @@ class TplixGridDelegate : public QStyledItemDelegate {
 public:
     explicit TplixGridDelegate(TplixGrid* grid);
     QString displayText(const QVariant& value, const QLocale& locale) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
@@ -58,6 +59,8 @@ public:
     bool IsFixedCell(int col, int row) const;
     // A heading row below the fixed rows, drawn and treated as fixed.
     void SetHeadingRow(int row, bool heading = true);
+    // A caption column between value columns, drawn and treated as fixed.
+    void SetHeadingCol(int col, bool heading = true);
 
     void SetColWidth(int col, int width);
     void SetRowHeight(int row, int height);
@@ -77,6 +80,10 @@ public:
     QStandardItem* Item(int col, int row);
     void SetCellAlignment(int col, int row, Qt::Alignment alignment);
     void SetRowBold(int row, bool bold);
+    // A text with markup such as <sub>, drawn as rich text; Cells gives the markup back.
+    void SetRichText(int col, int row, const QString& html);
+    // Rows as high as their wrapped texts need, and never lower than the default height.
+    void FitRowsToTexts();
 
     // Off for grids that only show: then no cell is edited and none is drawn read-only.
     void SetEditingEnabled(bool enabled);
@@ -130,6 +137,7 @@ private:
     int FFixedCols = 1;
     int FFixedRows = 1;
     QSet<int> FHeadingRows;
+    QSet<int> FHeadingCols;
     bool FEditing = true;
     QColor FRememberedSelectionColor;
     QColor FSelectionColor;

@@ -19,9 +19,23 @@ TPackageResult PackageResult(const TProjectData& p) {
     r.EPtot = p.EPTot;
     r.EPadmTot = p.EPadmTot;
     for (int e = 0; e < kEnergiedragerCount; ++e) {
-        r.Geleverd[size_t(e)] = p.EEPdel.GetWaarde(static_cast<TEnergiedrager>(e));
-        r.CO2 += r.Geleverd[size_t(e)] * kCO2PerMJ[size_t(e)];
+        const auto carrier = static_cast<TEnergiedrager>(e);
+        const size_t at = size_t(e);
+        r.Geleverd[at] = p.EEPdel.GetWaarde(carrier);
+        r.Gebruikt[at] = p.EEPus.GetWaarde(carrier);
+        r.CO2 += r.Geleverd[at] * kCO2PerMJ[at];
+        r.PerDrager[epVerwarming][at] = p.EH.GetWaarden(carrier)[0];
+        r.PerDrager[epWarmTapwater][at] = p.EW.GetWaarden(carrier)[0];
+        r.PerDrager[epKoeling][at] = p.EC.GetWaarden(carrier)[0];
     }
+    constexpr size_t el = size_t(edElektr_0);
+    r.PerDrager[epVerwarming][el] += p.WHaux[0];
+    r.PerDrager[epWarmTapwater][el] += p.WWaux[0];
+    r.PerDrager[epKoeling][el] += p.WCaux[0];
+    r.PerDrager[epZomercomfort][el] = p.ESC[0];
+    r.PerDrager[epVentilatoren][el] = p.EV[0];
+    r.PerDrager[epVerlichting][el] = p.EL[0];
+    r.Productie = -p.EprEPusEl;
     return r;
 }
 

@@ -16,6 +16,12 @@ inline constexpr std::array<double, kEnergiedragerCount> kCO2PerMJ{0.1569, 0.050
 inline constexpr std::array<std::string_view, kEnergiedragerCount> kCarrierNames{
     "elektriciteit", "aardgas", "stookolie", "hout, biomassa", "externe warmte", "externe koude"};
 
+// Posts of the energy tables at system level, in their order.
+enum TEnergyPost { epVerwarming, epWarmTapwater, epKoeling, epZomercomfort, epVentilatoren, epVerlichting, kEnergyPostCount };
+inline constexpr std::array<std::string_view, kEnergyPostCount> kEnergyPostNames{
+    "Verwarming", "Warm tapwater", "Koeling", "Zomercomfort", "Ventilatoren", "Verlichting"};
+using TCarrierValues = std::array<double, kEnergiedragerCount>;
+
 struct TPackageResult {
     double EPC = 0;
     double CO2 = 0;  // kg; shown as a whole number, halves to even
@@ -25,7 +31,12 @@ struct TPackageResult {
     double Totaal = 0;     // all posts
     double Afgenomen = 0;  // delivered
     double EPtot = 0, EPadmTot = 0;
-    std::array<double, kEnergiedragerCount> Geleverd{};  // MJ delivered per carrier
+    TCarrierValues Geleverd{};  // MJ delivered per carrier
+    // MJ per post and carrier at system level; auxiliary energy counts as electricity, and so do
+    // the posts without a carrier split.
+    std::array<TCarrierValues, kEnergyPostCount> PerDrager{};
+    TCarrierValues Gebruikt{};  // MJ used per carrier, own production not deducted
+    double Productie = 0;       // MJ own electricity production counted against use, negative
 };
 
 // Reads the results of the last calculation of the package; calculates nothing.

@@ -282,10 +282,9 @@ namespace {
 
 void DockInto(QWidget* pane, QWidget* container) {
     if (!container) return;
-    if (pane->parentWidget() != container) {
-        pane->setParent(container);
-        if (container->layout()) container->layout()->addWidget(pane);
-    }
+    if (pane->parentWidget() != container) pane->setParent(container);
+    // A pane that was parked in its container before still has to join its layout.
+    if (container->layout() && container->layout()->indexOf(pane) < 0) container->layout()->addWidget(pane);
     pane->show();
 }
 

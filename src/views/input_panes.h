@@ -1,0 +1,114 @@
+#pragma once
+// The input category: the dwelling type with its picture and the geometry switch (master pane),
+// the geometry grid and the measures of both packages side by side (detail pane). Every edit
+// goes through the comparison project's choice functions, after which the results are shown
+// again.
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "controls/cell_editors.h"
+#include "project/catalogues.h"
+#include "views/base_form.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+
+namespace ravelo {
+
+class IPaneHost;
+class TPlixDoubleEdit;
+struct TMeasureRow;
+
+// The own-value dialog "Eigen invoer".
+class TInputForm : public QDialog {
+    Q_OBJECT
+public:
+    TInputForm(const TOwnValueInfo& info, double start, QWidget* parent = nullptr);
+    QDoubleSpinBox* SpinEdit() const { return FSpin; }
+    // The entered value after OK, -1 otherwise.
+    double Execute();
+
+private:
+    QDoubleSpinBox* FSpin;
+};
+
+class TfrmM_Ravelo;
+
+class TfrmD_Ravelo : public TDetailForm {
+    Q_OBJECT
+public:
+    TfrmD_Ravelo(TfrmM_Ravelo* owner, IPaneHost* host);
+    ~TfrmD_Ravelo() override;
+
+    void FillForm(TRaveloProject* project) override;
+    void ActiveObjectsToNil() override { FProject = nullptr; }
+
+    TplixGrid* GeoGrid() const { return FGeoGrid; }
+    TplixGrid* DataGrid() const { return FDataGrid; }
+
+    // The handlers of the grids, callable as the grids call them.
+    void DataGridComboChange(int column, int row, int option);
+    QStringList DataGridGetEditorProp(int column, int row) const;
+    bool DataGridCanEditCell(int column, int row) const;
+    bool grdGeoGridCanEditCell(int column, int row) const;
+    void grdDataGridCellValidate(int column, int row);
+
+    // Asks for an own value; -1 when the user cancels. Tests answer it like a user.
+    std::function<double(const TOwnValueInfo& info, double start)> OnAskOwnValue;
+
+private:
+    void CreateGeoGrid();
+    void CreateDataGrid();
+    TplixCellEditor* GeoEditor(int column, int row) const;
+    TplixCellEditor* DataEditor(int column, int row) const;
+    const TMeasureRow* MeasureAtRow(int row) const;
+
+    IPaneHost* FHost;
+    TRaveloProject* FProject = nullptr;
+    TplixGrid* FGeoGrid = nullptr;
+    TplixGrid* FDataGrid = nullptr;
+    TplixGridDoubleEdit FAreaEditor;
+    TplixGridIntegerEdit FCountEditor;
+    TplixGridComboEdit FChoiceEditor;
+};
+
+class TfrmM_Ravelo : public TMasterForm {
+    Q_OBJECT
+public:
+    explicit TfrmM_Ravelo(IPaneHost* host, QWidget* parent = nullptr);
+
+    bool AllowGridRowAdd(TplixGrid*) override { return false; }
+    bool AllowGridRowDelete(TplixGrid*) override { return false; }
+    bool AllowGridRowCopy(TplixGrid*) override { return false; }
+
+    TfrmD_Ravelo* Detail() const { return static_cast<TfrmD_Ravelo*>(DetailForm()); }
+    QComboBox* TypeBox() const { return FTypeBox; }
+    QCheckBox* GeometryCheck() const { return FGeometryCheck; }
+    TPlixDoubleEdit* AgAvField() const { return FAgAv; }
+    QLabel* Picture() const { return FPicture; }
+    // The dwelling type whose drawing is shown; -1 before the first fill.
+    int PictureType() const { return FPictureType; }
+
+    void cbxTypeBoxChange(int type);
+    void SetAgAvRation();
+
+protected:
+    void FillControls() override;
+    void SaveControls() override;
+
+private:
+    void ShowPicture(int type);
+
+    IPaneHost* FHost;
+    QLabel* FPicture = nullptr;
+    int FPictureType = -1;
+    QComboBox* FTypeBox = nullptr;
+    TPlixDoubleEdit* FAgAv = nullptr;
+    QCheckBox* FGeometryCheck = nullptr;
+};
+
+}  // namespace ravelo
