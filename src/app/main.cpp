@@ -1,6 +1,8 @@
 // Starts the desktop program: settings and colours, the main window and its panes, the loop.
 //   ravelo-desktop [PROJECT]
 //   ravelo-desktop --screenshot FILE [PROJECT]   saves a picture of the shown window and stops
+//     --category N        the category shown (0 input, 1 energy, 2 costs)
+//     --choice KEY=N      option N of a measure in the choice package (the stored key, e.g. Opwekking=1)
 //   ravelo-desktop --startup-time [PROJECT]      prints the time to a shown, calculated window
 
 #include <QCommandLineParser>
@@ -12,6 +14,8 @@
 #include "app/error_handler.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "project/input_choices.h"
+#include "project/ravelo_project.h"
 
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
@@ -22,7 +26,9 @@ int main(int argc, char** argv) {
     QCommandLineParser options;
     const QCommandLineOption screenshot("screenshot", "Picture of the window into FILE, then stop.", "FILE");
     const QCommandLineOption startupTime("startup-time", "Print the start-up time, then stop.");
-    options.addOptions({screenshot, startupTime});
+    const QCommandLineOption category("category", "The category to show.", "N", "0");
+    const QCommandLineOption choice("choice", "Option N of a measure of the choice package.", "KEY=N");
+    options.addOptions({screenshot, startupTime, category, choice});
     options.addHelpOption();
     options.addPositionalArgument("project", "The project to open (its extension becomes .qvl).");
     options.process(application);
@@ -35,6 +41,23 @@ int main(int argc, char** argv) {
     if (options.isSet(startupTime) || options.isSet(screenshot)) {
         // Once the first activation has calculated and the window has painted.
         QTimer::singleShot(0, &window, [&] {
+            for (const QString& pair : options.values(choice)) {
+                const QStringList parts = pair.split('=');
+                const ravelo::TMeasureRow* row = parts.size() == 2 ? ravelo::FindMeasureRow(parts[0].toStdString()) : nullptr;
+                if (!row) {
+                    std::fprintf(stderr, "Unknown choice %s\n", qPrintable(pair));
+                    QCoreApplication::exit(2);
+                    return;
+                }
+                ravelo::ApplyMeasureChoice(*window.Project(), *row, parts[1].toInt(), ravelo::kChoicePackage);
+            }
+            const int shown = options.value(category).toInt();
+            if (shown == 0) {
+                window.ShowInputGroup();
+            } else {
+                window.DisplayResults();
+                window.OpenCategory(shown);
+            }
             window.repaint();
             if (options.isSet(startupTime))
                 std::printf("Start-up to a shown, calculated main window: %lld ms\n", static_cast<long long>(sinceStart.elapsed()));

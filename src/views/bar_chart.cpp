@@ -14,7 +14,8 @@ TPackageBarChart::TPackageBarChart(const QString& legendTitle, const QString& ax
     : QChartView(parent) {
     auto* chart = new QChart();
     chart->setTitle(legendTitle);
-    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setAnimationOptions(QChart::NoAnimation);
     FSeries = new QBarSeries(chart);
     FSets[0] = new QBarSet("Referentiepakket");
@@ -28,11 +29,22 @@ TPackageBarChart::TPackageBarChart(const QString& legendTitle, const QString& ax
     // Whole amounts in full, never in exponent form.
     FSeries->setLabelsPrecision(15);
     FSeries->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    // Upright labels of neighbouring bars do not run into each other.
+    FSeries->setLabelsAngle(-90);
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    for (QBarSet* set : FSets) {
+        set->setLabelColor(QColor(8, 55, 114));
+        set->setLabelFont(small);
+    }
     chart->addSeries(FSeries);
     FCategoryAxis = new QBarCategoryAxis(chart);
     FValueAxis = new QValueAxis(chart);
     FValueAxis->setTitleText(axisTitle);
     FValueAxis->setLabelFormat("%.0f");
+    FValueAxis->setLabelsFont(small);
+    FCategoryAxis->setLabelsFont(small);
+    FCategoryAxis->setLabelsAngle(-90);
     chart->addAxis(FCategoryAxis, Qt::AlignBottom);
     chart->addAxis(FValueAxis, Qt::AlignLeft);
     FSeries->attachAxis(FCategoryAxis);
@@ -57,7 +69,7 @@ void TPackageBarChart::SetBars(const QStringList& categories, const std::vector<
         }
     }
     // Room above the highest bar for its label.
-    const double margin = std::max(1.0, (high - low) * 0.12);
+    const double margin = std::max(1.0, (high - low) * 0.18);
     if (step > 0) {
         FValueAxis->setTickType(QValueAxis::TicksDynamic);
         FValueAxis->setTickAnchor(0);

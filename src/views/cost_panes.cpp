@@ -61,11 +61,11 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
     grid.SetRowCount(kTableRows);
     grid.SetFixedRows(1);
     grid.SetFixedCols(1);
-    grid.SetDefaultRowHeight(22);
-    for (int row = 0; row < kTableRows; ++row) grid.SetRowHeight(row, 22);
-    grid.SetRowHeight(0, 40);
-    grid.SetColWidth(0, 250);
-    for (int col = 1; col < 4; ++col) grid.SetColWidth(col, 130);
+    grid.SetDefaultRowHeight(20);
+    for (int row = 0; row < kTableRows; ++row) grid.SetRowHeight(row, 20);
+    grid.SetRowHeight(0, 36);
+    grid.SetColWidth(0, 228);
+    for (int col = 1; col < 4; ++col) grid.horizontalHeader()->setSectionResizeMode(col, QHeaderView::Stretch);
     grid.SetCells(1, 0, "Referentiepakket");
     grid.SetCells(2, 0, "Keuzepakket");
     grid.SetCells(3, 0, "Vergelijking");
@@ -84,7 +84,6 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
                                                                                    : Qt::AlignRight | Qt::AlignVCenter);
     QFont bold = grid.font();
     bold.setBold(true);
-    for (int col = 0; col < 4; ++col) grid.Item(col, 0)->setFont(bold);
     for (int row : {1, 7}) grid.Item(0, row)->setFont(bold);
     grid.OnGetEditor = [this](int col, int row) -> TplixCellEditor* {
         return IsUserAmount(col, row) ? &FAmountEditor : nullptr;

@@ -173,13 +173,13 @@ TfrmM_Energie::TfrmM_Energie(QWidget* parent) : TMasterForm(parent) {
     grid.setFocusPolicy(Qt::NoFocus);
     grid.SetDefaultRowHeight(22);
     for (int row = 0; row < 12; ++row) grid.SetRowHeight(row, 22);
-    grid.SetRowHeight(0, 40);
-    grid.SetColWidth(0, 130);
-    grid.SetColWidth(1, 110);
-    grid.horizontalHeader()->setStretchLastSection(true);
+    grid.SetRowHeight(0, 56);
+    grid.SetColWidth(0, 140);
+    grid.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grid.horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setFixedHeight(40 + 11 * 22 + 2 * grid.frameWidth());
+    grid.setFixedHeight(56 + 11 * 22 + 2 * grid.frameWidth());
     grid.SetCells(0, 0, "Deelpost");
     grid.SetCells(1, 0, "Energiegebruik\r\nReferentiepakket [MJ]");
     grid.SetCells(2, 0, "Energiegebruik\r\nKeuzepakket [MJ]");
