@@ -49,7 +49,10 @@ TPackageBarChart::TPackageBarChart(const QString& legendTitle, const QString& ax
     chart->addAxis(FValueAxis, Qt::AlignLeft);
     FSeries->attachAxis(FCategoryAxis);
     FSeries->attachAxis(FValueAxis);
+    // The view lets go of the chart it started with rather than deleting it.
+    QChart* first = this->chart();
     setChart(chart);
+    delete first;
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(260);
 }
