@@ -2,7 +2,9 @@
 // the category keys and the result grid.
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QVBoxLayout>
 #include <QFileDialog>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBox>
+#include <deque>
 #include <fstream>
 
 #include "app/main_window.h"
@@ -27,17 +30,6 @@ using ravelo::test::AnswerNextDialog;
 
 namespace {
 
-void ChooseFile(const QString& path) {
-    AnswerNextDialog<QFileDialog>([path](QFileDialog* dialog) {
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-}
-
-void CancelFileDialog() {
-    AnswerNextDialog<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-}
-
 // Presses button `index` of the next message, after noting its text.
 void Answer(int index, QString* body = nullptr) {
     AnswerNextDialog<TfrmMessageDialog>([index, body](TfrmMessageDialog* dialog) {
@@ -47,6 +39,36 @@ void Answer(int index, QString* body = nullptr) {
 }
 
 bool Modified(const TRavelo_MainForm& window) { return window.Project()->RefProjectLijst().Modified(); }
+
+// The file dialogs answered from a script: a real dialog driven by a timer can miss its answer
+// on a loaded machine and then waits for ever.
+class TScriptedMainForm : public TRavelo_MainForm {
+public:
+    void ChooseFile(const QString& path) { Answers.push_back(path); }
+    void CancelFileDialog() { Answers.push_back(QString()); }
+    int Unasked() const { return static_cast<int>(Answers.size()); }
+    int Unexpected = 0;
+
+    QString AskOpenFileName() override { return Next(); }
+    QString AskSaveFileName(const QString&, const QString&) override { return Next(); }
+    // The real dialogs, for the one test that looks at how they are set up.
+    QString DialogOpen() { return TRavelo_MainForm::AskOpenFileName(); }
+    QString DialogSave(const QString& directory, const QString& proposal) {
+        return TRavelo_MainForm::AskSaveFileName(directory, proposal);
+    }
+
+private:
+    std::deque<QString> Answers;
+    QString Next() {
+        if (Answers.empty()) {
+            ++Unexpected;
+            return QString();
+        }
+        const QString answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+};
 
 // A pane pair as the categories carry them: the detail pane's check box asks for a calculation
 // (Tag 2), the master pane's for a refresh of the results (Tag 0).
@@ -88,7 +110,7 @@ protected:
 class TestMainWindow : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
-    std::unique_ptr<TRavelo_MainForm> window;
+    std::unique_ptr<TScriptedMainForm> window;
 
     QString Path(const QString& name) const { return dir.filePath(name); }
 
@@ -98,11 +120,13 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     }
     void init() {
-        window = std::make_unique<TRavelo_MainForm>();
+        window = std::make_unique<TScriptedMainForm>();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
     void cleanup() {
+        QCOMPARE(window->Unexpected, 0);
+        QCOMPARE(window->Unasked(), 0);
         window->Project()->RefProjectLijst().SetModified(false);
         window.reset();
     }
@@ -148,7 +172,7 @@ private slots:
 
     void saveAsThenSave() {
         const QString file = Path("woning.qvl");
-        ChooseFile(file);
+        window->ChooseFile(file);
         window->ExecuteSave();
         QVERIFY(QFile::exists(file));
         QCOMPARE(window->windowTitle(), QString("woning.qvl - Ravelo V1.0"));
@@ -176,7 +200,7 @@ private slots:
         blocker.close();
         const QString impossible = Path("geen-map/woning.qvl");
         window->Project()->SetRcDak(1, kChoicePackage);
-        ChooseFile(impossible);
+        window->ChooseFile(impossible);
         QString message;
         Answer(0, &message);
         QVERIFY(!window->SaveProjectAs());
@@ -239,7 +263,7 @@ private slots:
     void recentFilesMenu() {
         for (int i = 1; i <= 5; ++i) {
             window->Project()->SetProjectFile({});
-            ChooseFile(Path(QString("project%1.qvl").arg(i)));
+            window->ChooseFile(Path(QString("project%1.qvl").arg(i)));
             QVERIFY(window->SaveProjectAs());
         }
         for (int k = 1; k <= 4; ++k)
@@ -280,15 +304,37 @@ private slots:
     void yesWithoutANameAsksForOneAndCancellingCancelsAll() {
         window->Project()->SetZonwering(0, kChoicePackage);
         Answer(0);
-        CancelFileDialog();
+        window->CancelFileDialog();
         QVERIFY(!window->CloseProjectQuery());
         QVERIFY(Modified(*window));
         // With a name chosen, the project is saved and the caller may go on.
         Answer(0);
-        ChooseFile(Path("ja.qvl"));
+        window->ChooseFile(Path("ja.qvl"));
         QVERIFY(window->CloseProjectQuery());
         QVERIFY(QFile::exists(Path("ja.qvl")));
         QVERIFY(!Modified(*window));
+    }
+
+    void theFileDialogsStartWhereTheProjectIs() {
+        QString directory, proposal, filter;
+        AnswerNextDialog<QFileDialog>([&](QFileDialog* dialog) {
+            directory = dialog->directory().absolutePath();
+            proposal = dialog->selectedFiles().value(0);
+            filter = dialog->selectedNameFilter();
+            dialog->reject();
+        });
+        QVERIFY(window->DialogSave(dir.path(), "woning.qvl").isEmpty());
+        QCOMPARE(directory, QDir(dir.path()).absolutePath());
+        QCOMPARE(QFileInfo(proposal).fileName(), QString("woning.qvl"));
+        QVERIFY2(filter.contains("*.qvl"), qPrintable(filter));
+
+        window->Project()->SetProjectFile(Path("woning.qvl").toStdString());
+        AnswerNextDialog<QFileDialog>([&](QFileDialog* dialog) {
+            directory = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QVERIFY(window->DialogOpen().isEmpty());
+        QCOMPARE(directory, QDir(dir.path()).absolutePath());
     }
 
     void anUnmodifiedProjectIsLeftWithoutAsking() { QVERIFY(window->CloseProjectQuery()); }
