@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "model/clipboard.h"
+#include "core/clipboard.h"
 
 namespace ravelo {
 

@@ -8,7 +8,7 @@
 #include <typeinfo>
 
 #include "app/message_dialog.h"
-#include "model/errors.h"
+#include "core/errors.h"
 
 namespace ravelo {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/version.h"
-#include "model/errors.h"
+#include "core/errors.h"
 
 namespace ravelo {
 

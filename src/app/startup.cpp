@@ -6,7 +6,7 @@
 #include "app/edit_menu.h"
 #include "app/version.h"
 #include "controls/visual_settings.h"
-#include "model/clipboard.h"
+#include "core/clipboard.h"
 #include "model/project.h"
 
 namespace ravelo {

@@ -6,8 +6,8 @@
 
 #include "calc/model_walk.h"
 #include "calc/numeric.h"
+#include "model/characteristics.h"
 #include "model/project.h"
-#include "tables/characteristics.h"
 
 namespace ravelo {
 

@@ -1,29 +1,9 @@
 #include "calc/numeric.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace ravelo {
-
-namespace {
-
-// The double as it reads when written with 15 significant digits: 5.999999999999999 becomes 6.
-// Locale-free, so a decimal comma elsewhere in the process cannot change a result.
-double ThroughText(double x) {
-    if (!std::isfinite(x)) return x;
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15);
-    double value = x;
-    std::from_chars(buffer, written.ptr, value);
-    return value;
-}
-
-}  // namespace
-
-bool IsGelijk(double a, double b, double eps) { return std::fabs(a - b) <= std::fabs(eps); }
-
-bool IsNul(double x) { return IsGelijk(x, 0.0, NulTolerantie); }
 
 bool IsGroter(double a, double b, double eps) { return !IsGelijk(a, b, eps) && a > b; }
 
@@ -109,12 +89,6 @@ double AfrondenReeks(bool omhoog, double x) {
     if (e > 0) return n * std::pow(10.0, e);
     if (k > 0) return n / std::pow(10.0, k);
     return n;
-}
-
-double AfrondenDecimalen(double x, int decimals) {
-    const double factor = std::pow(10.0, decimals);
-    // std::nearbyint in the default rounding mode takes halves to the even neighbour.
-    return std::nearbyint(ThroughText(x * factor)) / factor;
 }
 
 }  // namespace ravelo

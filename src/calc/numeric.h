@@ -4,13 +4,10 @@
 
 #include <span>
 
+#include "core/numbers.h"
+
 namespace ravelo {
 
-// Tolerance of every zero test in the calculation.
-inline constexpr double NulTolerantie = 1e-10;
-
-bool IsGelijk(double a, double b, double eps);
-bool IsNul(double x);
 bool IsGroter(double a, double b, double eps);
 // a exceeds b by more than 4e-9.
 bool IsDuidelijkGroter(double a, double b);
@@ -41,7 +38,5 @@ double AfkappenStap(double x, double step);
 // power of ten). `omhoog` moves to the next grid value above the two-digit mantissa, otherwise
 // down onto the grid. Not positive (or not finite) gives 0.
 double AfrondenReeks(bool omhoog, double x);
-// To `decimals` decimals, halves to the even neighbour.
-double AfrondenDecimalen(double x, int decimals);
 
 }  // namespace ravelo

@@ -7,8 +7,8 @@
 #include "calc/climate.h"
 #include "calc/model_walk.h"
 #include "calc/numeric.h"
+#include "model/characteristics.h"
 #include "model/project.h"
-#include "tables/characteristics.h"
 
 namespace ravelo {
 

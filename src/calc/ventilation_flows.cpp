@@ -6,9 +6,9 @@
 #include "calc/model_walk.h"
 #include "calc/numeric.h"
 #include "calc/ventilation_heat_transfer.h"
+#include "model/characteristics.h"
 #include "model/project.h"
-#include "tables/characteristics.h"
-#include "tables/ventilation_variants.h"
+#include "model/ventilation_variants.h"
 
 namespace ravelo {
 

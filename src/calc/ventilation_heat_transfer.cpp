@@ -6,7 +6,7 @@
 #include "calc/model_walk.h"
 #include "calc/numeric.h"
 #include "model/project.h"
-#include "tables/ventilation_variants.h"
+#include "model/ventilation_variants.h"
 
 namespace ravelo {
 

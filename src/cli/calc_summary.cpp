@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calc/model_walk.h"
+#include "files/project_list.h"
 #include "model/project.h"
 
 namespace ravelo {

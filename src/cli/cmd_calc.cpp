@@ -10,9 +10,10 @@
 #include "calc/driver.h"
 #include "calc/model_walk.h"
 #include "cli/calc_summary.h"
+#include "core/errors.h"
 #include "files/envelope.h"
 #include "files/importer.h"
-#include "model/errors.h"
+#include "files/project_list.h"
 #include "model/project.h"
 
 namespace ravelo {

@@ -13,10 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/text_table.h"
+#include "core/format_settings.h"
 #include "costs/cost_comparison.h"
 #include "costs/cost_table.h"
 #include "files/envelope.h"
-#include "model/format_settings.h"
+#include "files/project_list.h"
 #include "model/project.h"
 #include "project/cost_choices.h"
 #include "project/input_choices.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "model/format_settings.h"
+#include "core/format_settings.h"
 #include "project/catalogues.h"
 #include "project/input_choices.h"
 

@@ -26,6 +26,7 @@
 #include "cli/text_table.h"
 #include "files/envelope.h"
 #include "files/importer.h"
+#include "files/project_list.h"
 #include "model/project.h"
 
 namespace ravelo {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/format_settings.h"
+#include "core/format_settings.h"
 
 namespace ravelo {
 

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "core/errors.h"
 #include "files/blowfish.h"
-#include "model/errors.h"
 
 namespace ravelo {
 

@@ -9,10 +9,11 @@
 
 #include <zlib.h>
 
+#include "core/extra_properties.h"
+#include "core/format_settings.h"
+#include "core/xml_form.h"
 #include "files/envelope.h"
-#include "files/xml_form.h"
-#include "model/extra_properties.h"
-#include "model/format_settings.h"
+#include "files/project_list.h"
 #include "model/project.h"
 
 namespace ravelo {

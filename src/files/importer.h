@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/errors.h"
+#include "core/errors.h"
 
 namespace ravelo {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/errors.h"
+#include "core/errors.h"
 
 namespace ravelo {
 

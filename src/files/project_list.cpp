@@ -3,13 +3,78 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/errors.h"
+#include "core/format_settings.h"
+#include "core/xml_form.h"
 #include "files/upgrade.h"
-#include "files/xml_form.h"
-#include "model/errors.h"
-#include "model/format_settings.h"
 #include "model/project.h"
 
 namespace ravelo {
+
+// The projects of one file
+
+RAVELO_DEFINE_CLASS(TEPGProjectenLijst, TEpgCollection,
+    Prop("Filename", &Self::Filename).NotStored(),
+    Prop("Dataversie", &Self::Dataversie, &Self::SetDataversie),
+    Prop("SoftwareOorspronkelijk", &Self::SoftwareOorspronkelijk),
+    Prop("Software", &Self::Software, &Self::SetSoftware),
+    Prop("VersieOorspronkelijk", &Self::VersieOorspronkelijk),
+    Prop("Versie", &Self::Versie, &Self::SetVersie),
+    Prop("Projectomschrijving", &Self::Projectomschrijving, &Self::SetProjectomschrijving),
+    Prop("Opdrachtgever", &Self::Opdrachtgever, &Self::SetOpdrachtgever),
+    Prop("Projectgegevens", &Self::Projectgegevens, &Self::SetProjectgegevens))
+
+TEPGProjectenLijst::TEPGProjectenLijst(TEpgBaseData* parent) : TEpgBaseList(parent) {}
+
+void TEPGProjectenLijst::SetDataversie(int32_t value) {
+    if (value < kHuidigeDataversie) throw EEpgOldDataVersion(value);
+    if (value > kHuidigeDataversie) throw EEpgInvalidDataVersion(value);
+    FDataversie = value;
+}
+
+void TEPGProjectenLijst::SetProjectomschrijving(std::string value) {
+    if (value == FProjectomschrijving) return;
+    FProjectomschrijving = std::move(value);
+    FModified = true;
+}
+
+void TEPGProjectenLijst::SetOpdrachtgever(std::string value) {
+    if (value == FOpdrachtgever) return;
+    FOpdrachtgever = std::move(value);
+    FModified = true;
+}
+
+void TEPGProjectenLijst::SetProjectgegevens(std::string value) {
+    if (value == FProjectgegevens) return;
+    FProjectgegevens = std::move(value);
+    FModified = true;
+}
+
+TProjectData* TEPGProjectenLijst::Add() {
+    TProjectData* project = TEpgBaseList::Add();
+    FModified = true;
+    RenumberCodes();
+    return project;
+}
+
+void TEPGProjectenLijst::RenumberCodes() {
+    for (int i = 0; i < Count(); ++i) Item(i)->Projectgegevens->Code = RomeinsCijfer(i + 1);
+}
+
+bool TEPGProjectenLijst::Modified() const {
+    if (FModified || Count() == 0) return true;
+    for (int i = 0; i < Count(); ++i)
+        if (Item(i)->Modified()) return true;
+    return false;
+}
+
+void TEPGProjectenLijst::SetModified(bool value) {
+    FModified = value;
+    for (int i = 0; i < Count(); ++i) Item(i)->SetModified(value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The document
 
 RAVELO_DEFINE_CLASS(TEPGDocument, TPersistent,
     Prop("Software", &Self::Software, &Self::SetSoftware),

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
+#include "core/value_sets.h"
+#include "core/xml_form.h"
 #include "files/path_select.h"
-#include "files/xml_form.h"
-#include "model/errors.h"
+#include "files/project_list.h"
 #include "model/project.h"
-#include "model/value_sets.h"
 
 namespace ravelo {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "calc/numeric.h"
+#include "core/numbers.h"
 #include "model/zones.h"
 
 namespace ravelo {

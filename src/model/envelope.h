@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/base.h"
-#include "model/value_sets.h"
+#include "core/base.h"
+#include "core/value_sets.h"
 
 namespace ravelo {
 

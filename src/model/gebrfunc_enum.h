@@ -1,7 +1,7 @@
 #pragma once
 // Calculation types of a project and the use-function types of its calculation zones.
 
-#include "model/persistent.h"
+#include "core/persistent.h"
 
 namespace ravelo {
 

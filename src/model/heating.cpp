@@ -1,6 +1,6 @@
 #include "model/heating.h"
 
-#include "model/errors.h"
+#include "core/errors.h"
 #include "model/project.h"
 #include "model/zones.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "model/base.h"
-#include "model/value_sets.h"
-#include "tables/quality_declarations.h"
+#include "core/base.h"
+#include "core/value_sets.h"
+#include "model/quality_declarations.h"
 
 namespace ravelo {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "model/errors.h"
+#include "core/errors.h"
 #include "model/project.h"
 #include "model/solar.h"
 

@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "model/base.h"
-#include "model/errors.h"
+#include "core/base.h"
+#include "core/errors.h"
+#include "core/value_sets.h"
 #include "model/heating.h"
-#include "model/value_sets.h"
-#include "tables/quality_declarations.h"
+#include "model/quality_declarations.h"
 
 namespace ravelo {
 

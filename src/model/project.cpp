@@ -3,10 +3,10 @@
 #include <chrono>
 #include <sstream>
 
-#include "calc/numeric.h"
-#include "files/xml_form.h"
-#include "model/errors.h"
-#include "model/format_settings.h"
+#include "core/errors.h"
+#include "core/format_settings.h"
+#include "core/numbers.h"
+#include "core/xml_form.h"
 
 namespace ravelo {
 
@@ -337,69 +337,6 @@ bool TProjectData::MoetVerwTapwSysCollectief() const {
     }
     if (IsNul(woningen)) woningen = 1;
     return AgVerw() / woningen > 500;
-}
-
-// ---------------------------------------------------------------------------------------------
-// The projects of one file
-
-RAVELO_DEFINE_CLASS(TEPGProjectenLijst, TEpgCollection,
-    Prop("Filename", &Self::Filename).NotStored(),
-    Prop("Dataversie", &Self::Dataversie, &Self::SetDataversie),
-    Prop("SoftwareOorspronkelijk", &Self::SoftwareOorspronkelijk),
-    Prop("Software", &Self::Software, &Self::SetSoftware),
-    Prop("VersieOorspronkelijk", &Self::VersieOorspronkelijk),
-    Prop("Versie", &Self::Versie, &Self::SetVersie),
-    Prop("Projectomschrijving", &Self::Projectomschrijving, &Self::SetProjectomschrijving),
-    Prop("Opdrachtgever", &Self::Opdrachtgever, &Self::SetOpdrachtgever),
-    Prop("Projectgegevens", &Self::Projectgegevens, &Self::SetProjectgegevens))
-
-TEPGProjectenLijst::TEPGProjectenLijst(TEpgBaseData* parent) : TEpgBaseList(parent) {}
-
-void TEPGProjectenLijst::SetDataversie(int32_t value) {
-    if (value < kHuidigeDataversie) throw EEpgOldDataVersion(value);
-    if (value > kHuidigeDataversie) throw EEpgInvalidDataVersion(value);
-    FDataversie = value;
-}
-
-void TEPGProjectenLijst::SetProjectomschrijving(std::string value) {
-    if (value == FProjectomschrijving) return;
-    FProjectomschrijving = std::move(value);
-    FModified = true;
-}
-
-void TEPGProjectenLijst::SetOpdrachtgever(std::string value) {
-    if (value == FOpdrachtgever) return;
-    FOpdrachtgever = std::move(value);
-    FModified = true;
-}
-
-void TEPGProjectenLijst::SetProjectgegevens(std::string value) {
-    if (value == FProjectgegevens) return;
-    FProjectgegevens = std::move(value);
-    FModified = true;
-}
-
-TProjectData* TEPGProjectenLijst::Add() {
-    TProjectData* project = TEpgBaseList::Add();
-    FModified = true;
-    RenumberCodes();
-    return project;
-}
-
-void TEPGProjectenLijst::RenumberCodes() {
-    for (int i = 0; i < Count(); ++i) Item(i)->Projectgegevens->Code = RomeinsCijfer(i + 1);
-}
-
-bool TEPGProjectenLijst::Modified() const {
-    if (FModified || Count() == 0) return true;
-    for (int i = 0; i < Count(); ++i)
-        if (Item(i)->Modified()) return true;
-    return false;
-}
-
-void TEPGProjectenLijst::SetModified(bool value) {
-    FModified = value;
-    for (int i = 0; i < Count(); ++i) Item(i)->SetModified(value);
 }
 
 std::string RomeinsCijfer(int value) {

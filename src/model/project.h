@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "model/base.h"
-#include "model/collection.h"
+#include "core/base.h"
+#include "core/collection.h"
+#include "core/extra_properties.h"
+#include "core/value_sets.h"
 #include "model/envelope.h"
-#include "model/extra_properties.h"
 #include "model/gebrfunc_enum.h"
-#include "model/value_sets.h"
 #include "model/zones.h"
 
 namespace ravelo {
@@ -228,58 +228,6 @@ private:
     TEPBerekeningsType FBerekeningstype = ebWoning_0;
     std::unique_ptr<TGemRuimteRefLijst> FGemeenschappelijkeRuimtes;
     std::unique_ptr<TExtraProperties> FExtra;
-};
-
-// ---------------------------------------------------------------------------------------------
-// The projects of one file
-
-class TEPGProjectenLijst : public TEpgBaseList<TProjectData> {
-    RAVELO_CLASS(TEPGProjectenLijst)
-public:
-    explicit TEPGProjectenLijst(TEpgBaseData* parent = nullptr);
-
-    std::string Filename;
-    int32_t Dataversie() const { return FDataversie; }
-    // Anything but the current version is refused.
-    void SetDataversie(int32_t value);
-    const std::string& SoftwareOorspronkelijk() const { return FSoftwareOorspronkelijk; }
-    std::string Software() const { return RunningProgram().Name; }
-    void SetSoftware(std::string value) { FSoftwareOorspronkelijk = std::move(value); }
-    const std::string& VersieOorspronkelijk() const { return FVersieOorspronkelijk; }
-    std::string Versie() const { return RunningProgram().VersionText; }
-    void SetVersie(std::string value) { FVersieOorspronkelijk = std::move(value); }
-    const std::string& Projectomschrijving() const { return FProjectomschrijving; }
-    void SetProjectomschrijving(std::string value);
-    const std::string& Opdrachtgever() const { return FOpdrachtgever; }
-    void SetOpdrachtgever(std::string value);
-    const std::string& Projectgegevens() const { return FProjectgegevens; }
-    void SetProjectgegevens(std::string value);
-
-    // Marks the list modified.
-    TProjectData* Add();
-    // Roman numerals in list order on each project's Projectgegevens.
-    void RenumberCodes() override;
-
-    // Set by the list, by any project, or when the list is empty.
-    bool Modified() const;
-    void SetModified(bool value);
-
-    // The project-file document (EPG wrapper). The get position of the stream is set back to
-    // where writing began, so the caller can read the document at once.
-    void SaveToStream(std::iostream& stream) const;
-    std::string SaveToString() const;
-    // A new list from a project-file document; null when the document is not one.
-    static std::unique_ptr<TEPGProjectenLijst> CreateFromStream(std::istream& stream);
-    static std::unique_ptr<TEPGProjectenLijst> CreateFromString(std::string_view text);
-
-private:
-    int32_t FDataversie = kHuidigeDataversie;
-    std::string FSoftwareOorspronkelijk;
-    std::string FVersieOorspronkelijk;
-    std::string FProjectomschrijving = "Nieuw project";
-    std::string FOpdrachtgever;
-    std::string FProjectgegevens;
-    bool FModified = false;
 };
 
 // I, II, III, IV ... (subtractive notation).

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "files/xml_form.h"
-#include "model/errors.h"
+#include "core/errors.h"
+#include "core/xml_form.h"
 #include "model/project.h"
 
 namespace ravelo {

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "model/base.h"
+#include "core/base.h"
+#include "core/value_sets.h"
 #include "model/envelope.h"
 #include "model/heating.h"
 #include "model/hot_water.h"
-#include "model/value_sets.h"
-#include "tables/quality_declarations.h"
+#include "model/quality_declarations.h"
 
 namespace ravelo {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "model/base.h"
+#include "core/base.h"
+#include "core/value_sets.h"
 #include "model/heating.h"
-#include "model/value_sets.h"
-#include "tables/quality_declarations.h"
-#include "tables/ventilation_variants.h"
+#include "model/quality_declarations.h"
+#include "model/ventilation_variants.h"
 
 namespace ravelo {
 

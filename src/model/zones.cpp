@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "model/errors.h"
+#include "core/errors.h"
 #include "model/project.h"
 
 namespace ravelo {

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "model/base.h"
+#include "core/base.h"
+#include "core/value_sets.h"
+#include "model/characteristics.h"
 #include "model/envelope.h"
 #include "model/gebrfunc_enum.h"
 #include "model/heating.h"
 #include "model/hot_water.h"
 #include "model/solar.h"
 #include "model/ventilation.h"
-#include "model/value_sets.h"
-#include "tables/characteristics.h"
 
 namespace ravelo {
 

@@ -1,6 +1,6 @@
 // Dwelling type and geometry of a package.
 
-#include "model/format_settings.h"
+#include "core/format_settings.h"
 #include "model/project.h"
 #include "project/ravelo_project.h"
 #include "project/template_parts.h"

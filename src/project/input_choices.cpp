@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "model/format_settings.h"
+#include "core/format_settings.h"
 #include "project/ravelo_project.h"
 
 namespace ravelo {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/errors.h"
+#include "core/errors.h"
 #include "project/catalogues.h"
 
 namespace ravelo {

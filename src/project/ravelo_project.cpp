@@ -4,10 +4,11 @@
 #include <sstream>
 
 #include "calc/driver.h"
+#include "core/errors.h"
+#include "core/format_settings.h"
 #include "files/envelope.h"
 #include "files/importer.h"
-#include "model/errors.h"
-#include "model/format_settings.h"
+#include "files/project_list.h"
 #include "model/project.h"
 
 namespace ravelo {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "model/value_sets.h"
+#include "core/value_sets.h"
 
 namespace ravelo {
 

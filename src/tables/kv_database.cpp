@@ -15,8 +15,8 @@
 #include <sstream>
 #include <vector>
 
+#include "core/xml_form.h"
 #include "files/envelope.h"
-#include "files/xml_form.h"
 
 namespace ravelo {
 

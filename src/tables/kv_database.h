@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "model/base.h"
-#include "model/errors.h"
+#include "core/base.h"
+#include "core/errors.h"
+#include "model/quality_declarations.h"
 #include "tables/http_client.h"
-#include "tables/quality_declarations.h"
 
 namespace ravelo {
 

@@ -20,6 +20,7 @@
 #include "calc/driver.h"
 #include "calc/model_walk.h"
 #include "files/importer.h"
+#include "files/project_list.h"
 #include "model/project.h"
 #include "terraced_house.h"
 

@@ -14,6 +14,7 @@
 #include "model/project.h"
 #include "support/xml_helpers.h"
 #include "terraced_house.h"
+#include "files/project_list.h"
 
 namespace ravelo {
 namespace {

@@ -14,9 +14,10 @@
 
 #include <pugixml.hpp>
 
+#include "core/xml_form.h"
 #include "files/envelope.h"
 #include "files/path_select.h"
-#include "files/xml_form.h"
+#include "files/project_list.h"
 #include "model/project.h"
 
 namespace ravelo {

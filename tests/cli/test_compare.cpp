@@ -16,6 +16,7 @@
 #include "cli/cmd_compare.h"
 #include "cli/cmd_options.h"
 #include "costs/cost_table.h"
+#include "files/project_list.h"
 #include "model/project.h"
 #include "project/input_choices.h"
 #include "project/ravelo_project.h"

@@ -12,8 +12,8 @@
 
 #include <unistd.h>
 
+#include "core/format_settings.h"
 #include "costs/cost_table.h"
-#include "model/format_settings.h"
 
 namespace ravelo {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/edit_menu.h"
 #include "app/error_handler.h"
 #include "app/message_dialog.h"
-#include "model/errors.h"
+#include "core/errors.h"
 #include "desktop/modal.h"
 #include "desktop/qtest_main.h"
 

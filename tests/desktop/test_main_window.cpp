@@ -22,6 +22,7 @@
 #include "controls/plix_grid.h"
 #include "desktop/modal.h"
 #include "desktop/qtest_main.h"
+#include "files/project_list.h"
 #include "model/project.h"
 #include "views/base_form.h"
 

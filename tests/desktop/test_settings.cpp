@@ -10,8 +10,8 @@
 #include "app/clipboard.h"
 #include "app/recent_files.h"
 #include "app/window_settings.h"
+#include "core/errors.h"
 #include "desktop/qtest_main.h"
-#include "model/errors.h"
 
 using namespace ravelo;
 

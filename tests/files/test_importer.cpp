@@ -7,9 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/extra_properties.h"
+#include "core/format_settings.h"
 #include "files/envelope.h"
-#include "model/extra_properties.h"
-#include "model/format_settings.h"
+#include "files/project_list.h"
 #include "model/project.h"
 
 namespace ravelo {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
+#include "core/xml_form.h"
 #include "files/project_list.h"
-#include "files/xml_form.h"
-#include "support/xml_helpers.h"
-#include "model/errors.h"
 #include "model/project.h"
+#include "support/xml_helpers.h"
 
 namespace ravelo {
 namespace {

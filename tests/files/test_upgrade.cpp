@@ -1,4 +1,5 @@
 #include "files/path_select.h"
+#include "files/project_list.h"
 #include "files/upgrade.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files/xml_form.h"
+#include "core/xml_form.h"
 #include "model/heating.h"
 #include "model/hot_water.h"
 #include "model/project.h"

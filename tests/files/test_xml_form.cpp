@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "files/xml_form.h"
-#include "model/errors.h"
+#include "core/errors.h"
+#include "core/xml_form.h"
 #include "support/model_fixtures.h"
 
 namespace ravelo {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "files/xml_form.h"
-#include "model/persistent.h"
+#include "core/persistent.h"
+#include "core/xml_form.h"
+#include "files/project_list.h"
 
 namespace ravelo {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "files/xml_form.h"
-#include "model/errors.h"
+#include "core/errors.h"
+#include "core/xml_form.h"
 #include "support/model_fixtures.h"
 
 namespace ravelo {

@@ -3,7 +3,7 @@
 
 #include <pugixml.hpp>
 
-#include "files/xml_form.h"
+#include "core/xml_form.h"
 #include "model/project.h"
 
 namespace ravelo {

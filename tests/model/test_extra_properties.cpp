@@ -6,10 +6,10 @@
 #include <functional>
 #include <sstream>
 
-#include "files/xml_form.h"
-#include "model/errors.h"
-#include "model/extra_properties.h"
-#include "model/format_settings.h"
+#include "core/errors.h"
+#include "core/extra_properties.h"
+#include "core/format_settings.h"
+#include "core/xml_form.h"
 
 namespace ravelo {
 namespace {

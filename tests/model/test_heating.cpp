@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "files/xml_form.h"
-#include "model/errors.h"
+#include "core/errors.h"
+#include "core/xml_form.h"
 #include "model/heating.h"
 #include "model/project.h"
 #include "model/ventilation.h"

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "files/xml_form.h"
-#include "model/errors.h"
+#include "core/errors.h"
+#include "core/xml_form.h"
+#include "files/project_list.h"
 #include "model/hot_water.h"
 #include "model/project.h"
 #include "model/solar.h"

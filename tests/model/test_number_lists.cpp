@@ -3,9 +3,9 @@
 
 #include <sstream>
 
-#include "model/errors.h"
-#include "model/format_settings.h"
-#include "model/number_lists.h"
+#include "core/errors.h"
+#include "core/format_settings.h"
+#include "core/number_lists.h"
 
 namespace ravelo {
 namespace {

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "files/xml_form.h"
-#include "support/xml_helpers.h"
-#include "model/errors.h"
+#include "core/errors.h"
+#include "core/xml_form.h"
+#include "files/project_list.h"
 #include "model/project.h"
+#include "support/xml_helpers.h"
 
 namespace ravelo {
 namespace {

@@ -1,6 +1,7 @@
 // References between installations and zones when their target is removed.
 #include <gtest/gtest.h>
 
+#include "files/project_list.h"
 #include "model/heating.h"
 #include "model/hot_water.h"
 #include "model/project.h"

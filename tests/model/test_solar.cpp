@@ -7,10 +7,11 @@
 
 #include <pugixml.hpp>
 
-#include "files/xml_form.h"
-#include "support/xml_helpers.h"
+#include "core/xml_form.h"
+#include "files/project_list.h"
 #include "model/project.h"
 #include "model/solar.h"
+#include "support/xml_helpers.h"
 
 namespace ravelo {
 namespace {

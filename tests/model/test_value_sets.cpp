@@ -1,8 +1,8 @@
 // Monthly values, values per energy carrier and monthly values per carrier.
 #include <gtest/gtest.h>
 
-#include "files/xml_form.h"
-#include "model/value_sets.h"
+#include "core/value_sets.h"
+#include "core/xml_form.h"
 
 namespace ravelo {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/xml_form.h"
+#include "core/xml_form.h"
 #include "model/project.h"
 #include "model/ventilation.h"
 

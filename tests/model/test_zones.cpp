@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "files/xml_form.h"
-#include "model/errors.h"
+#include "core/errors.h"
+#include "core/xml_form.h"
 #include "model/project.h"
 
 namespace ravelo {

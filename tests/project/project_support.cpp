@@ -5,7 +5,7 @@
 
 #include <pugixml.hpp>
 
-#include "files/xml_form.h"
+#include "core/xml_form.h"
 
 namespace ravelo::test {
 

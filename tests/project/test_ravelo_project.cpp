@@ -6,13 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include "model/format_settings.h"
+#include "core/format_settings.h"
 
+#include "core/extra_properties.h"
 #include "files/envelope.h"
-#include "model/extra_properties.h"
 #include "model/project.h"
 #include "project/ravelo_project.h"
 #include "project_support.h"
+#include "files/project_list.h"
 
 namespace ravelo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "files/xml_form.h"
-#include "model/base.h"
+#include "core/base.h"
+#include "core/xml_form.h"
 
 namespace ravelo::test {
 

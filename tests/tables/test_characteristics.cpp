@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "tables/characteristics.h"
+#include "model/characteristics.h"
 
 namespace ravelo {
 namespace {

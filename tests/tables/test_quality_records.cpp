@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "files/xml_form.h"
-#include "tables/quality_declarations.h"
+#include "core/xml_form.h"
+#include "model/quality_declarations.h"
 
 namespace ravelo {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/ventilation.h"
-#include "tables/ventilation_variants.h"
+#include "model/ventilation_variants.h"
 
 namespace ravelo {
 namespace {

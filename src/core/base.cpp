@@ -1,0 +1,226 @@
+#include "core/base.h"
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
+#include "core/errors.h"
+#include "core/xml_form.h"
+
+namespace ravelo {
+
+RAVELO_DEFINE_CLASS(TEpgBaseData, TPersistent,
+    Prop("ID", &TEpgBaseData::ID, &TEpgBaseData::SetID).Default(-1),
+    Prop("Code", &TEpgBaseData::Code),
+    Prop("Omschrijving", &TEpgBaseData::Omschrijving))
+
+RAVELO_DEFINE_CLASS(TEpgBaseDataRoot, TEpgBaseData)
+RAVELO_DEFINE_CLASS(TEpgCollection, TPersistent)
+
+// ---------------------------------------------------------------------------------------------
+// TEpgBaseData
+
+TEpgBaseData::TEpgBaseData(TEpgBaseData* parent) : FParent(parent) { FID = RegisterID(this, 0); }
+
+TEpgBaseData::~TEpgBaseData() {
+    for (TRefBase* ref : FReferrers) ref->FTarget = nullptr;
+    UnregisterID(FID);
+}
+
+int32_t TRefBase::ID() const { return FTarget ? FTarget->ID() : 0; }
+
+void TRefBase::Reset(TEpgBaseData* target) {
+    if (target == FTarget) return;
+    if (FTarget) std::erase(FTarget->FReferrers, this);
+    FTarget = target;
+    if (FTarget) FTarget->FReferrers.push_back(this);
+}
+
+void ThrowInvalidTypecast() { throw EInvalidCast("Invalid class typecast"); }
+
+TEpgBaseData* TEpgBaseData::GetOwner() const {
+    if (FParent) return FParent;
+    if (const TEpgCollection* list = OwningList()) return list->Parent();
+    return nullptr;
+}
+
+TEpgCollection* TEpgBaseData::OwningList() const { return dynamic_cast<TEpgCollection*>(Collection()); }
+
+int32_t TEpgBaseData::RegisterID(TEpgBaseData* item, int32_t id) {
+    TEpgBaseData* owner = GetOwner();
+    return owner ? owner->RegisterID(item, id) : -1;
+}
+
+void TEpgBaseData::UnregisterID(int32_t id) {
+    if (TEpgBaseData* owner = GetOwner()) owner->UnregisterID(id);
+}
+
+TEpgBaseData* TEpgBaseData::FindItemByID(int32_t id) {
+    if (id == 0) return nullptr;
+    if (id == FID) return this;
+    TEpgBaseData* owner = GetOwner();
+    return owner ? owner->FindItemByID(id) : nullptr;
+}
+
+void TEpgBaseData::SetID(int32_t value) {
+    if (value > 0) {
+        FID = RegisterID(this, value);
+    } else if (FID > 0) {
+        UnregisterID(FID);
+        FID = value;
+    }
+}
+
+void TEpgBaseData::MoveTo(TEpgBaseData* parent) {
+    const int32_t id = FID;
+    if (id > 0) UnregisterID(id);
+    FParent = parent;
+    FID = id > 0 ? RegisterID(this, id) : id;
+}
+
+void TEpgBaseData::LoadFromStream(std::istream& stream) {
+    ObjectFromXml(*this, std::string(std::istreambuf_iterator<char>(stream), {}));
+}
+
+void TEpgBaseData::SaveToStream(std::ostream& stream) const { stream << ObjectToXml(*this); }
+
+void TEpgBaseData::CopyToClipboard(IClipboard& clipboard) const {
+    clipboard.SetContent(Omschrijving, ClipboardFormatName(), ObjectToXml(*this));
+}
+
+bool TEpgBaseData::CanPasteFromClipboard(const IClipboard& clipboard) const {
+    const auto data = clipboard.Data(ClipboardFormatName());
+    if (!data) return false;
+    const auto root = DocumentElementName(*data);
+    return root && *root == ClassName();
+}
+
+bool TEpgBaseData::PasteFromClipboard(const IClipboard& clipboard) {
+    if (!CanPasteFromClipboard(clipboard)) return false;
+    ObjectFromXml(*this, *clipboard.Data(ClipboardFormatName()));
+    if (TCollectionBase* list = Collection()) list->Update();
+    return true;
+}
+
+void TEpgBaseData::Assign(TEpgBaseData& source) {
+    if (&source == this) return;
+    if (source.ClassName() != ClassName())
+        throw EConvertError(Format("Cannot assign a %s to a %s.", source.ClassName().c_str(), ClassName().c_str()));
+    const std::string xml = ObjectToXml(source);
+    ObjectFromXml(*this, xml);
+    // Reading the same form once more hands the IDs back to the source; the copy moves to fresh ones.
+    ObjectFromXml(source, xml);
+    if (TCollectionBase* list = Collection()) list->Update();
+}
+
+TEpgBaseData* TEpgBaseData::Clone() {
+    TCollectionBase* list = Collection();
+    if (!list) return nullptr;
+    auto* copy = static_cast<TEpgBaseData*>(list->AddNew());
+    copy->Assign(*this);
+    return copy;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TEpgBaseDataRoot
+
+TEpgBaseDataRoot::TEpgBaseDataRoot(TEpgBaseData* parent) : TEpgBaseData(parent) {
+    if (ID() > 0) TEpgBaseData::UnregisterID(ID());  // a root keeps its own registry
+    SetIDField(FreshID(this));
+}
+
+TEpgBaseDataRoot::~TEpgBaseDataRoot() { FDestroying = true; }
+
+int32_t TEpgBaseDataRoot::FreshID(TEpgBaseData* item) {
+    const int existing = FIDList.IndexOfObject(item);
+    if (existing >= 0) return FIDList.Value(existing);
+    do {
+        ++FLastID;
+    } while (FIDList.IndexOf(FLastID) >= 0);
+    FIDList.AddObject(FLastID, item);
+    return FLastID;
+}
+
+int32_t TEpgBaseDataRoot::RegisterID(TEpgBaseData* item, int32_t id) {
+    if (id == 0) return FreshID(item);
+    const int holder = FIDList.IndexOf(id);
+    if (holder >= 0) {
+        auto* other = static_cast<TEpgBaseData*>(FIDList.Object(holder));
+        if (other == item) return id;
+        other->SetID(-1);
+        other->FID = FreshID(other);
+    }
+    if (const int own = FIDList.IndexOfObject(item); own >= 0) FIDList.Delete(own);
+    FIDList.AddObject(id, item);
+    item->FID = id;
+    return id;
+}
+
+void TEpgBaseDataRoot::UnregisterID(int32_t id) {
+    if (FDestroying) return;
+    if (const int index = FIDList.IndexOf(id); index >= 0) FIDList.Delete(index);
+}
+
+TEpgBaseData* TEpgBaseDataRoot::FindItemByID(int32_t id) {
+    const int index = FIDList.IndexOf(id);
+    return index >= 0 ? static_cast<TEpgBaseData*>(FIDList.Object(index)) : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TEpgCollection
+
+void TEpgCollection::Notify(TCollectionItem* item, TCollectionNotification action) {
+    TCollectionBase::Notify(item, action);
+    if (OnNotify) OnNotify(*this, static_cast<TEpgBaseData*>(item), action);
+}
+
+void TEpgCollection::Update() {
+    TCollectionBase::Update();
+    RenumberCodes();
+}
+
+void TEpgCollection::RenumberCodes() {
+    std::vector<TEpgBaseData*> byId;
+    byId.reserve(static_cast<size_t>(Count()));
+    for (int i = 0; i < Count(); ++i) byId.push_back(Items(i));
+    std::stable_sort(byId.begin(), byId.end(), [](auto* a, auto* b) { return a->ID() < b->ID(); });
+    for (size_t i = 0; i < byId.size(); ++i) byId[i]->Code = std::to_string(i + 1);
+}
+
+void TEpgCollection::LoadFromStream(std::istream& stream) {
+    ObjectFromXml(*this, std::string(std::istreambuf_iterator<char>(stream), {}));
+}
+
+void TEpgCollection::SaveToStream(std::ostream& stream) const { stream << ObjectToXml(*this); }
+
+TEpgBaseData* TEpgCollection::AddItem() {
+    auto* item = static_cast<TEpgBaseData*>(AddNew());
+    NameNewItem(*item);
+    return item;
+}
+
+int TEpgCollection::RemoveItem(TEpgBaseData* item) {
+    for (int i = Count() - 1; i >= 0; --i)
+        if (Items(i) == item) {
+            Delete(i);
+            return i;
+        }
+    return -1;
+}
+
+TEpgBaseData* TEpgCollection::FindItemID(int itemId) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Items(i)->ItemID() == itemId) return Items(i);
+    return nullptr;
+}
+
+void TEpgCollection::AppendToStrings(TStrings* strings, bool clear, const TDescriptionGenerator& generator) const {
+    if (!strings) return;
+    if (clear) strings->clear();
+    for (int i = 0; i < Count(); ++i) {
+        const TEpgBaseData* item = Items(i);
+        strings->push_back({generator ? generator(*item) : item->Omschrijving, item});
+    }
+}
+
+}  // namespace ravelo

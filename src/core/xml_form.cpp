@@ -1,0 +1,373 @@
+#include "core/xml_form.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+#include <strings.h>
+
+#include "core/format_settings.h"
+
+namespace ravelo {
+
+namespace {
+constexpr int64_t kNoDefaultInteger = std::numeric_limits<int32_t>::min();
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+bool HasChildElement(pugi::xml_node node) {
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) return true;
+    return false;
+}
+
+int64_t ParseInteger(std::string_view text) {
+    try {
+        return StrToInt64(text);
+    } catch (const EConvertError&) {
+        throw EConvertError(Format("'%.*s' is not a valid integer value", int(text.size()), text.data()));
+    }
+}
+
+PropValue DefaultValue(const PropertyInfo& p) {
+    PropValue v;
+    switch (p.kind) {
+        case PropKind::Integer: v.i = p.declaredDefault.value_or(kNoDefaultInteger); break;
+        case PropKind::Enum: v.i = p.declaredDefault.value_or(0); break;
+        default: break;  // floats 0, strings empty, 64-bit integers 0
+    }
+    return v;
+}
+
+void ReadProperty(TPersistent& object, const PropertyInfo& p, pugi::xml_node child) {
+    if (p.kind == PropKind::Object) {
+        TPersistent* target = p.object(object);
+        const pugi::xml_attribute cls = child.attribute("Class");
+        if (cls) {
+            if (!target)
+                throw EStorageError(Format("Expected %s object. Could not populate nil object property", cls.value()));
+            if (target->ClassName() != cls.value())
+                throw EStorageError(Format("Expected %s object. Could not populate %s object property", cls.value(),
+                                           target->ClassName().c_str()));
+        }
+        if (target) ReadObject(*target, child);
+        return;
+    }
+    const std::string_view text = child.text().get();
+    PropValue v;
+    switch (p.kind) {
+        case PropKind::Integer:
+        case PropKind::Int64: v.i = ParseInteger(text); break;
+        case PropKind::Double: v.d = XmlTextToFloat(text); break;
+        case PropKind::String: v.s = std::string(text); break;
+        case PropKind::Enum: {
+            const int ordinal = p.enumInfo->Find(text);
+            if (ordinal < 0) throw EConvertError("Invalid property value");
+            v.i = ordinal;
+            break;
+        }
+        case PropKind::Object: break;
+    }
+    p.set(object, v);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+std::string FloatToXmlText(double value) {
+    if (value == 0) return "0";
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.8e", std::fabs(value));  // 9 significant digits, rounded exactly
+    const std::string s(buf);
+    const auto epos = s.find('e');
+    std::string digits = s.substr(0, 1) + s.substr(2, epos - 2);
+    const int d = std::atoi(s.c_str() + epos + 1) + 1;  // digits before the point in plain notation
+    // Trailing zeros go, but never digits before the decimal point.
+    const size_t keepAtLeast = d > 0 ? static_cast<size_t>(std::min(d, 9)) : 1;
+    while (digits.size() > keepAtLeast && digits.back() == '0') digits.pop_back();
+    const int n = static_cast<int>(digits.size());
+    std::string out = value < 0 ? "-" : "";
+    if (d < -1 || d > n + 2) {
+        out += digits.substr(0, 1);
+        if (n > 1) out += "." + digits.substr(1);
+        out += "E" + std::to_string(d - 1);
+    } else if (d <= 0) {
+        out += "." + std::string(static_cast<size_t>(-d), '0') + digits;
+    } else if (d >= n) {
+        out += digits + std::string(static_cast<size_t>(d - n), '0');
+    } else {
+        out += digits.substr(0, static_cast<size_t>(d)) + "." + digits.substr(static_cast<size_t>(d));
+    }
+    return out;
+}
+
+double XmlTextToFloat(std::string_view text) {
+    std::string t(text);
+    for (char& c : t)
+        if (c == ',') c = '.';
+    if (SameNoCase(t, "NAN")) return std::numeric_limits<double>::quiet_NaN();
+    if (SameNoCase(t, "INF")) return std::numeric_limits<double>::infinity();
+    if (SameNoCase(t, "-INF")) return -std::numeric_limits<double>::infinity();
+    // Optional sign, digits with optional fraction, optional exponent; nothing else.
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t mantissaDigits = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++mantissaDigits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++mantissaDigits;
+    }
+    bool ok = mantissaDigits > 0;
+    if (ok && i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        size_t expDigits = 0;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++expDigits;
+        ok = expDigits > 0;
+    }
+    if (!ok || i != t.size()) throw EConvertError("Cannot convert value to float");
+    return std::strtod(t.c_str(), nullptr);  // the C locale is never changed by this program
+}
+
+pugi::xml_node FindChildNoCase(pugi::xml_node parent, std::string_view name) {
+    for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && SameNoCase(c.name(), name)) return c;
+    return {};
+}
+
+std::string ElementPath(pugi::xml_node element) {
+    std::string path;
+    for (pugi::xml_node n = element; n && n.type() == pugi::node_element; n = n.parent()) {
+        int index = 1;
+        for (pugi::xml_node s = n.previous_sibling(n.name()); s; s = s.previous_sibling(n.name())) ++index;
+        std::string step = n.name();
+        if (index >= 2) step += "[" + std::to_string(index) + "]";
+        path = path.empty() ? step : step + "/" + path;
+    }
+    return path;
+}
+
+void WriteObject(const TPersistent& object, pugi::xml_node element) {
+    for (const PropertyInfo& p : object.GetClassInfo().Properties()) {
+        if (!p.IsStored(object)) continue;
+        if (p.kind == PropKind::Object) {
+            const TPersistent* value = p.object(object);
+            if (!value) continue;
+            pugi::xml_node child = element.append_child(p.name.c_str());
+            child.append_attribute("Class") = value->ClassName().c_str();
+            WriteObject(*value, child);
+            if (!HasChildElement(child) && !p.writtenWhenEmpty) element.remove_child(child);  // no content, no trace
+            continue;
+        }
+        if (p.readOnly) continue;
+        const PropValue v = p.get(object);
+        switch (p.kind) {
+            case PropKind::Integer:
+                if (v.i == p.declaredDefault.value_or(kNoDefaultInteger)) break;
+                element.append_child(p.name.c_str()).text() = std::to_string(v.i).c_str();
+                break;
+            case PropKind::Enum:
+                if (p.declaredDefault && v.i == *p.declaredDefault) break;
+                element.append_child(p.name.c_str()).text() = p.enumInfo->Name(static_cast<int>(v.i)).c_str();
+                break;
+            case PropKind::Int64:
+                element.append_child(p.name.c_str()).text() = std::to_string(v.i).c_str();
+                break;
+            case PropKind::Double:
+                element.append_child(p.name.c_str()).text() = FloatToXmlText(v.d).c_str();
+                break;
+            case PropKind::String: {
+                pugi::xml_node child = element.append_child(p.name.c_str());
+                if (!v.s.empty()) child.text() = v.s.c_str();
+                break;
+            }
+            case PropKind::Object: break;
+        }
+    }
+    if (const ICollection* list = object.AsCollection())
+        for (int i = 0; i < list->ItemCount(); ++i) {
+            const TPersistent* item = list->ItemAt(i);
+            WriteObject(*item, element.append_child(item->ClassName().c_str()));
+        }
+    if (const std::string data = object.DefinedData(); !data.empty())
+        element.append_child("DefinedProperties").text() = Base64Encode(data).c_str();
+}
+
+void ReadObject(TPersistent& object, pugi::xml_node element) {
+    object.BeginRead();
+    // Conditions are evaluated as reading proceeds: a property read earlier may switch a later one on.
+    for (const PropertyInfo& p : object.GetClassInfo().Properties()) {
+        if (!p.IsStored(object)) continue;
+        if (p.readOnly && p.kind != PropKind::Object) continue;
+        // An exact match first: some classes publish names that differ only in case.
+        pugi::xml_node child = element.child(p.name.c_str());
+        if (!child) child = FindChildNoCase(element, p.name);
+        if (child) {
+            try {
+                ReadProperty(object, p, child);
+            } catch (const EStorageError& e) {
+                if (e.CarriesPath()) throw;
+                throw EStorageError(Format("%s at %s", e.what(), ElementPath(child).c_str()), true);
+            } catch (const std::exception& e) {
+                throw EStorageError(Format("%s at %s", e.what(), ElementPath(child).c_str()), true);
+            }
+        } else if (p.kind != PropKind::Object) {
+            try {
+                p.set(object, DefaultValue(p));
+            } catch (const std::exception& e) {
+                throw EStorageError(
+                    Format("%s while reading property %s at %s", e.what(), p.name.c_str(), ElementPath(element).c_str()),
+                    true);
+            }
+        }
+    }
+    if (ICollection* list = object.AsCollection()) {
+        list->BeginItems();
+        try {
+            list->ClearItems();
+            const std::string& itemClass = list->ItemClassName();
+            for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
+                if (c.type() == pugi::node_element && SameNoCase(c.name(), itemClass))
+                    ReadObject(*list->AddItemForReading(), c);
+        } catch (...) {
+            list->EndItems();
+            throw;
+        }
+        list->EndItems();
+    }
+    if (const pugi::xml_node defined = FindChildNoCase(element, "DefinedProperties")) {
+        try {
+            object.ReadDefinedData(Base64Decode(defined.text().get()));
+        } catch (const EStorageError& e) {
+            if (e.CarriesPath()) throw;
+            throw EStorageError(Format("%s at %s", e.what(), ElementPath(defined).c_str()), true);
+        } catch (const std::exception& e) {
+            throw EStorageError(Format("%s at %s", e.what(), ElementPath(defined).c_str()), true);
+        }
+    }
+    object.EndRead();
+}
+
+void BuildDocument(const TPersistent& object, const std::string& rootName, pugi::xml_document& document) {
+    document.reset();
+    pugi::xml_node decl = document.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    WriteObject(object, document.append_child(rootName.c_str()));
+}
+
+void WriteDocument(const pugi::xml_document& document, std::ostream& stream) {
+    document.save(stream, "  ", pugi::format_indent, pugi::encoding_utf8);
+}
+
+std::string DocumentText(const pugi::xml_document& document) {
+    std::ostringstream out;
+    WriteDocument(document, out);
+    return out.str();
+}
+
+std::string ObjectToXml(const TPersistent& object) {
+    pugi::xml_document doc;
+    BuildDocument(object, object.ClassName(), doc);
+    return DocumentText(doc);
+}
+
+void ParseDocument(std::string_view text, pugi::xml_document& document) {
+    // Whitespace-only text of an element is a value (a string of blanks), not layout.
+    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
+    const pugi::xml_parse_result r = document.load_buffer(text.data(), text.size(), options, pugi::encoding_auto);
+    if (!r) throw EXmlParseError(Format("%s at offset %lld", r.description(), static_cast<long long>(r.offset)));
+    if (!document.document_element()) throw EXmlParseError("No document element");
+}
+
+void ObjectFromXml(TPersistent& object, std::string_view xml) {
+    pugi::xml_document doc;
+    ParseDocument(xml, doc);
+    ReadObject(object, doc.document_element());
+}
+
+std::optional<std::string> DocumentElementName(std::string_view t) {
+    size_t i = 0;
+    if (t.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
+    while (i < t.size()) {
+        const char c = t[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        if (c != '<') return std::nullopt;
+        const std::string_view rest = t.substr(i);
+        size_t end = std::string_view::npos;
+        if (rest.substr(0, 2) == "<?") end = rest.find("?>"), end = end == std::string_view::npos ? end : end + 2;
+        else if (rest.substr(0, 4) == "<!--") end = rest.find("-->"), end = end == std::string_view::npos ? end : end + 3;
+        else if (rest.substr(0, 2) == "<!") end = rest.find('>'), end = end == std::string_view::npos ? end : end + 1;
+        else {
+            size_t j = 1;
+            while (j < rest.size() && !std::strchr(" \t\r\n/>", rest[j])) ++j;
+            if (j == 1 || j >= rest.size()) return std::nullopt;  // no name, or a start that never ends
+            const char first = rest[1];
+            if (!(std::isalpha(static_cast<unsigned char>(first)) || first == '_' || first == ':' ||
+                  static_cast<unsigned char>(first) >= 0x80))
+                return std::nullopt;
+            return std::string(rest.substr(1, j - 1));
+        }
+        if (end == std::string_view::npos) return std::nullopt;
+        i += end;
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+}
+
+std::string Base64Encode(std::string_view bytes) {
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const uint32_t v = (uint8_t(bytes[i]) << 16) | (uint8_t(bytes[i + 1]) << 8) | uint8_t(bytes[i + 2]);
+        out += kAlphabet[v >> 18];
+        out += kAlphabet[(v >> 12) & 63];
+        out += kAlphabet[(v >> 6) & 63];
+        out += kAlphabet[v & 63];
+    }
+    if (i < bytes.size()) {
+        const bool two = i + 1 < bytes.size();
+        const uint32_t v = (uint8_t(bytes[i]) << 16) | (two ? uint8_t(bytes[i + 1]) << 8 : 0);
+        out += kAlphabet[v >> 18];
+        out += kAlphabet[(v >> 12) & 63];
+        out += two ? kAlphabet[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+std::string Base64Decode(std::string_view text) {
+    std::string out;
+    uint32_t buffer = 0;
+    int bits = 0;
+    for (const char c : text) {
+        if (c == '=' || c == ' ' || c == '\r' || c == '\n' || c == '\t') continue;
+        const char* pos = std::strchr(kAlphabet, c);
+        if (!pos || c == '\0') throw EConvertError("Invalid Base64 text");
+        buffer = (buffer << 6) | static_cast<uint32_t>(pos - kAlphabet);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out += static_cast<char>((buffer >> bits) & 0xFF);
+        }
+    }
+    return out;
+}
+
+}  // namespace ravelo

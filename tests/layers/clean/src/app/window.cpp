@@ -1,0 +1,2 @@
+#include <QWidget>
+#include "model/zone.h"

@@ -1,0 +1,3 @@
+#pragma once
+// The lowest layer reaches up.
+#include "model/zone.h"

@@ -1,0 +1,2 @@
+#include "files/envelope.h"
+#include "app/window.h"
