@@ -15,20 +15,23 @@
 namespace ravelo {
 namespace {
 
-// The terraced house, its calculation zone copied until the project holds at least `objects`
-// model objects; one project of a list.
+// The terraced house, its calculation zone copied until the project holds about `objects` model
+// objects; one project of a list.
 std::unique_ptr<TEPGProjectenLijst> ProjectOfSize(int objects) {
     auto list = std::make_unique<TEPGProjectenLijst>();
     TProjectData& project = *list->Add();
     VulTussenwoning(project, true);
     TRekenzoneLijst& zones = *project.KlimZoneLijst->Item(0)->RekenzoneLijst;
-    TRekenzone* zone = zones.Item(0);
-    while (project.IDList().Count() < objects) zone->Clone();
+    const int house = project.IDCount();
+    auto* copy = static_cast<TRekenzone*>(zones.Item(0)->Clone());
+    const int perZone = project.IDCount() - house;
+    zones.Remove(copy);
+    for (int copies = (objects - house + perZone / 2) / perZone; copies > 0; --copies) zones.Item(0)->Clone();
     return list;
 }
 
 void SetCounters(benchmark::State& state, const TProjectData& project) {
-    const double objects = project.IDList().Count();
+    const double objects = project.IDCount();
     state.counters["objects"] = objects;
     state.counters["per_object"] = benchmark::Counter(objects, benchmark::Counter::kIsIterationInvariantRate |
                                                                    benchmark::Counter::kInvert);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 #include <sstream>
+#include <unordered_map>
 
+#include "core/clipboard.h"
 #include "core/errors.h"
 #include "core/xml_form.h"
 
@@ -55,9 +57,9 @@ void TEpgBaseData::UnregisterID(int32_t id) {
     if (TEpgBaseData* owner = GetOwner()) owner->UnregisterID(id);
 }
 
-TEpgBaseData* TEpgBaseData::FindItemByID(int32_t id) {
+TEpgBaseData* TEpgBaseData::FindItemByID(int32_t id) const {
     if (id == 0) return nullptr;
-    if (id == FID) return this;
+    if (id == FID) return const_cast<TEpgBaseData*>(this);
     TEpgBaseData* owner = GetOwner();
     return owner ? owner->FindItemByID(id) : nullptr;
 }
@@ -124,46 +126,59 @@ TEpgBaseData* TEpgBaseData::Clone() {
 // ---------------------------------------------------------------------------------------------
 // TEpgBaseDataRoot
 
-TEpgBaseDataRoot::TEpgBaseDataRoot(TEpgBaseData* parent) : TEpgBaseData(parent) {
+// Every object knows its own ID, so the registry needs only the way from ID to object.
+class TEpgBaseDataRoot::TRegistry {
+public:
+    std::unordered_map<int32_t, TEpgBaseData*> objects;
+};
+
+TEpgBaseDataRoot::TEpgBaseDataRoot(TEpgBaseData* parent)
+    : TEpgBaseData(parent), FRegistry(std::make_unique<TRegistry>()) {
     if (ID() > 0) TEpgBaseData::UnregisterID(ID());  // a root keeps its own registry
     SetIDField(FreshID(this));
 }
 
 TEpgBaseDataRoot::~TEpgBaseDataRoot() { FDestroying = true; }
 
+int TEpgBaseDataRoot::IDCount() const { return static_cast<int>(FRegistry->objects.size()); }
+
+bool TEpgBaseDataRoot::Holds(const TEpgBaseData* item) const {
+    const auto it = FRegistry->objects.find(item->FID);
+    return it != FRegistry->objects.end() && it->second == item;
+}
+
 int32_t TEpgBaseDataRoot::FreshID(TEpgBaseData* item) {
-    const int existing = FIDList.IndexOfObject(item);
-    if (existing >= 0) return FIDList.Value(existing);
+    if (Holds(item)) return item->FID;
     do {
         ++FLastID;
-    } while (FIDList.IndexOf(FLastID) >= 0);
-    FIDList.AddObject(FLastID, item);
+    } while (FRegistry->objects.contains(FLastID));
+    FRegistry->objects.emplace(FLastID, item);
     return FLastID;
 }
 
 int32_t TEpgBaseDataRoot::RegisterID(TEpgBaseData* item, int32_t id) {
     if (id == 0) return FreshID(item);
-    const int holder = FIDList.IndexOf(id);
-    if (holder >= 0) {
-        auto* other = static_cast<TEpgBaseData*>(FIDList.Object(holder));
+    auto& objects = FRegistry->objects;
+    if (const auto holder = objects.find(id); holder != objects.end()) {
+        TEpgBaseData* other = holder->second;
         if (other == item) return id;
         other->SetID(-1);
         other->FID = FreshID(other);
     }
-    if (const int own = FIDList.IndexOfObject(item); own >= 0) FIDList.Delete(own);
-    FIDList.AddObject(id, item);
+    if (Holds(item)) objects.erase(item->FID);
+    objects[id] = item;
     item->FID = id;
     return id;
 }
 
 void TEpgBaseDataRoot::UnregisterID(int32_t id) {
     if (FDestroying) return;
-    if (const int index = FIDList.IndexOf(id); index >= 0) FIDList.Delete(index);
+    FRegistry->objects.erase(id);
 }
 
-TEpgBaseData* TEpgBaseDataRoot::FindItemByID(int32_t id) {
-    const int index = FIDList.IndexOf(id);
-    return index >= 0 ? static_cast<TEpgBaseData*>(FIDList.Object(index)) : nullptr;
+TEpgBaseData* TEpgBaseDataRoot::FindItemByID(int32_t id) const {
+    const auto it = FRegistry->objects.find(id);
+    return it != FRegistry->objects.end() ? it->second : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

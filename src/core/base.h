@@ -8,15 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "core/clipboard.h"
 #include "core/collection.h"
-#include "core/number_lists.h"
 #include "core/persistent.h"
 
 namespace ravelo {
 
 class TEpgCollection;
 class TEpgBaseData;
+class IClipboard;
 
 // A non-owning reference to a model object that becomes null when its target is destroyed,
 // and follows its target when the target's ID moves. Published as the target's ID.
@@ -72,7 +71,7 @@ public:
     TEpgBaseData* GetOwner() const;
     virtual int32_t RegisterID(TEpgBaseData* item, int32_t id);
     virtual void UnregisterID(int32_t id);
-    virtual TEpgBaseData* FindItemByID(int32_t id);
+    virtual TEpgBaseData* FindItemByID(int32_t id) const;
     TEpgCollection* OwningList() const;
 
     void LoadFromStream(std::istream& stream);
@@ -114,7 +113,8 @@ T* ResolveReference(TEpgBaseData& self, int32_t id) {
     return typed;
 }
 
-// The project: keeps the registry of IDs of everything below it, itself included.
+// The project: keeps the registry of IDs of everything below it, itself included. Registering,
+// finding and releasing an ID take constant time.
 class TEpgBaseDataRoot : public TEpgBaseData {
     RAVELO_CLASS(TEpgBaseDataRoot)
 public:
@@ -123,14 +123,17 @@ public:
 
     int32_t RegisterID(TEpgBaseData* item, int32_t id) override;
     void UnregisterID(int32_t id) override;
-    TEpgBaseData* FindItemByID(int32_t id) override;
+    TEpgBaseData* FindItemByID(int32_t id) const override;
 
     int32_t LastID() const { return FLastID; }
-    const TLongIntListCom& IDList() const { return FIDList; }
+    // How many objects hold an ID of this root.
+    int IDCount() const;
 
 private:
+    class TRegistry;
     int32_t FreshID(TEpgBaseData* item);
-    TLongIntListCom FIDList;
+    bool Holds(const TEpgBaseData* item) const;
+    std::unique_ptr<TRegistry> FRegistry;
     int32_t FLastID = 0;
     bool FDestroying = false;
 };

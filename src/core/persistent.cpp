@@ -1,5 +1,6 @@
 #include "core/persistent.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <stdexcept>
@@ -72,27 +73,26 @@ std::vector<const ClassInfo*>& Registry() {
 }
 }  // namespace
 
+// The base is complete before its subclasses: its info is an argument of theirs.
 ClassInfo::ClassInfo(std::string name, const ClassInfo* base, std::vector<PropertyInfo> own, Factory factory)
-    : FName(std::move(name)), FBase(base), FOwn(std::move(own)), FFactory(std::move(factory)) {
+    : FName(std::move(name)), FBase(base), FFactory(std::move(factory)) {
+    if (FBase) FAll = FBase->Properties();
+    for (auto& p : own) {
+        auto inherited = std::find_if(FAll.begin(), FAll.end(), [&](const PropertyInfo& i) { return i.name == p.name; });
+        if (inherited != FAll.end()) *inherited = std::move(p);
+        else FAll.push_back(std::move(p));
+    }
     Registry().push_back(this);
 }
 
-const std::vector<PropertyInfo>& ClassInfo::Properties() const {
-    if (!FAllBuilt) {
-        if (FBase) FAll = FBase->Properties();
-        for (const auto& p : FOwn) {
-            bool replaced = false;
-            for (auto& inherited : FAll)
-                if (inherited.name == p.name) {
-                    inherited = p;
-                    replaced = true;
-                    break;
-                }
-            if (!replaced) FAll.push_back(p);
-        }
-        FAllBuilt = true;
+const std::vector<PropertyInfo>& ClassInfo::Properties() const { return FAll; }
+
+const TPersistent* PropertyInfo::ObjectToWrite(const TPersistent& owner, std::unique_ptr<TPersistent>& holder) const {
+    if (build) {
+        holder = build(owner);
+        return holder.get();
     }
-    return FAll;
+    return object(owner);
 }
 
 const PropertyInfo* ClassInfo::FindProperty(std::string_view name) const {

@@ -67,7 +67,11 @@ const std::string& EnumName(E value) {
 // ---------------------------------------------------------------------------------------------
 // Properties
 
-enum class PropKind { Integer, Int64, Double, String, Enum, Object };
+enum class PropKind : uint8_t { Integer, Int64, Double, String, Enum, Object };
+
+// An integer without declared default is not written when it holds this, and takes it when its
+// element is absent.
+inline constexpr int64_t kNoIntegerValue = -2147483648LL;
 
 // The value of a non-object property: integers, enumeration ordinals and Booleans as int64,
 // doubles (and date-times) as double, strings as string.
@@ -90,10 +94,16 @@ struct PropertyInfo {
     std::function<bool(const TPersistent&)> storedCondition;  // empty: always stored
     std::function<PropValue(const TPersistent&)> get;
     std::function<void(TPersistent&, const PropValue&)> set;  // empty: read-only
-    std::function<TPersistent*(const TPersistent&)> object;   // Object kind
+    // Object kind: the owned object, which is written and receives what is read (null: none).
+    std::function<TPersistent*(const TPersistent&)> object;
+    // Object kind, derived from other state: built afresh for every write, so that writing never
+    // changes the owner; `object` then only receives what is read.
+    std::function<std::unique_ptr<TPersistent>(const TPersistent&)> build;
 
     bool IsStored(const TPersistent& obj) const { return !storedCondition || storedCondition(obj); }
     bool IsObject() const { return kind == PropKind::Object; }
+    // The object as it is written: the owned one, or a derived one built into `holder`.
+    const TPersistent* ObjectToWrite(const TPersistent& owner, std::unique_ptr<TPersistent>& holder) const;
 };
 
 // Fluent builder returned by Prop(); converts to PropertyInfo in a declaration list.
@@ -161,10 +171,8 @@ public:
 private:
     std::string FName;
     const ClassInfo* FBase;
-    std::vector<PropertyInfo> FOwn;
     Factory FFactory;
-    mutable std::vector<PropertyInfo> FAll;
-    mutable bool FAllBuilt = false;
+    std::vector<PropertyInfo> FAll;  // complete once constructed: classes are read from several threads
 };
 
 // Root of every persistent class.
@@ -313,14 +321,24 @@ PropertyBuilder Prop(std::string name, M C::*member) {
     return PropertyBuilder(std::move(p));
 }
 
-// A getter alone: a read-only property (derived values are never stored; objects are).
+// A getter alone: a read-only property. Derived values are never stored; objects are, and an
+// object returned by value (or as a new unique_ptr) is derived: written, and on reading only
+// checked.
 template <class C, class R>
 PropertyBuilder Prop(std::string name, R (C::*getter)() const) {
     using T = detail::Bare<R>;
     PropertyInfo p;
     p.name = std::move(name);
     p.readOnly = true;
-    if constexpr (std::is_pointer_v<T> || detail::KindOf<T>() == PropKind::Object) {
+    if constexpr (detail::IsUniquePtr<T>::value || (!std::is_reference_v<R> && !std::is_pointer_v<T> &&
+                                                      detail::KindOf<T>() == PropKind::Object)) {
+        p.kind = PropKind::Object;
+        p.object = [](const TPersistent&) -> TPersistent* { return nullptr; };
+        p.build = [getter](const TPersistent& o) -> std::unique_ptr<TPersistent> {
+            if constexpr (detail::IsUniquePtr<T>::value) return (static_cast<const C&>(o).*getter)();
+            else return std::make_unique<T>((static_cast<const C&>(o).*getter)());
+        };
+    } else if constexpr (std::is_pointer_v<T> || detail::KindOf<T>() == PropKind::Object) {
         p.kind = PropKind::Object;
         p.object = [getter](const TPersistent& o) -> TPersistent* {
             if constexpr (std::is_pointer_v<T>) return detail::ObjectOf((static_cast<const C&>(o).*getter)());
@@ -331,6 +349,15 @@ PropertyBuilder Prop(std::string name, R (C::*getter)() const) {
         p.enumInfo = detail::EnumInfoFor<T>();
         p.get = [getter](const TPersistent& o) { return detail::ToValue<T>((static_cast<const C&>(o).*getter)()); };
     }
+    return PropertyBuilder(std::move(p));
+}
+
+// A derived object built afresh for writing, and the owned object that receives what is read.
+template <class C, class T, class M>
+    requires(!std::is_function_v<M>)
+PropertyBuilder Prop(std::string name, std::unique_ptr<T> (C::*builder)() const, M C::*target) {
+    PropertyInfo p = Prop(std::move(name), builder);
+    p.object = [target](const TPersistent& o) { return detail::ObjectOf(static_cast<const C&>(o).*target); };
     return PropertyBuilder(std::move(p));
 }
 

@@ -62,10 +62,10 @@ void TEnergiedragerMaandWaarden::Initialize() {
     for (auto& set : FWaarden) set.Initialize(0);
 }
 
-const TMaandWaarden& TEnergiedragerMaandWaarden::GetTotaal() const {
-    FTotaal.Initialize(0);
-    for (const auto& set : FWaarden) FTotaal.Add(set);
-    return FTotaal;
+TMaandWaarden TEnergiedragerMaandWaarden::GetTotaal() const {
+    TMaandWaarden totaal;
+    for (const auto& set : FWaarden) totaal.Add(set);
+    return totaal;
 }
 
 void TEnergiedragerMaandWaarden::Assign(const TEnergiedragerMaandWaarden& other) {

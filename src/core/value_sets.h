@@ -63,10 +63,10 @@ public:
     const TMaandWaarden& GetWaarden(TEnergiedrager carrier) const { return FWaarden.at(static_cast<size_t>(carrier)); }
     // Copies the values; the owned set stays the same object.
     void SetWaarden(TEnergiedrager carrier, const TMaandWaarden& value) { GetWaarden(carrier).Assign(value); }
-    // Zeroes the six carriers; the total buffer is left alone.
+    // Zeroes the six carriers.
     void Initialize();
-    // Recomputed on every call, entry by entry over the carriers (the year included).
-    const TMaandWaarden& GetTotaal() const;
+    // Summed on every call, entry by entry over the carriers (the year included).
+    TMaandWaarden GetTotaal() const;
     void Assign(const TEnergiedragerMaandWaarden& other);
 
     // The set of one carrier, as published.
@@ -74,7 +74,6 @@ public:
 
 private:
     std::array<TMaandWaarden, kEnergiedragerCount> FWaarden{};
-    mutable TMaandWaarden FTotaal;
 };
 
 }  // namespace ravelo

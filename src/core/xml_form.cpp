@@ -1,29 +1,31 @@
 #include "core/xml_form.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <sstream>
+#include <vector>
 #include <strings.h>
 
 #include "core/format_settings.h"
+#include "core/stored_form.h"
 
 namespace ravelo {
 
 namespace {
-constexpr int64_t kNoDefaultInteger = std::numeric_limits<int32_t>::min();
 
 bool SameNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
-bool HasChildElement(pugi::xml_node node) {
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element) return true;
-    return false;
+pugi::xml_node ElementFrom(pugi::xml_node node) {
+    while (node && node.type() != pugi::node_element) node = node.next_sibling();
+    return node;
 }
 
 int64_t ParseInteger(std::string_view text) {
@@ -37,7 +39,7 @@ int64_t ParseInteger(std::string_view text) {
 PropValue DefaultValue(const PropertyInfo& p) {
     PropValue v;
     switch (p.kind) {
-        case PropKind::Integer: v.i = p.declaredDefault.value_or(kNoDefaultInteger); break;
+        case PropKind::Integer: v.i = p.declaredDefault.value_or(kNoIntegerValue); break;
         case PropKind::Enum: v.i = p.declaredDefault.value_or(0); break;
         default: break;  // floats 0, strings empty, 64-bit integers 0
     }
@@ -47,6 +49,13 @@ PropValue DefaultValue(const PropertyInfo& p) {
 void ReadProperty(TPersistent& object, const PropertyInfo& p, pugi::xml_node child) {
     if (p.kind == PropKind::Object) {
         TPersistent* target = p.object(object);
+        // A derived object without an owned one to receive it is still read, into a scratch
+        // copy, so that a damaged element is refused all the same.
+        std::unique_ptr<TPersistent> scratch;
+        if (!target && p.build) {
+            scratch = p.build(object);
+            target = scratch.get();
+        }
         const pugi::xml_attribute cls = child.attribute("Class");
         if (cls) {
             if (!target)
@@ -109,31 +118,42 @@ std::string FloatToXmlText(double value) {
 }
 
 double XmlTextToFloat(std::string_view text) {
-    std::string t(text);
-    for (char& c : t)
-        if (c == ',') c = '.';
-    if (SameNoCase(t, "NAN")) return std::numeric_limits<double>::quiet_NaN();
-    if (SameNoCase(t, "INF")) return std::numeric_limits<double>::infinity();
-    if (SameNoCase(t, "-INF")) return -std::numeric_limits<double>::infinity();
-    // Optional sign, digits with optional fraction, optional exponent; nothing else.
+    if (SameNoCase(text, "NAN")) return std::numeric_limits<double>::quiet_NaN();
+    if (SameNoCase(text, "INF")) return std::numeric_limits<double>::infinity();
+    if (SameNoCase(text, "-INF")) return -std::numeric_limits<double>::infinity();
+    // Optional sign, digits with optional fraction (either separator), optional exponent; nothing else.
+    char buffer[64];
+    std::string longer;
+    char* t = buffer;
+    if (text.size() >= sizeof buffer) {
+        longer.resize(text.size());
+        t = longer.data();
+    }
+    const size_t n = text.size();
+    std::copy(text.begin(), text.end(), t);
     size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
     size_t mantissaDigits = 0;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++mantissaDigits;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++mantissaDigits;
+    while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++mantissaDigits;
+    if (i < n && (t[i] == '.' || t[i] == ',')) {
+        t[i++] = '.';
+        while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++mantissaDigits;
     }
     bool ok = mantissaDigits > 0;
-    if (ok && i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    if (ok && i < n && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
         size_t expDigits = 0;
-        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++expDigits;
+        while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++expDigits;
         ok = expDigits > 0;
     }
-    if (!ok || i != t.size()) throw EConvertError("Cannot convert value to float");
-    return std::strtod(t.c_str(), nullptr);  // the C locale is never changed by this program
+    if (!ok || i != n) throw EConvertError("Cannot convert value to float");
+    const char* first = t + (t[0] == '+' ? 1 : 0);
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, t + n, value);
+    if (error == std::errc() && end == t + n) return value;
+    // Beyond the range of doubles: infinity or zero, as the C library gives them.
+    return std::strtod(std::string(t, n).c_str(), nullptr);
 }
 
 pugi::xml_node FindChildNoCase(pugi::xml_node parent, std::string_view name) {
@@ -154,61 +174,68 @@ std::string ElementPath(pugi::xml_node element) {
     return path;
 }
 
-void WriteObject(const TPersistent& object, pugi::xml_node element) {
-    for (const PropertyInfo& p : object.GetClassInfo().Properties()) {
-        if (!p.IsStored(object)) continue;
-        if (p.kind == PropKind::Object) {
-            const TPersistent* value = p.object(object);
-            if (!value) continue;
-            pugi::xml_node child = element.append_child(p.name.c_str());
-            child.append_attribute("Class") = value->ClassName().c_str();
-            WriteObject(*value, child);
-            if (!HasChildElement(child) && !p.writtenWhenEmpty) element.remove_child(child);  // no content, no trace
-            continue;
-        }
-        if (p.readOnly) continue;
-        const PropValue v = p.get(object);
+namespace {
+// Builds the elements as the stored form is walked.
+class TXmlWriter : public IStoredFormVisitor {
+public:
+    explicit TXmlWriter(pugi::xml_node element) : FElements{element} {}
+
+    void Value(const PropertyInfo& p, const PropValue& v) override {
+        pugi::xml_node child = FElements.back().append_child(p.name.c_str());
         switch (p.kind) {
             case PropKind::Integer:
-                if (v.i == p.declaredDefault.value_or(kNoDefaultInteger)) break;
-                element.append_child(p.name.c_str()).text() = std::to_string(v.i).c_str();
-                break;
-            case PropKind::Enum:
-                if (p.declaredDefault && v.i == *p.declaredDefault) break;
-                element.append_child(p.name.c_str()).text() = p.enumInfo->Name(static_cast<int>(v.i)).c_str();
-                break;
-            case PropKind::Int64:
-                element.append_child(p.name.c_str()).text() = std::to_string(v.i).c_str();
-                break;
-            case PropKind::Double:
-                element.append_child(p.name.c_str()).text() = FloatToXmlText(v.d).c_str();
-                break;
-            case PropKind::String: {
-                pugi::xml_node child = element.append_child(p.name.c_str());
+            case PropKind::Int64: child.text() = std::to_string(v.i).c_str(); break;
+            case PropKind::Enum: child.text() = p.enumInfo->Name(static_cast<int>(v.i)).c_str(); break;
+            case PropKind::Double: child.text() = FloatToXmlText(v.d).c_str(); break;
+            case PropKind::String:
                 if (!v.s.empty()) child.text() = v.s.c_str();
                 break;
-            }
             case PropKind::Object: break;
         }
     }
-    if (const ICollection* list = object.AsCollection())
-        for (int i = 0; i < list->ItemCount(); ++i) {
-            const TPersistent* item = list->ItemAt(i);
-            WriteObject(*item, element.append_child(item->ClassName().c_str()));
-        }
-    if (const std::string data = object.DefinedData(); !data.empty())
-        element.append_child("DefinedProperties").text() = Base64Encode(data).c_str();
+    void BeginObject(const PropertyInfo* p, const TPersistent& object) override {
+        pugi::xml_node child = FElements.back().append_child(p ? p->name.c_str() : object.ClassName().c_str());
+        if (p) child.append_attribute("Class") = object.ClassName().c_str();
+        FElements.push_back(child);
+    }
+    void EndObject(bool keep) override {
+        const pugi::xml_node child = FElements.back();
+        FElements.pop_back();
+        if (!keep) FElements.back().remove_child(child);
+    }
+    void DefinedData(const std::string& data) override {
+        FElements.back().append_child("DefinedProperties").text() = Base64Encode(data).c_str();
+    }
+
+private:
+    std::vector<pugi::xml_node> FElements;
+};
+}  // namespace
+
+void WriteObject(const TPersistent& object, pugi::xml_node element) {
+    TXmlWriter writer(element);
+    WalkStoredForm(object, writer);
 }
 
 void ReadObject(TPersistent& object, pugi::xml_node element) {
     object.BeginRead();
+    // Elements come in declaration order: the one after the last match is tried first. It is
+    // the first of its name, since every element before it matched another property.
+    pugi::xml_node next = ElementFrom(element.first_child());
     // Conditions are evaluated as reading proceeds: a property read earlier may switch a later one on.
     for (const PropertyInfo& p : object.GetClassInfo().Properties()) {
         if (!p.IsStored(object)) continue;
         if (p.readOnly && p.kind != PropKind::Object) continue;
-        // An exact match first: some classes publish names that differ only in case.
-        pugi::xml_node child = element.child(p.name.c_str());
-        if (!child) child = FindChildNoCase(element, p.name);
+        pugi::xml_node child;
+        if (next && std::strcmp(next.name(), p.name.c_str()) == 0) {
+            child = next;
+            next = ElementFrom(next.next_sibling());
+        } else {
+            // An exact match first (and so not before `next`): some classes publish names that
+            // differ only in case.
+            child = next ? next.next_sibling(p.name.c_str()) : pugi::xml_node();
+            if (!child) child = FindChildNoCase(element, p.name);
+        }
         if (child) {
             try {
                 ReadProperty(object, p, child);

@@ -314,11 +314,11 @@ void TScheidingsConstructieData::SetBegrenzing(TBegrenzing value) {
 }
 
 TAORuimteData* TScheidingsConstructieData::AORuimte() const {
-    return dynamic_cast<TAORuimteData*>(const_cast<TScheidingsConstructieData*>(this)->FindItemByID(AORuimteID));
+    return dynamic_cast<TAORuimteData*>(FindItemByID(AORuimteID));
 }
 
 TAOSerreData* TScheidingsConstructieData::AOSerre() const {
-    return dynamic_cast<TAOSerreData*>(const_cast<TScheidingsConstructieData*>(this)->FindItemByID(AOSerreID));
+    return dynamic_cast<TAOSerreData*>(FindItemByID(AOSerreID));
 }
 
 const TConstructieDeel* TScheidingsConstructieData::EersteDeel() const {

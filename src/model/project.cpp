@@ -6,7 +6,6 @@
 #include "core/errors.h"
 #include "core/format_settings.h"
 #include "core/numbers.h"
-#include "core/xml_form.h"
 
 namespace ravelo {
 
@@ -100,7 +99,7 @@ RAVELO_DEFINE_CLASS(TProjectData, TEpgBaseDataRoot,
     Prop("PVLijst", &Self::PVLijst),
     Prop("PVTLijst", &Self::PVTLijst),
     Prop("KlimZoneLijst", &Self::KlimZoneLijst),
-    Prop("GemeenschappelijkeRuimtes", &Self::GemeenschappelijkeRuimtes),
+    Prop("GemeenschappelijkeRuimtes", &Self::BuildGemeenschappelijkeRuimtes, &Self::FGemeenschappelijkeRuimtes),
     Prop("AORuimteLijst", &Self::AORuimteLijst),
     Prop("AOSerreLijst", &Self::AOSerreLijst),
     Prop("NVN7125", &Self::NVN7125),
@@ -183,10 +182,20 @@ void TProjectData::SetBerekeningstype(TEPBerekeningsType value) {
     for (int i = 0; i < KlimZoneLijst->Count(); ++i) KlimZoneLijst->Item(i)->SetBerekeningsType(value);
 }
 
-TGemRuimteRefLijst& TProjectData::GemeenschappelijkeRuimtes() const {
-    TGemRuimteRefLijst& lijst = *FGemeenschappelijkeRuimtes;
+TGemRuimteRefLijst& TProjectData::GemeenschappelijkeRuimtes() {
+    FillGemeenschappelijkeRuimtes(*this, *FGemeenschappelijkeRuimtes);
+    return *FGemeenschappelijkeRuimtes;
+}
+
+std::unique_ptr<TGemRuimteRefLijst> TProjectData::BuildGemeenschappelijkeRuimtes() const {
+    auto lijst = std::make_unique<TGemRuimteRefLijst>(nullptr);
+    FillGemeenschappelijkeRuimtes(*this, *lijst);
+    return lijst;
+}
+
+void TProjectData::FillGemeenschappelijkeRuimtes(const TProjectData& project, TGemRuimteRefLijst& lijst) {
     lijst.Clear();
-    for (TRekenzone* zone : GetListOfRekenzones()) {
+    for (TRekenzone* zone : project.GetListOfRekenzones()) {
         for (int i = 0; i < zone->GebrFuncLijst->Count(); ++i) {
             const TGebrFunc* functie = zone->GebrFuncLijst->Item(i);
             if (functie->AangewezenFunc.Count() == 0) continue;
@@ -201,7 +210,6 @@ TGemRuimteRefLijst& TProjectData::GemeenschappelijkeRuimtes() const {
             ref->FAangewezenIDs = ids;
         }
     }
-    return lijst;
 }
 
 double TProjectData::AgVerw() const {
@@ -223,13 +231,11 @@ double TProjectData::Nwoon() const {
     return som;
 }
 
-bool TProjectData::Modified() const {
-    return !FSnapshot || *FSnapshot != ObjectToXml(*this);
-}
+bool TProjectData::Modified() const { return !FSnapshot || !FSnapshot->Matches(*this); }
 
 void TProjectData::SetModified(bool value) {
     if (value) FSnapshot.reset();
-    else FSnapshot = ObjectToXml(*this);
+    else FSnapshot = TStoredSnapshot::Of(*this);
 }
 
 TVerwarmingSysteemData* TProjectData::AddVerwSys() { return VerwSysLijst->Add(); }

@@ -12,6 +12,7 @@
 #include "core/base.h"
 #include "core/collection.h"
 #include "core/extra_properties.h"
+#include "core/stored_form.h"
 #include "core/value_sets.h"
 #include "model/envelope.h"
 #include "model/gebrfunc_enum.h"
@@ -145,7 +146,9 @@ public:
     std::unique_ptr<TPVTLijst> PVTLijst;
     std::unique_ptr<TKlimatiseringsZoneDataLijst> KlimZoneLijst;
     // Rebuilt from the use functions' designations on every call.
-    TGemRuimteRefLijst& GemeenschappelijkeRuimtes() const;
+    TGemRuimteRefLijst& GemeenschappelijkeRuimtes();
+    // The same, as a new list: what is written.
+    std::unique_ptr<TGemRuimteRefLijst> BuildGemeenschappelijkeRuimtes() const;
     std::unique_ptr<TAORuimteLijst> AORuimteLijst;
     std::unique_ptr<TAOSerreLijst> AOSerreLijst;
     std::unique_ptr<TNVN7125> NVN7125;
@@ -179,7 +182,8 @@ public:
     double Alse = 0;
     TExtraProperties& Extra() const { return *FExtra; }
 
-    // False stores a snapshot of the XML form; reading compares with it; true drops it.
+    // False stores a snapshot of the stored form; reading compares with it; true drops it.
+    // Cheap enough to ask on every refresh of a screen.
     bool Modified() const;
     void SetModified(bool value);
 
@@ -223,7 +227,8 @@ public:
     bool MoetVerwTapwSysCollectief() const;
 
 private:
-    std::optional<std::string> FSnapshot;
+    static void FillGemeenschappelijkeRuimtes(const TProjectData& project, TGemRuimteRefLijst& lijst);
+    std::optional<TStoredSnapshot> FSnapshot;
     int32_t FDataversieBijLaden = kHuidigeDataversie;
     TEPBerekeningsType FBerekeningstype = ebWoning_0;
     std::unique_ptr<TGemRuimteRefLijst> FGemeenschappelijkeRuimtes;

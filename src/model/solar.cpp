@@ -186,7 +186,7 @@ public:
     explicit TStandIn(TEpgBaseData* lookup) : T(nullptr), FLookup(lookup) {}
     int32_t RegisterID(TEpgBaseData*, int32_t id) override { return id; }
     void UnregisterID(int32_t) override {}
-    TEpgBaseData* FindItemByID(int32_t id) override { return FLookup ? FLookup->FindItemByID(id) : nullptr; }
+    TEpgBaseData* FindItemByID(int32_t id) const override { return FLookup ? FLookup->FindItemByID(id) : nullptr; }
     void BeginRead() override {
         T::BeginRead();
         FRead = true;

@@ -1,8 +1,11 @@
 // IDs, codes, copying and the clipboard of model objects.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
+#include <vector>
 
+#include "core/clipboard.h"
 #include "core/errors.h"
 #include "core/xml_form.h"
 #include "support/model_fixtures.h"
@@ -39,9 +42,9 @@ TEST(IdRegistry, ObjectsWithoutRootHaveNoId) {
 TEST(IdRegistry, DestroyingReleasesAndCountingNeverReuses) {
     TTestProject project;
     TApparaat* a = project.Apparaten->Add();  // 2, 3
-    const int before = project.IDList().Count();
+    const int before = project.IDCount();
     project.Apparaten->Remove(a);
-    EXPECT_EQ(project.IDList().Count(), before - 2);
+    EXPECT_EQ(project.IDCount(), before - 2);
     EXPECT_EQ(project.FindItemByID(2), nullptr);
     EXPECT_EQ(project.Apparaten->Add()->ID(), 4) << "LastID never decreases";
 }
@@ -92,6 +95,32 @@ TEST(IdRegistry, LoadingAFileIdThatWasJustCountedOutMovesTheOtherObject) {
     EXPECT_EQ(b->ID(), 3);
     EXPECT_EQ(a->Hoofdonderdeel->ID(), 6);
     EXPECT_EQ(project.FindItemByID(3), b);
+}
+
+// Every object knows its ID and the registry finds it back, whatever happened in between.
+TEST(IdRegistry, StaysConsistentThroughAddingTakingAndRemoving) {
+    TTestProject project;
+    std::vector<TApparaat*> apparaten;
+    for (int i = 0; i < 200; ++i) apparaten.push_back(project.Apparaten->Add());
+    for (int i = 0; i < 200; i += 3) apparaten[i]->SetID(1000 + i);          // IDs from a file
+    for (int i = 1; i < 200; i += 7) apparaten[i]->SetID(apparaten[i - 1]->ID());  // taken over
+    for (int i = 2; i < 200; i += 5) {
+        project.Apparaten->Remove(apparaten[i]);
+        apparaten[i] = nullptr;
+    }
+    int holders = 1;  // the project itself
+    std::set<int32_t> ids{project.ID()};
+    for (TApparaat* a : apparaten) {
+        if (!a) continue;
+        holders += 2;
+        for (const TEpgBaseData* o : {static_cast<const TEpgBaseData*>(a), static_cast<const TEpgBaseData*>(a->Hoofdonderdeel.get())}) {
+            EXPECT_GT(o->ID(), 0);
+            EXPECT_EQ(project.FindItemByID(o->ID()), o);
+            EXPECT_TRUE(ids.insert(o->ID()).second) << "ID " << o->ID() << " twice";
+        }
+    }
+    EXPECT_EQ(project.IDCount(), holders);
+    EXPECT_FALSE(ids.count(project.Apparaten->Add()->ID())) << "a new object gets an ID nobody holds";
 }
 
 TEST(References, FollowTheirTargetAndEmptyWhenItIsDestroyed) {
