@@ -2,7 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "calc/driver.h"
 #include "model/project.h"
@@ -20,17 +23,42 @@ void RekenProjectTussenwoning(benchmark::State& state) {
 }
 BENCHMARK(RekenProjectTussenwoning)->Arg(1)->Arg(0)->ArgName("forfaitair");
 
-// The chain up to and including step N, to see where the time goes.
-void RekenProjectTotStap(benchmark::State& state) {
+// The chain up to and including the named step, to see where the time goes.
+void RekenProjectTotStap(benchmark::State& state, const char* stap) {
     auto project = MaakTussenwoning(true);
     RekenOpties opties;
-    opties.totEnMetStap = static_cast<int>(state.range(0));
+    opties.TotEnMet(stap);
     for (auto _ : state) {
         RekenProject(*project, opties);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(RekenProjectTotStap)->Arg(0)->Arg(5)->Arg(6)->Arg(7)->Arg(10)->Arg(12)->Arg(13)->Arg(14)->Arg(18)->Arg(36);
+BENCHMARK_CAPTURE(RekenProjectTotStap, RekenNwoon, "RekenNwoon");
+BENCHMARK_CAPTURE(RekenProjectTotStap, RekenSetpointTemperaturen, "RekenSetpointTemperaturen");
+BENCHMARK_CAPTURE(RekenProjectTotStap, RekenTransmissie, "RekenTransmissie");
+BENCHMARK_CAPTURE(RekenProjectTotStap, RekenVentilatie, "RekenVentilatie");
+BENCHMARK_CAPTURE(RekenProjectTotStap, RekenReductiefactoren, "RekenReductiefactoren");
+BENCHMARK_CAPTURE(RekenProjectTotStap, RekenWarmteoverdrachtVentilatie, "RekenWarmteoverdrachtVentilatie");
+BENCHMARK_CAPTURE(RekenProjectTotStap, RekenVentilatoren, "RekenVentilatoren");
+BENCHMARK_CAPTURE(RekenProjectTotStap, RekenInterneWarmte, "RekenInterneWarmte");
+BENCHMARK_CAPTURE(RekenProjectTotStap, RekenBehoefteAandelen, "RekenBehoefteAandelen");
+BENCHMARK_CAPTURE(RekenProjectTotStap, RekenEnergiePrestatie, "RekenEnergiePrestatie");
+
+// The whole chain with the time of every step as a counter named after the step (ns per run).
+void RekenProjectPerStap(benchmark::State& state) {
+    auto project = MaakTussenwoning(true);
+    std::map<std::string, double> duur;
+    RekenOpties opties;
+    opties.naStap = [&](int, std::string_view naam, std::chrono::nanoseconds d) {
+        duur[std::string(naam)] += static_cast<double>(d.count());
+    };
+    for (auto _ : state) {
+        RekenProject(*project, opties);
+        benchmark::ClobberMemory();
+    }
+    for (const auto& [naam, ns] : duur) state.counters[naam] = benchmark::Counter(ns, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(RekenProjectPerStap);
 
 }  // namespace
 }  // namespace ravelo

@@ -1,6 +1,8 @@
 #include "calc/driver.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 #include "calc/cooling_emission.h"
 #include "calc/cooling_generation.h"
@@ -26,6 +28,7 @@
 #include "calc/time_constants.h"
 #include "calc/transmission.h"
 #include "calc/ventilation_flows.h"
+#include "files/project_list.h"
 #include "model/project.h"
 
 namespace ravelo {
@@ -83,6 +86,19 @@ void Markeer(bool residentieel, bool& woon, bool& utiliteit) { (residentieel ? w
 }  // namespace
 
 std::span<const RekenStap> RekenStappen() { return Stappen; }
+
+int StapNummer(std::string_view naam) {
+    for (size_t i = 0; i < Stappen.size(); ++i)
+        if (Stappen[i].naam == naam) return static_cast<int>(i + 1);
+    return 0;
+}
+
+RekenOpties& RekenOpties::TotEnMet(std::string_view naam) {
+    const int nummer = StapNummer(naam);
+    if (nummer == 0) throw std::invalid_argument("Geen rekenstap heet " + std::string(naam) + ".");
+    totEnMetStap = nummer;
+    return *this;
+}
 
 void ResetResultaten(TProjectData& p) {
     for (double* d : {&p.EI, &p.EPC, &p.EPTot, &p.EPadmTot, &p.EexpEl, &p.EexpT, &p.EprnEPusEl, &p.EPexpEl,
@@ -161,6 +177,10 @@ void RekenProject(TProjectData& project, const RekenOpties& opties) {
         stap.functie(project);
         opties.naStap(nummer, stap.naam, std::chrono::steady_clock::now() - begin);
     }
+}
+
+void RekenProjecten(TEPGProjectenLijst& projecten, const RekenOpties& opties) {
+    for (TProjectData& project : Items(projecten)) RekenProject(project, opties);
 }
 
 }  // namespace ravelo

@@ -9,6 +9,7 @@
 namespace ravelo {
 
 class TProjectData;
+class TEPGProjectenLijst;
 
 using RekenStapFunctie = void (*)(TProjectData&);
 
@@ -23,13 +24,22 @@ std::span<const RekenStap> RekenStappen();
 
 void RekenProject(TProjectData& project);
 
+// The number (1-based) of the step of this name, or 0 when no step has it.
+int StapNummer(std::string_view naam);
+
 // For benchmarks and for tracing a figure: stop after step `totEnMetStap` (1-based; 0 runs only
 // the reset and the system use) and report the time of every step run.
 struct RekenOpties {
     int totEnMetStap = 36;
     std::function<void(int stap, std::string_view naam, std::chrono::nanoseconds duur)> naStap;
+
+    // Stops after the step of this name; raises std::invalid_argument when no step has it.
+    RekenOpties& TotEnMet(std::string_view naam);
 };
 void RekenProject(TProjectData& project, const RekenOpties& opties);
+
+// Every project of a list, in list order.
+void RekenProjecten(TEPGProjectenLijst& projecten, const RekenOpties& opties = {});
 
 void ResetResultaten(TProjectData& project);
 // Marks every installation system as serving dwellings, other zones, both or none.

@@ -1,88 +1,73 @@
-#include "cli/cmd_calc.h"
+// ravelo calc IN [OUT]: calculates every project of IN and writes the document with all results,
+// to OUT (enciphered for .qvl and .epg, XML for .xml) or as XML on standard output.
+// ravelo calc --summary IN, --json IN: one line per project on standard output instead.
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <iostream>
-#include <memory>
-#include <sstream>
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+#include <string_view>
 
 #include "calc/driver.h"
-#include "calc/model_walk.h"
 #include "cli/calc_summary.h"
+#include "cli/command.h"
+#include "cli/target_format.h"
 #include "core/errors.h"
-#include "files/envelope.h"
-#include "files/importer.h"
+#include "files/project_file.h"
 #include "files/project_list.h"
-#include "model/project.h"
 
 namespace ravelo {
-
 namespace {
 
-std::string LowerExtension(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return ext;
+std::string CheckStep(const std::string& name) {
+    return StapNummer(name) > 0 ? std::string() : "Geen rekenstap heet " + name + ".";
 }
 
-bool Enciphered(const std::string& output) {
-    const std::string ext = LowerExtension(output);
-    return ext == ".qvl" || ext == ".epg";
+int Calc(const TArguments& args, TCommandIO& io) {
+    const bool summary = args.Has("--summary") || args.Has("--json");
+    if (summary && args.Has("OUT"))
+        throw TUsageError(std::string(args.Has("--json") ? "--json" : "--summary") + " schrijft geen document naar OUT.");
+    RekenOpties opties;
+    if (args.Has("--stop-after")) opties.TotEnMet(args.Value("--stop-after"));
+    if (args.Has("--times"))
+        opties.naStap = [&io](int stap, std::string_view naam, std::chrono::nanoseconds duur) {
+            char line[96];
+            std::snprintf(line, sizeof line, "%2d %-34.*s %10.3f ms\n", stap, int(naam.size()), naam.data(),
+                          std::chrono::duration<double, std::milli>(duur).count());
+            io.err << line;
+        };
+
+    const auto projects = ReadProjectFile(args.Value("IN"));
+    RekenProjecten(*projects, opties);
+    if (summary) {
+        WriteCalcSummary(*projects, io.out, args.Has("--json"));
+        io.out.flush();
+        if (!io.out) throw EEpgError("Kan de samenvatting niet naar de standaarduitvoer schrijven.");
+    } else if (args.Has("OUT")) {
+        WriteProjectFile(*projects, args.Value("OUT"));
+    } else {
+        WriteOutput(io, projects->SaveToString());
+    }
+    return kExitDone;
 }
+
+const TCommandRegistration registration{{
+    .name = "calc",
+    .description = "Rekent elk project van IN door en schrijft het document met alle resultaten: naar OUT "
+                   "(versleuteld als OUT eindigt op .qvl of .epg, als XML-document bij .xml) of, zonder OUT, "
+                   "als XML op de standaarduitvoer.",
+    .parameters = {Positional("IN", "Het projectbestand dat gelezen wordt"),
+                   Checked(OptionalPositional("OUT", "Het bestand dat geschreven wordt (.qvl, .epg of .xml)"),
+                           CheckTargetFormat),
+                   Flag("--summary",
+                        "Per project een regel met naam, EPC, EPTot, EPadmTot en de jaartotalen van QHnd en QCnd "
+                        "(MJ), in vaste kolommen, in plaats van het document"),
+                   Flag("--json", "Dezelfde regels als JSON-objecten, een per regel"),
+                   Checked(Option("--stop-after", "STAP",
+                                  "Stopt na de rekenstap met deze naam (bijvoorbeeld RekenTransmissie)"),
+                           CheckStep),
+                   Flag("--times", "Schrijft de rekentijd van elke stap naar de standaardfout")},
+    .run = Calc,
+}};
 
 }  // namespace
-
-CLI::App* AddCalcCommand(CLI::App& app, TCalcArguments& arguments) {
-    CLI::App* calc = app.add_subcommand(
-        "calc", "Rekent elk project van IN door en schrijft het document met alle resultaten: naar OUT "
-                "(versleuteld als OUT eindigt op .qvl of .epg, als XML-document bij .xml) of, zonder OUT, "
-                "als XML op de standaarduitvoer.");
-    calc->add_option("IN", arguments.input, "Het projectbestand dat gelezen wordt")->required();
-    CLI::Option* doel = calc->add_option("OUT", arguments.output, "Het bestand dat geschreven wordt (.qvl, .epg of .xml)")
-        ->check([](const std::string& output) -> std::string {
-            if (Enciphered(output) || LowerExtension(output) == ".xml") return {};
-            return "Onbekend doelformaat " + output + ": gebruik .qvl, .epg of .xml.";
-        });
-    CLI::Option* summary =
-        calc->add_flag("--summary", arguments.summary,
-                       "Per project een regel met naam, EPC, EPTot, EPadmTot en de jaartotalen van QHnd en QCnd "
-                       "(MJ), in vaste kolommen, in plaats van het document");
-    calc->add_flag("--json", arguments.json, "Dezelfde regels als JSON-objecten, een per regel")
-        ->excludes(doel);
-    summary->excludes(doel);
-    return calc;
-}
-
-void RunCalc(const TCalcArguments& arguments) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(arguments.input, ec))
-        throw EEpgError("Kan " + arguments.input + " niet openen: geen bestand.");
-    std::unique_ptr<TEpgImporter> importer = CreateFromFile(arguments.input);
-    if (!importer)
-        throw EEpgImportError("Kan dit project niet lezen: " + arguments.input + " is geen projectbestand.");
-    const std::unique_ptr<TEPGProjectenLijst> list = importer->TakeProjects();
-
-    for (TProjectData& project : Items(*list)) RekenProject(project);
-
-    if (arguments.summary || arguments.json) {
-        WriteCalcSummary(*list, std::cout, arguments.json);
-        std::cout.flush();
-        if (!std::cout) throw EEpgError("Kan de samenvatting niet naar de standaarduitvoer schrijven.");
-        return;
-    }
-    const std::string document = list->SaveToString();
-    if (arguments.output.empty()) {
-        std::cout.write(document.data(), std::streamsize(document.size()));
-        std::cout.flush();
-        if (!std::cout) throw EEpgError("Kan het document niet naar de standaarduitvoer schrijven.");
-        return;
-    }
-    std::istringstream in(document);
-    if (Enciphered(arguments.output))
-        SaveProjectFile(arguments.output, in);
-    else
-        WriteFileSafely(arguments.output, [&](std::ostream& out) { out << in.rdbuf(); });
-}
-
 }  // namespace ravelo

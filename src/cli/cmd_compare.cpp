@@ -12,11 +12,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/command.h"
+#include "cli/target_format.h"
 #include "cli/text_table.h"
 #include "core/format_settings.h"
 #include "costs/cost_comparison.h"
 #include "costs/cost_table.h"
-#include "files/envelope.h"
+#include "files/project_file.h"
 #include "files/project_list.h"
 #include "model/project.h"
 #include "project/cost_choices.h"
@@ -28,8 +30,6 @@ namespace ravelo {
 
 namespace {
 
-constexpr int kExitUnreadable = 1;
-constexpr int kExitUsage = 2;
 
 const char* const kUsage =
     "Gebruik: ravelo compare [FILE] [--type N] [--set PKG:KEY=INDEX ...] [--value PKG:KEY=NUMBER ...]\n"
@@ -54,10 +54,6 @@ const char* const kUsage =
     "1 of keuze. De sleutels, opties en namen staan in ravelo options.\n"
     "Afsluitstatus: 0 gelukt, 1 onleesbare invoer of mislukt schrijven, 2 verkeerd gebruik.\n";
 
-class TUsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Shows what the project has to say on standard error.
 class TErrorStreamMessages : public IUserMessages {
@@ -86,11 +82,6 @@ struct TCompareArguments {
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
-}
-
-bool Enciphered(const std::string& file) {
-    const std::string ext = Lower(std::filesystem::path(file).extension().string());
-    return ext == ".qvl" || ext == ".epg";
 }
 
 int ParseInteger(const std::string& text, const std::string& what) {
@@ -141,8 +132,7 @@ TCompareArguments ParseArguments(const std::vector<std::string>& arguments) {
             parsed.Json = true;
         } else if (argument == "--save") {
             parsed.Save = value();
-            if (!Enciphered(parsed.Save) && Lower(std::filesystem::path(parsed.Save).extension().string()) != ".xml")
-                throw TUsageError("Onbekend doelformaat " + parsed.Save + ": gebruik .qvl, .epg of .xml.");
+            if (const std::string wrong = CheckTargetFormat(parsed.Save); !wrong.empty()) throw TUsageError(wrong);
         } else if (argument.size() > 1 && argument[0] == '-') {
             throw TUsageError("Onbekende optie " + argument + ".");
         } else if (parsed.File.empty()) {
@@ -355,13 +345,12 @@ void PrintJson(const TRaveloProject& project, const TPackageResult (&results)[2]
 }
 
 void Save(TRaveloProject& project, const std::string& target) {
-    if (Enciphered(target)) {
+    if (ProjectFileFormatOf(target) == TProjectFileFormat::Enciphered) {
         project.SetProjectFile(target);
         project.SaveToFile();
         return;
     }
-    const std::string document = project.RefProjectLijst().SaveToString();
-    WriteFileSafely(target, [&](std::ostream& file) { file << document; });
+    WriteProjectFile(project.RefProjectLijst(), target);
 }
 
 void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostream& out, std::ostream& err) {
@@ -436,9 +425,19 @@ int RunCompare(const std::vector<std::string>& arguments, std::ostream& out, std
     } catch (const std::exception& e) {
         // Unreadable input, a package without the dwelling's structure, a failed write.
         err << "ravelo compare: " << e.what() << "\n";
-        return kExitUnreadable;
+        return kExitFailed;
     }
     return 0;
 }
+
+namespace {
+const TCommandRegistration registration{{
+    .name = "compare",
+    .description = "Vergelijkt het referentiepakket met het keuzepakket van een woning (ravelo compare --help).",
+    .parameters = {},
+    .run = [](const TArguments& args, TCommandIO& io) { return RunCompare(args.Unparsed(), io.out, io.err); },
+    .ownArguments = true,
+}};
+}  // namespace
 
 }  // namespace ravelo

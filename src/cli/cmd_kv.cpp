@@ -1,7 +1,10 @@
-#include "cli/cmd_kv.h"
+// ravelo kv status|check|update|document CODE: the quality-declarations database.
 
+#include <algorithm>
 #include <ostream>
+#include <string>
 
+#include "cli/command.h"
 #include "tables/kv_database.h"
 
 namespace ravelo {
@@ -44,31 +47,26 @@ void Warn(std::ostream& err, const std::string& text) {
     err << "ravelo: waarschuwing: " << line << '\n';
 }
 
-}  // namespace
+const char* const kActions[] = {"status", "check", "update", "document"};
 
-CLI::App* AddKvCommand(CLI::App& app, TKvArguments& arguments) {
-    CLI::App* kv = app.add_subcommand(
-        "kv", "De database van kwaliteitsverklaringen. De map is $XDG_DATA_HOME/ravelo/kv (standaard "
-              "~/.local/share/ravelo/kv), of RAVELO_KV_DIR; de updateserver is RAVELO_KV_SERVER (een basis-URL).");
-    kv->require_subcommand(1);
-    kv->add_subcommand("status", "Toont de map, het aantal kwaliteitsverklaringen en de opgeslagen Last-Modified.")
-        ->callback([&arguments] { arguments.action = "status"; });
-    kv->add_subcommand("check", "Vraagt de updateserver of er een nieuwere database is.")
-        ->callback([&arguments] { arguments.action = "check"; });
-    kv->add_subcommand("update", "Downloadt de nieuwste database; de vorige blijft bewaard als kvdb.bak.xml.")
-        ->callback([&arguments] { arguments.action = "update"; });
-    CLI::App* document = kv->add_subcommand(
-        "document", "Haalt het document van de kwaliteitsverklaring CODE naar de map en toont het pad.");
-    document->add_option("CODE", arguments.code, "De Code van de kwaliteitsverklaring")->required();
-    document->callback([&arguments] { arguments.action = "document"; });
-    return kv;
+std::string CheckAction(const std::string& action) {
+    for (const char* known : kActions)
+        if (action == known) return {};
+    return "Onbekende opdracht " + action + ": gebruik status, check, update of document CODE.";
 }
 
-int RunKv(const TKvArguments& arguments, std::ostream& out, std::ostream& err) {
+int Kv(const TArguments& args, TCommandIO& io) {
+    const std::string& action = args.Value("ACTION");
+    const std::string& code = args.Value("CODE");
+    if (action == "document" ? !args.Has("CODE") : args.Has("CODE"))
+        throw TUsageError(action == "document" ? "kv document vraagt de CODE van een kwaliteitsverklaring."
+                                               : "kv " + action + " neemt geen CODE.");
+    std::ostream& out = io.out;
+    std::ostream& err = io.err;
     TKVDatabase db(TKVSettings::FromEnvironment());
     const auto load = [&] { db.Load([&](const std::string& text) { Warn(err, text); }); };
 
-    if (arguments.action == "status") {
+    if (action == "status") {
         load();
         const std::string stored = db.StoredLastModified();
         out << "Map: " << db.Settings().Folder.string() << '\n'
@@ -77,28 +75,45 @@ int RunKv(const TKvArguments& arguments, std::ostream& out, std::ostream& err) {
             << "Kwaliteitsverklaringen: " << db.Lijst().Count() - 1 << '\n'
             << "Last-Modified: " << (stored.empty() ? "(geen)" : stored) << '\n'
             << "Updateserver: " << (db.Settings().Server.empty() ? "(niet ingesteld)" : db.Settings().Server) << '\n';
-        return 0;
+        return kExitDone;
     }
-    if (arguments.action == "check") {
+    if (action == "check") {
         out << (db.CheckUpdateAvailable() ? "Er is een nieuwere database beschikbaar.\n" : "De database is actueel.\n");
-        return 0;
+        return kExitDone;
     }
-    if (arguments.action == "update") {
+    if (action == "update") {
         db.Lijst().OnDownloadProgress = ProgressBar(err);
         if (!db.DownloadUpdate()) {
             err << "ravelo: het archief van de server bevat geen kvdb.xml; er is niets gewijzigd.\n";
-            return 1;
+            return kExitFailed;
         }
         out << "De database is bijgewerkt: " << (db.Settings().Folder / "kvdb.xml").string() << '\n';
-        return 0;
+        return kExitDone;
     }
     // document
     load();
-    const TKwalVerklaringsdata* kv = db.Lijst().FindByCode(arguments.code);
-    if (!kv || arguments.code.empty())
-        throw EKwalVerklaringError("Er is geen kwaliteitsverklaring met de code \"" + arguments.code + "\".");
+    const TKwalVerklaringsdata* kv = db.Lijst().FindByCode(code);
+    if (!kv || code.empty())
+        throw EKwalVerklaringError("Er is geen kwaliteitsverklaring met de code \"" + code + "\".");
     out << db.GetDocumentFile(*kv).string() << '\n';
-    return 0;
+    return kExitDone;
 }
 
+const TCommandRegistration registration{{
+    .name = "kv",
+    .description = "De database van kwaliteitsverklaringen. De map is $XDG_DATA_HOME/ravelo/kv (standaard "
+                   "~/.local/share/ravelo/kv), of RAVELO_KV_DIR; de updateserver is RAVELO_KV_SERVER (een "
+                   "basis-URL).",
+    .parameters = {Checked(Positional("ACTION",
+                                      "status: de map, het aantal kwaliteitsverklaringen en de opgeslagen "
+                                      "Last-Modified; check: vraagt de updateserver of er een nieuwere database "
+                                      "is; update: downloadt de nieuwste database, de vorige blijft bewaard als "
+                                      "kvdb.bak.xml; document: haalt het document van de kwaliteitsverklaring CODE "
+                                      "naar de map en toont het pad"),
+                           CheckAction),
+                   OptionalPositional("CODE", "De Code van de kwaliteitsverklaring (bij document)")},
+    .run = Kv,
+}};
+
+}  // namespace
 }  // namespace ravelo

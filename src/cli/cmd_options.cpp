@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/command.h"
 #include "core/format_settings.h"
 #include "project/catalogues.h"
 #include "project/input_choices.h"
@@ -9,8 +10,6 @@
 namespace ravelo {
 
 namespace {
-
-constexpr int kExitUsage = 2;
 
 void PrintOptions(std::ostream& out, TCatalogue catalogue, const char* indent, int first = 0, int count = -1) {
     const int last = count < 0 ? int(catalogue.size()) : first + count;
@@ -81,5 +80,15 @@ int RunOptions(const std::vector<std::string>& arguments, std::ostream& out, std
     }
     return 0;
 }
+
+namespace {
+const TCommandRegistration registration{{
+    .name = "options",
+    .description = "Toont de woningtypen, maatregelen en opties die compare kent.",
+    .parameters = {},
+    .run = [](const TArguments& args, TCommandIO& io) { return RunOptions(args.Unparsed(), io.out, io.err); },
+    .ownArguments = true,
+}};
+}  // namespace
 
 }  // namespace ravelo

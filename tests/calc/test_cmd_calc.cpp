@@ -1,12 +1,11 @@
-// ravelo calc IN [OUT], run as a program on the terraced house.
+// ravelo calc IN [OUT] on the terraced house.
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,6 +18,7 @@
 #include "appliance_variants.h"
 #include "calc/driver.h"
 #include "calc/model_walk.h"
+#include "cli/command.h"
 #include "files/importer.h"
 #include "files/project_list.h"
 #include "model/project.h"
@@ -41,12 +41,30 @@ protected:
     }
     void TearDown() override { fs::remove_all(map); }
 
-    // Exit status of `ravelo ARGS`, with standard output in uit.txt.
+    // Exit status of `ravelo ARGS` (words, quoted with ' where they hold blanks), run in this
+    // process, with standard output in uit.txt and standard error in fout.txt.
     int Ravelo(const std::string& args) {
-        const std::string opdracht = std::string("'") + RAVELO_BINARY_DIR + "/src/ravelo' " + args + " > '" +
-                                     (map / "uit.txt").string() + "' 2> '" + (map / "fout.txt").string() + "'";
-        const int status = std::system(opdracht.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::vector<std::string> woorden;
+        std::string woord;
+        bool gequoot = false, begonnen = false;
+        for (char c : args) {
+            if (c == '\'') {
+                gequoot = !gequoot;
+                begonnen = true;
+            } else if (c == ' ' && !gequoot) {
+                if (begonnen) woorden.push_back(woord);
+                woord.clear();
+                begonnen = false;
+            } else {
+                woord += c;
+                begonnen = true;
+            }
+        }
+        if (begonnen) woorden.push_back(woord);
+        std::istringstream in;
+        std::ofstream uit(map / "uit.txt", std::ios::binary), fout(map / "fout.txt", std::ios::binary);
+        TCommandIO io{in, uit, fout};
+        return RunCommandLine(woorden, io);
     }
     std::string Pad(const char* naam) { return "'" + (map / naam).string() + "'"; }
 
@@ -213,6 +231,42 @@ TEST_F(RaveloCalcSamenvatting, EveryApplianceVariantSummarisedWithItsEpc) {
         EXPECT_GT(gelezen, 0.0) << regels[i];
         EXPECT_NEAR(gelezen, epc[i], 0.005) << regels[i];
     }
+}
+
+// Steps are named: the chain stops after the named one and reports the time of each step run.
+TEST_F(RaveloCalc, StopsAfterTheNamedStepAndTimesEachStep) {
+    struct Case {
+        const char* stap;
+        int stappen;           // steps run per project
+        double hhtrAdjJaar;    // flat-rate project, after the step
+    } cases[] = {
+        {"RekenSetpointTemperaturen", 5, 0.0},    // transmission not yet calculated
+        {"RekenTransmissie", 6, 1266.59624},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stap);
+        ASSERT_EQ(Ravelo("calc " + Pad("in.xml") + " " + Pad("uit.xml") + " --stop-after " + c.stap + " --times"), 0);
+        auto lijst = TEPGProjectenLijst::CreateFromString([&] {
+            std::ifstream in(map / "uit.xml");
+            std::stringstream tekst;
+            tekst << in.rdbuf();
+            return tekst.str();
+        }());
+        ASSERT_TRUE(lijst);
+        const TRekenzone& zone = *lijst->Item(0)->KlimZoneLijst->Item(0)->RekenzoneLijst->Item(0);
+        EXPECT_EQ(zone.TransmissieData->TIntSetH, 20.0);
+        EXPECT_NEAR(zone.TransmissieData->HHtrAdj[0], c.hhtrAdjJaar, 1e-4);
+
+        std::ifstream fout(map / "fout.txt");
+        std::vector<std::string> regels;
+        for (std::string regel; std::getline(fout, regel);) regels.push_back(regel);
+        ASSERT_EQ(regels.size(), 2u * c.stappen) << "one line per step and project";
+        EXPECT_EQ(regels.front().rfind(" 1 RekenNwoon ", 0), 0u) << regels.front();
+        EXPECT_NE(regels.back().find(c.stap), std::string::npos) << regels.back();
+        EXPECT_NE(regels.back().find(" ms"), std::string::npos) << regels.back();
+    }
+    EXPECT_EQ(Ravelo("calc " + Pad("in.xml") + " --stop-after RekenNiets"), 2);
+    EXPECT_NE(std::ifstream(map / "fout.txt").peek(), EOF) << "the unknown name is reported";
 }
 
 }  // namespace

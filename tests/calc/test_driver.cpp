@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,20 @@ TEST(RekenProject, StopsAfterTheGivenStepAndTimesEachStep) {
     EXPECT_EQ(gerund, (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(EersteZone(*project).TransmissieData->TIntSetH, 20.0);  // step 5 ran
     EXPECT_EQ(EersteZone(*project).TransmissieData->LD, 0.0);         // step 6 did not
+}
+
+TEST(RekenProject, StepsAreFoundByName) {
+    const auto stappen = RekenStappen();
+    for (size_t i = 0; i < stappen.size(); ++i) EXPECT_EQ(StapNummer(stappen[i].naam), int(i + 1)) << stappen[i].naam;
+    EXPECT_EQ(StapNummer("RekenTransmissie"), 6);
+    EXPECT_EQ(StapNummer("rekentransmissie"), 0) << "names are exact";
+    EXPECT_EQ(StapNummer(""), 0);
+
+    RekenOpties opties;
+    EXPECT_EQ(opties.TotEnMet("RekenEnergiePrestatie").totEnMetStap, 36);
+    EXPECT_EQ(opties.TotEnMet("RekenNwoon").totEnMetStap, 1);
+    EXPECT_THROW(opties.TotEnMet("RekenNiets"), std::invalid_argument);
+    EXPECT_EQ(opties.totEnMetStap, 1) << "an unknown name changes nothing";
 }
 
 TEST(BepaalLevering, SystemsByTheZonesTheyServe) {

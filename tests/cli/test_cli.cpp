@@ -1,4 +1,4 @@
-// The command-line tool, run as a separate program.
+// The command-line tool: its commands run in-process, and the program itself for its exit statuses.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <pugixml.hpp>
 
+#include "cli/command.h"
 #include "core/xml_form.h"
 #include "files/envelope.h"
 #include "files/path_select.h"
@@ -38,9 +40,46 @@ std::string ReadAll(int fd) {
     return text;
 }
 
+// Sets environment variables for as long as it lives (an empty value removes the variable).
+class TScopedEnvironment {
+public:
+    explicit TScopedEnvironment(const std::map<std::string, std::string>& env) {
+        for (const auto& [name, value] : env) {
+            const char* old = std::getenv(name.c_str());
+            FSaved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            Set(name, value.empty() ? std::nullopt : std::optional<std::string>(value));
+        }
+    }
+    ~TScopedEnvironment() {
+        for (auto it = FSaved.rbegin(); it != FSaved.rend(); ++it) Set(it->first, it->second);
+    }
+
+private:
+    static void Set(const std::string& name, const std::optional<std::string>& value) {
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> FSaved;
+};
+
+// Runs the command line in this process with the arguments and the environment changes.
+TRun Ravelo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
+    const TScopedEnvironment scoped(env);
+    std::istringstream in;
+    std::ostringstream out, err;
+    TCommandIO io{in, out, err};
+    TRun run;
+    run.Status = RunCommandLine(args, io);
+    run.Out = out.str();
+    run.Err = err.str();
+    return run;
+}
+
 // Runs the built program with the arguments; environment changes apply to the child only
 // (an empty value removes the variable).
-TRun Ravelo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
+TRun RaveloProgram(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
     const std::string program = RAVELO_BINARY_DIR "/src/ravelo";
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -253,6 +292,35 @@ TEST_F(Cli, KeySetting) {
     EXPECT_EQ(shown.Status, 0);
     EXPECT_EQ(shown.Out, document);
     EXPECT_NE(Read(dir / "ander.qvl"), Read(qvl));
+}
+
+// compare and options read their own arguments: the command line hands them over untouched.
+TEST_F(Cli, CommandsThatReadTheirOwnArguments) {
+    const TRun options = Ravelo({"options"});
+    EXPECT_EQ(options.Status, 0) << options.Err;
+    EXPECT_NE(options.Out.find("Tussenwoning"), std::string::npos);
+    const TRun wrong = Ravelo({"options", "--onbekend"});
+    EXPECT_EQ(wrong.Status, 2);
+    EXPECT_EQ(wrong.Err, "ravelo options: onbekend argument --onbekend (zie ravelo options --help)\n");
+    const TRun help = Ravelo({"compare", "--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_EQ(help.Out.rfind("Gebruik: ravelo compare", 0), 0u) << help.Out;
+    const TRun top = Ravelo({"--help"});
+    EXPECT_NE(top.Out.find("compare"), std::string::npos) << "listed with the other commands";
+}
+
+// The program passes the command line's exit status and streams on: done, failed and wrong usage.
+TEST_F(Cli, ProgramExitStatuses) {
+    const TRun done = RaveloProgram({"show", (dir / "project.xml").string()}, defaultKey);
+    EXPECT_EQ(done.Status, 0) << done.Err;
+    EXPECT_EQ(done.Out, document);
+    const TRun failed = RaveloProgram({"show", (dir / "ontbreekt.qvl").string()}, defaultKey);
+    EXPECT_EQ(failed.Status, 1);
+    EXPECT_EQ(failed.Err, "ravelo: Kan " + (dir / "ontbreekt.qvl").string() + " niet openen: geen bestand.\n");
+    const TRun usage = RaveloProgram({"opnieuw"}, defaultKey);
+    EXPECT_EQ(usage.Status, 2);
+    EXPECT_TRUE(IsOneLine(usage.Err)) << usage.Err;
+    EXPECT_TRUE(usage.Out.empty());
 }
 
 }  // namespace
