@@ -1,7 +1,7 @@
 #pragma once
 // Fan energy of the ventilation systems.
 
-#include "model/ventilation.h"
+#include "model/ventilation_enums.h"
 
 namespace ravelo {
 

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <memory>
 
+#include "core/owned.h"
+
 namespace ravelo {
 
 // The items of a model list as references, for range-for.
@@ -42,9 +44,14 @@ ListItems<List> Items(const List& list) {
     return ListItems<List>(list);
 }
 
-// Owned lists are held by unique_ptr.
+// Owned lists are held by unique_ptr or TOwned.
 template <class List>
 ListItems<List> Items(const std::unique_ptr<List>& list) {
+    return ListItems<List>(*list);
+}
+
+template <class List>
+ListItems<List> Items(const TOwned<List>& list) {
     return ListItems<List>(*list);
 }
 

@@ -184,6 +184,13 @@ TEpgBaseData* TEpgBaseDataRoot::FindItemByID(int32_t id) const {
 // ---------------------------------------------------------------------------------------------
 // TEpgCollection
 
+std::unique_ptr<TCollectionItem> TEpgCollection::CreateItem() {
+    const ClassInfo& itemClass = FItemClass();
+    std::unique_ptr<TPersistent> item = itemClass.CreateOwned(Parent());
+    if (!item) throw EAssertionFailed("Items of " + itemClass.Name() + " cannot be made in a list");
+    return std::unique_ptr<TCollectionItem>(static_cast<TCollectionItem*>(item.release()));
+}
+
 void TEpgCollection::Notify(TCollectionItem* item, TCollectionNotification action) {
     TCollectionBase::Notify(item, action);
     if (OnNotify) OnNotify(*this, static_cast<TEpgBaseData*>(item), action);

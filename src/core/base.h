@@ -144,7 +144,9 @@ class TEpgCollection : public TCollectionBase {
 public:
     using TEpgNotifyEvent = std::function<void(TEpgCollection& sender, TEpgBaseData* item, TCollectionNotification action)>;
 
-    explicit TEpgCollection(TEpgBaseData* parent) : FParent(parent) {}
+    using TItemClass = const ClassInfo& (*)();
+    // itemClass: the StaticClassInfo of the item class, which creates the items.
+    TEpgCollection(TEpgBaseData* parent, TItemClass itemClass) : FParent(parent), FItemClass(itemClass) {}
 
     TEpgBaseData* Parent() const { return FParent; }
     TEpgBaseData* Items(int index) const { return static_cast<TEpgBaseData*>(GetItem(index)); }
@@ -167,20 +169,25 @@ public:
     using TDescriptionGenerator = std::function<std::string(const TEpgBaseData&)>;
     void AppendToStrings(TStrings* strings, bool clear, const TDescriptionGenerator& generator = nullptr) const;
 
+    const ClassInfo& ItemClassInfo() const override { return FItemClass(); }
+
 protected:
+    std::unique_ptr<TCollectionItem> CreateItem() override;
     void Notify(TCollectionItem* item, TCollectionNotification action) override;
     // Gives a new item its description; lists without naming leave it empty.
     virtual void NameNewItem(TEpgBaseData& /*item*/) {}
 
 private:
     TEpgBaseData* FParent;
+    TItemClass FItemClass;
 };
 
-// Typed list; every concrete model list is a named subclass of one instantiation.
+// Typed list; every concrete model list is a named subclass of one instantiation. The items are
+// made through their class's declaration, so a list needs only T's declaration where it is seen.
 template <class T>
 class TEpgBaseList : public TEpgCollection {
 public:
-    explicit TEpgBaseList(TEpgBaseData* parent) : TEpgCollection(parent) {}
+    explicit TEpgBaseList(TEpgBaseData* parent) : TEpgCollection(parent, &T::StaticClassInfo) {}
 
     T* Add() { return static_cast<T*>(AddItem()); }
     T* Insert(int index) { return static_cast<T*>(InsertNew(index)); }
@@ -190,11 +197,6 @@ public:
     void SetItem(int index, T& source) { Item(index)->Assign(source); }
     int Remove(T* item) { return RemoveItem(item); }
     T* FindItemID(int itemId) const { return static_cast<T*>(TEpgCollection::FindItemID(itemId)); }
-
-    const ClassInfo& ItemClassInfo() const override { return T::StaticClassInfo(); }
-
-protected:
-    std::unique_ptr<TCollectionItem> CreateItem() override { return std::make_unique<T>(Parent()); }
 };
 
 // Lists that name their new items "<Word> <n>" (n = count after the addition).

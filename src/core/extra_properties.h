@@ -59,7 +59,7 @@ private:
     double FDouble = 0;  // decimal and date-time
     std::string FText;
     std::optional<std::string> FBlob;
-    std::unique_ptr<TExtraProperties> FAttributes;
+    TOwned<TExtraProperties> FAttributes;
 };
 
 class TExtraProperties : public TCollectionBase {

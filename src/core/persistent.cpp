@@ -29,43 +29,6 @@ EEpgInvalidDataVersion::EEpgInvalidDataVersion(int dataVersion)
 EEpgInvalidDataVersion::EEpgInvalidDataVersion(int dataVersion, const std::string& messageFormat)
     : EEpgError(Format(messageFormat.c_str(), dataVersion)), FDataVersion(dataVersion) {}
 
-int EnumInfo::Find(std::string_view name) const {
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i].size() == name.size() && strncasecmp(names[i].data(), name.data(), name.size()) == 0)
-            return static_cast<int>(i);
-    return -1;
-}
-
-const std::string& EnumInfo::Name(int ordinal) const {
-    if (ordinal < 0 || static_cast<size_t>(ordinal) >= names.size())
-        throw std::out_of_range(Format("%d is not a value of %s", ordinal, typeName.c_str()));
-    return names[static_cast<size_t>(ordinal)];
-}
-
-std::vector<std::string> SplitEnumNames(const char* list) {
-    std::vector<std::string> names;
-    std::string current;
-    auto flush = [&] {
-        const auto eq = current.find('=');
-        std::string name = current.substr(0, eq);
-        const auto first = name.find_first_not_of(" \t\n");
-        const auto last = name.find_last_not_of(" \t\n");
-        if (first != std::string::npos) names.push_back(name.substr(first, last - first + 1));
-        current.clear();
-    };
-    for (const char* c = list; *c; ++c) {
-        if (*c == ',') flush();
-        else current += *c;
-    }
-    flush();
-    return names;
-}
-
-const EnumInfo& BooleanEnumInfo() {
-    static const EnumInfo info{"Boolean", {"False", "True"}};
-    return info;
-}
-
 namespace {
 std::vector<const ClassInfo*>& Registry() {
     static std::vector<const ClassInfo*> all;
@@ -74,8 +37,9 @@ std::vector<const ClassInfo*>& Registry() {
 }  // namespace
 
 // The base is complete before its subclasses: its info is an argument of theirs.
-ClassInfo::ClassInfo(std::string name, const ClassInfo* base, std::vector<PropertyInfo> own, Factory factory)
-    : FName(std::move(name)), FBase(base), FFactory(std::move(factory)) {
+ClassInfo::ClassInfo(std::string name, const ClassInfo* base, std::vector<PropertyInfo> own, Factory factory,
+                     OwnedFactory ownedFactory)
+    : FName(std::move(name)), FBase(base), FFactory(std::move(factory)), FOwnedFactory(ownedFactory) {
     if (FBase) FAll = FBase->Properties();
     for (auto& p : own) {
         auto inherited = std::find_if(FAll.begin(), FAll.end(), [&](const PropertyInfo& i) { return i.name == p.name; });
@@ -86,6 +50,10 @@ ClassInfo::ClassInfo(std::string name, const ClassInfo* base, std::vector<Proper
 }
 
 const std::vector<PropertyInfo>& ClassInfo::Properties() const { return FAll; }
+
+std::unique_ptr<TPersistent> ClassInfo::CreateOwned(TEpgBaseData* owner) const {
+    return FOwnedFactory ? FOwnedFactory(owner) : nullptr;
+}
 
 const TPersistent* PropertyInfo::ObjectToWrite(const TPersistent& owner, std::unique_ptr<TPersistent>& holder) const {
     if (build) {

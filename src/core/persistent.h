@@ -15,54 +15,14 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/enum_info.h"
+#include "core/owned.h"
+
 namespace ravelo {
 
 class TPersistent;
 class ICollection;
-
-// ---------------------------------------------------------------------------------------------
-// Enumerations: the names, exactly as they are written in files, declared once with the type.
-
-struct EnumInfo {
-    std::string typeName;
-    std::vector<std::string> names;  // index = ordinal
-
-    // Ordinal of a name compared without regard to case, or -1.
-    int Find(std::string_view name) const;
-    const std::string& Name(int ordinal) const;
-};
-
-// Splits the stringised enumerator list of RAVELO_ENUM ("a, b = 3, c") into plain names.
-std::vector<std::string> SplitEnumNames(const char* list);
-
-// Declares an enumeration and its names at namespace scope:
-//   RAVELO_ENUM(TEnergiedrager, edElektr_0, edGas_1, ...)
-#define RAVELO_ENUM(Type, ...)                                                            \
-    enum Type : int { __VA_ARGS__ };                                                      \
-    inline const ::ravelo::EnumInfo& EnumInfoOf(Type) {                                   \
-        static const ::ravelo::EnumInfo info{#Type, ::ravelo::SplitEnumNames(#__VA_ARGS__)}; \
-        return info;                                                                      \
-    }
-
-// The same inside a class (the lookup function is found through the enclosing class).
-#define RAVELO_NESTED_ENUM(Type, ...)                                                     \
-    enum Type : int { __VA_ARGS__ };                                                      \
-    friend inline const ::ravelo::EnumInfo& EnumInfoOf(Type) {                            \
-        static const ::ravelo::EnumInfo info{#Type, ::ravelo::SplitEnumNames(#__VA_ARGS__)}; \
-        return info;                                                                      \
-    }
-
-template <class E>
-concept DeclaredEnum = std::is_enum_v<E> && requires(E e) {
-    { EnumInfoOf(e) } -> std::same_as<const EnumInfo&>;
-};
-
-const EnumInfo& BooleanEnumInfo();  // "False", "True"
-
-template <DeclaredEnum E>
-const std::string& EnumName(E value) {
-    return EnumInfoOf(E{}).Name(static_cast<int>(value));
-}
+class TEpgBaseData;
 
 // ---------------------------------------------------------------------------------------------
 // Properties
@@ -151,8 +111,10 @@ private:
 class ClassInfo {
 public:
     using Factory = std::function<std::unique_ptr<TPersistent>()>;
+    using OwnedFactory = std::unique_ptr<TPersistent> (*)(TEpgBaseData* owner);
 
-    ClassInfo(std::string name, const ClassInfo* base, std::vector<PropertyInfo> own, Factory factory);
+    ClassInfo(std::string name, const ClassInfo* base, std::vector<PropertyInfo> own, Factory factory,
+              OwnedFactory ownedFactory = nullptr);
 
     const std::string& Name() const { return FName; }
     const ClassInfo* Base() const { return FBase; }
@@ -163,6 +125,8 @@ public:
     bool InheritsFrom(const ClassInfo& other) const;
     // A new standalone instance (no parent), or null for abstract classes.
     std::unique_ptr<TPersistent> Create() const { return FFactory ? FFactory() : nullptr; }
+    // A new instance owned by a model object (a list item), or null for classes that cannot be.
+    std::unique_ptr<TPersistent> CreateOwned(TEpgBaseData* owner) const;
 
     // Every declared class, in order of first use.
     static const std::vector<const ClassInfo*>& All();
@@ -172,6 +136,7 @@ private:
     std::string FName;
     const ClassInfo* FBase;
     Factory FFactory;
+    OwnedFactory FOwnedFactory;
     std::vector<PropertyInfo> FAll;  // complete once constructed: classes are read from several threads
 };
 
@@ -218,10 +183,12 @@ public:
 //         Prop("BerekeningNVN7125", &TNVN7125::BerekeningNVN7125).Default(false),
 //         Prop("NopwKoudenet", &TNVN7125::NopwKoudenet))
 
+// GetClassInfo is defined with the class, so that its vtable, and what that pulls in, is made
+// only there.
 #define RAVELO_CLASS(Cls)                                                          \
 public:                                                                            \
     static const ::ravelo::ClassInfo& StaticClassInfo();                           \
-    const ::ravelo::ClassInfo& GetClassInfo() const override { return StaticClassInfo(); }
+    const ::ravelo::ClassInfo& GetClassInfo() const override;
 
 namespace detail {
 template <class C>
@@ -230,6 +197,13 @@ ClassInfo::Factory FactoryFor() {
         return [] { return std::unique_ptr<TPersistent>(new C(nullptr)); };
     else if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>)
         return [] { return std::unique_ptr<TPersistent>(new C()); };
+    else
+        return nullptr;
+}
+template <class C>
+ClassInfo::OwnedFactory OwnedFactoryFor() {
+    if constexpr (!std::is_abstract_v<C> && std::is_constructible_v<C, TEpgBaseData*>)
+        return [](TEpgBaseData* owner) { return std::unique_ptr<TPersistent>(new C(owner)); };
     else
         return nullptr;
 }
@@ -243,9 +217,11 @@ struct ClassRegistrar {
         using Self [[maybe_unused]] = Cls;                                                  \
         static const ::ravelo::ClassInfo info(#Cls, &BaseCls::StaticClassInfo(),           \
                                               std::vector<::ravelo::PropertyInfo>{__VA_ARGS__}, \
-                                              ::ravelo::detail::FactoryFor<Cls>());         \
+                                              ::ravelo::detail::FactoryFor<Cls>(),          \
+                                              ::ravelo::detail::OwnedFactoryFor<Cls>());    \
         return info;                                                                        \
     }                                                                                       \
+    const ::ravelo::ClassInfo& Cls::GetClassInfo() const { return StaticClassInfo(); }      \
     static const ::ravelo::detail::ClassRegistrar ravelo_registrar_##Cls{Cls::StaticClassInfo()};
 
 // ---------------------------------------------------------------------------------------------
@@ -255,6 +231,8 @@ namespace detail {
 
 template <class T> struct IsUniquePtr : std::false_type {};
 template <class T> struct IsUniquePtr<std::unique_ptr<T>> : std::true_type { using element = T; };
+template <class T> struct IsOwned : std::false_type {};
+template <class T> struct IsOwned<TOwned<T>> : std::true_type {};
 
 template <class T>
 constexpr PropKind KindOf() {
@@ -294,7 +272,8 @@ T FromValue(const PropValue& v) {
 // Pointer to the object held by an object-valued member (owned by value or by unique_ptr).
 template <class M>
 TPersistent* ObjectOf(const M& member) {
-    if constexpr (IsUniquePtr<M>::value) return const_cast<TPersistent*>(static_cast<const TPersistent*>(member.get()));
+    if constexpr (IsUniquePtr<M>::value || IsOwned<M>::value)
+        return const_cast<TPersistent*>(static_cast<const TPersistent*>(member.get()));
     else if constexpr (std::is_pointer_v<M>) return const_cast<TPersistent*>(static_cast<const TPersistent*>(member));
     else return const_cast<TPersistent*>(static_cast<const TPersistent*>(&member));
 }

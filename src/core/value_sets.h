@@ -3,13 +3,10 @@
 
 #include <array>
 
+#include "core/energiedrager.h"
 #include "core/persistent.h"
 
 namespace ravelo {
-
-RAVELO_ENUM(TEnergiedrager, edElektr_0, edGas_1, edStookolie_2, edHout_3, edExterneWarmte_4, edExterneKoude_5)
-
-constexpr int kEnergiedragerCount = 6;
 
 // Thirteen doubles: index 0 the year, 1..12 January to December.
 class TMaandWaarden : public TPersistent {

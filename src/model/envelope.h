@@ -7,29 +7,12 @@
 
 #include "core/base.h"
 #include "core/value_sets.h"
+#include "model/envelope_enums.h"
 
 namespace ravelo {
 
 class TAORuimteData;
 class TAOSerreData;
-
-RAVELO_ENUM(TBegrenzing, bgNoord_0, bgNoordOost_1, bgOost_2, bgZuidOost_3, bgZuid_4, bgZuidWest_5, bgWest_6,
-            bgNoordWest_7, bgBoven_8, bgOnder_9, bgKruipruimte_10, bgGrond_11, bgWater_12, bgSterkGeventileerd_13,
-            bgAORboven_14, bgAORonder_15, bgAORgevel_16, bgAOSNoord_17, bgAOSNoordOost_18, bgAOSOost_19,
-            bgAOSZuidOost_20, bgAOSZuid_21, bgAOSZuidWest_22, bgAOSWest_23, bgAOSNoordWest_24, bgAOSBoven_25,
-            bgAOSOnder_26)
-RAVELO_ENUM(TOrientatie, orNoord_0, orNoordOost_1, orOost_2, orZuidOost_3, orZuid_4, orZuidWest_5, orWest_6,
-            orNoordWest_7)
-RAVELO_ENUM(TZonwering, zwGeen_0, zwAutomatisch_1, zwHandmatig_2)
-RAVELO_ENUM(TInvoerTypeFShOb, itVerkort_0, itUitgebreid_1, itEigenWaarden_2)
-RAVELO_ENUM(TTypeBelemmering, tbAMinimaal_0, tbBConstanteHoogte_1, tbCOverstek_2, tbDZijbelemmering_3,
-            tbEVolledig_4, tbMeestOngunstig_5, tbEigenWaarden_6)
-RAVELO_ENUM(TTypeBeglazing, bgEnkel_0, bgDubbel_1, bgDriedubbel_2)
-RAVELO_ENUM(TEmissieCoefficient, ec089_0, ecTm040_1, ecTm020_2, ecTm010_3, ecTm005_4)
-RAVELO_ENUM(TSpouwvulling, svLucht_0, svArgon_1, svKrypton_2, svSF6_3)
-RAVELO_ENUM(TTypeKozijn, tkHoutKunststof_0, tkMetaalThermischOnderbr_1, tkMetaalZonderThermOnderbr_2)
-RAVELO_ENUM(TBouwtype, btTraditGemengdZwaar_0, btGemengdLicht_1, btHoutskelet_2)
-RAVELO_ENUM(TMassaVloerconstr, mvMinderDan100_0, mv100tot400_1, mvMeerDan400_2, mvBetonkernActiv_3)
 
 // Borders on an adjacent unheated sunspace (any direction).
 constexpr bool IsAOSBegrenzing(TBegrenzing b) { return b >= bgAOSNoord_17 && b <= bgAOSOnder_26; }
@@ -83,10 +66,10 @@ public:
     // Switches the presence flags of the obstruction elements to the type.
     void SetTypeBelemmering(TTypeBelemmering type);
 
-    std::unique_ptr<TZijBelemmeringData> ZijbelemLinks;
-    std::unique_ptr<TZijBelemmeringData> ZijbelemRechts;
-    std::unique_ptr<TOverstaandeBelemmeringData> OverstaandeBelem;
-    std::unique_ptr<TOverstekData> Overstek;
+    TOwned<TZijBelemmeringData> ZijbelemLinks;
+    TOwned<TZijBelemmeringData> ZijbelemRechts;
+    TOwned<TOverstaandeBelemmeringData> OverstaandeBelem;
+    TOwned<TOverstekData> Overstek;
     double FShObH = 0;
     double FShObC = 0;
     double FShObAn = 0;
@@ -123,9 +106,9 @@ class TURaam : public TEpgBaseData {
 public:
     explicit TURaam(TEpgBaseData* parent);
     double UGlas = 0;
-    std::unique_ptr<THulpUGlas> HulpUGlas;
+    TOwned<THulpUGlas> HulpUGlas;
     double Ufr = 0;
-    std::unique_ptr<THulpUfr> HulpUfr;
+    TOwned<THulpUfr> HulpUfr;
     double PsiGl = 0;
     bool EigenFkozijn = false;
     // 0.25 unless an own frame fraction is given.
@@ -154,7 +137,7 @@ public:
     double A = 0;
     TOrientatie Orientatie = orNoord_0;
     int32_t Hellingshoek = 90;
-    std::unique_ptr<TBelemmeringsData> BelemmeringsData;
+    TOwned<TBelemmeringsData> BelemmeringsData;
     double ASolH = 0;
     double ASolC = 0;
     double Fr = 0;
@@ -183,7 +166,7 @@ public:
     bool PassiefZonSysteem() const { return PassiefZonneEnergieDeel != nullptr; }
     // True creates a new passive solar system (replacing any), false removes it.
     void SetPassiefZonSysteem(bool value);
-    std::unique_ptr<TPassiefZonneEnergieDeel> PassiefZonneEnergieDeel;
+    TOwned<TPassiefZonneEnergieDeel> PassiefZonneEnergieDeel;
 };
 
 class TTransparantDeel : public TConstructieDeel {
@@ -195,7 +178,7 @@ public:
     TZonwering Zonwering = zwGeen_0;
     double FShGlH = 0;
     double FShGlC = 0;
-    std::unique_ptr<TURaam> HulpUw;
+    TOwned<TURaam> HulpUw;
 };
 
 class TKoudebrugLD : public TEpgBaseData {
@@ -271,10 +254,10 @@ public:
     double ASolC() const;
     double AU() const;
 
-    std::unique_ptr<TKoudebrugLDLijst> KoudebruggenLD;
-    std::unique_ptr<TKoudebrugLSLijst> KoudebruggenLS;
-    std::unique_ptr<TDichteDelenLijst> DichteDelen;
-    std::unique_ptr<TTransparanteDelenLijst> TransparanteDelen;
+    TOwned<TKoudebrugLDLijst> KoudebruggenLD;
+    TOwned<TKoudebrugLSLijst> KoudebruggenLS;
+    TOwned<TDichteDelenLijst> DichteDelen;
+    TOwned<TTransparanteDelenLijst> TransparanteDelen;
 
     // Kind of surface, judged by the first part (opaque parts first).
     TVlaktype Vlaktype() const;
@@ -302,7 +285,7 @@ public:
     // A new envelope holds a facade, a flat roof and a floor above a crawl space.
     explicit TTransmissieData(TEpgBaseData* parent);
 
-    std::unique_ptr<TScheidingsConstructieLijst> SchConstrLijst;
+    TOwned<TScheidingsConstructieLijst> SchConstrLijst;
     TMaandWaarden HHtrAdj, HCtrAdj, ACred, AHredNight, AHredWknd, QHtr, QCtr, QHsol, QCsol, LSverw, LSkoel, HUverw,
         HUkoel, HueVerw, HueKoel, HiuVerw, HiuKoel, ISolSs, fi_SolSsIn, fi_SolW, QSolSs;
     double FShObSsH = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Calculation types of a project and the use-function types of its calculation zones.
 
-#include "core/persistent.h"
+#include "core/enum_info.h"
 
 namespace ravelo {
 

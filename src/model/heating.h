@@ -7,35 +7,10 @@
 
 #include "core/base.h"
 #include "core/value_sets.h"
+#include "model/heating_enums.h"
 #include "model/quality_declarations.h"
 
 namespace ravelo {
-
-RAVELO_ENUM(TSoortVerwSysteem, svIndivCVsysteem_0, svCollectiefCVsysteem_1, svLokaalGasMetAfvoer_2,
-            svLokaalGasZonderAfvoer_3, svDirecteLuchtverw_4, svLokaalCentraalElektr_5, svElektrWarmtepomp_6,
-            svGasWarmtepomp_7, svMicroWKK_8, svWKK_9, svExterneWarmte_10, svKwalVerkl_11)
-RAVELO_ENUM(TSubtypeVerwToestel, stConventioneel_0, stVR_1, stHR100_2, stHR104_3, stHR107_4)
-RAVELO_ENUM(TBronWarmtePompWoon, bwwBodem_0, bwwGrondwater_1, bwwBuitenlucht_2)
-RAVELO_ENUM(TBronWarmtePompUbouw, bwuBodem_0, bwuBuitenlucht_1, bwuRetourlucht_2, bwuGrondwAquifer_3,
-            bwuOppervlaktewater_4)
-RAVELO_ENUM(TAanvoertempWarmtePomp, atKleinerGelijk30_0, at30TotEnMet35_1, at35TotEnMet40_2, at40TotEnMet45_3,
-            at45TotEnMet50_4, at50TotEnMet55_5)
-// The 60-200 kW class came last, after the larger ones.
-RAVELO_ENUM(TElektrVermogen, evKleinerGelijk2kW_0, evKleinerGelijk2kWHRe_1, ev2kWtot20kW_2, ev20kWtot60kW_3,
-            ev200kWtot500kW_4, ev500kWtot1000kW_5, ev1000kWtot25MW_6, ev60kWtot200kW_7)
-RAVELO_ENUM(TTypeKwaliteitsVerkl, tkWKK_0, tkElektrToestel_1, tkGasOfOlieToestel_2, tkLuchtWaterWarmtepomp_3,
-            tkOverig_4)
-RAVELO_ENUM(TTemperatuurNiveau, tnLT_0, tnHT_1)
-RAVELO_ENUM(TLevering, vlWoon_0, vlUtiliteit_1, vlGeen_2, vlBeide_3)
-RAVELO_ENUM(TAfgifteSysVerw, asLokaal_0, asRadBuitenwGrGelijk25_1, asRadBuitenwKleiner25_2,
-            asRadBuitenrMetScherm_3, asRadBuitenrZonderScherm_4, asRadBinnenWandOfRaam_5,
-            asVloerWandBuitenwGrGelijk25_6, asVloerWandBuitenwKleiner25_7, asVloerWandBinnenw_8, asLucht_9,
-            asKwaliteit_10)
-RAVELO_ENUM(TBerekeningsWijze, btForfaitair_0, btKwaliteit_1, btEigenWaarde_2)
-RAVELO_ENUM(TSoortKoelSysteem, skCompressie_0, skAbsorptie_1, skKoudeopslag_2, skDauwpunt_3, skKwaliteit_4)
-RAVELO_ENUM(TSubTypeKoelToestel, sskStandaard_0, sskVerdamping_1, sskLTKoudebron_2, sskExtWarmteAbs_3,
-            sskWKKAbs_4, sskGasAbs_5)
-RAVELO_ENUM(TBevType, bsElektr_0, bsStoomNietElektr_1, bsUltra_2, bsWater_3, bsKwalVerkl_4)
 
 // ---------------------------------------------------------------------------------------------
 // Heating systems
@@ -111,7 +86,7 @@ public:
     TKwalVerklaringsdata* KwalVerklaring() const { return FKwalVerklaring.get(); }
 
 private:
-    std::unique_ptr<TKwalVerklaringsdata> FKwalVerklaring;
+    TOwned<TKwalVerklaringsdata> FKwalVerklaring;
 };
 
 class THulpenergieVerwToestelDataLijst : public TEpgBaseList<THulpenergieVerwToestelData> {
@@ -135,7 +110,7 @@ public:
     TMaandWaarden tHauxPuHd;
     double PHauxPuAd = 0;
     TMaandWaarden tHauxPuAd;
-    std::unique_ptr<THulpenergieVerwToestelDataLijst> HulpenergieToestelLijst;
+    TOwned<THulpenergieVerwToestelDataLijst> HulpenergieToestelLijst;
 };
 
 // A distribution pipe part.
@@ -168,11 +143,11 @@ public:
     bool IndivdueelSys = true;
     bool GebouwGebondenWarmte = false;
     bool ExtDistrForfaitair = true;
-    std::unique_ptr<TVerwLeidingdeelLijst> LeidingDelenLijst;
+    TOwned<TVerwLeidingdeelLijst> LeidingDelenLijst;
     TTemperatuurNiveau TemperatuurNiveau = tnHT_1;
     bool EnergiefrNietprefObvAantToest = false;
-    std::unique_ptr<THulpenergieVerwData> HulpenergieData;
-    std::unique_ptr<TVerwarmingsToestelLijst> VerwToestellenLijst;
+    TOwned<THulpenergieVerwData> HulpenergieData;
+    TOwned<TVerwarmingsToestelLijst> VerwToestellenLijst;
     bool IndividueleRegeling = true;
     bool GeisoleerdeLeidingen = false;
     bool Koelmiddel = false;
@@ -239,7 +214,7 @@ class TAfgifteVerwPerVerdiepingData : public TEpgBaseData {
     RAVELO_CLASS(TAfgifteVerwPerVerdiepingData)
 public:
     explicit TAfgifteVerwPerVerdiepingData(TEpgBaseData* parent);
-    std::unique_ptr<TAfgifteSystemenLijst> AfgifteSysLijst;
+    TOwned<TAfgifteSystemenLijst> AfgifteSysLijst;
     double nHemPerVerd = 0;
 };
 
@@ -253,7 +228,7 @@ class TAfgifteVerwData : public TEpgBaseData {
     RAVELO_CLASS(TAfgifteVerwData)
 public:
     explicit TAfgifteVerwData(TEpgBaseData* parent);
-    std::unique_ptr<TAfgifteVerwPerVerdiepingLijst> Verdiepingen;
+    TOwned<TAfgifteVerwPerVerdiepingLijst> Verdiepingen;
     TMaandWaarden nHem;
 };
 
@@ -274,8 +249,8 @@ class TVerwarmingData : public TEpgBaseData {
 public:
     explicit TVerwarmingData(TEpgBaseData* parent);
     TMaandWaarden QHnd, QHgn, QHht, fHnd, QHem, QHAhu;
-    std::unique_ptr<TAfgifteVerwData> AfgifteData;
-    std::unique_ptr<TLBKData> LBK;
+    TOwned<TAfgifteVerwData> AfgifteData;
+    TOwned<TLBKData> LBK;
     bool MaaktGebruikVanHoofdCircPomp = true;
     bool MaaktGebruikVanAanvCircPomp = false;
 };
@@ -309,7 +284,7 @@ public:
     bool BerekenPCgen = false;
     TMaandWaarden FCGen, nCGen;
     double fPdel = 0;
-    std::unique_ptr<THulpKoelToestel> Hulpenergie;
+    TOwned<THulpKoelToestel> Hulpenergie;
     TMaandWaarden EC;
     double EPrElCchp = 0;
 
@@ -350,7 +325,7 @@ public:
     bool ToerenRegOpwekkers = false;
     bool ToerenRegCircPompen = false;
     TLevering KoelLevering = vlWoon_0;
-    std::unique_ptr<TKoelToestellenLijst> KoelToestellenLijst;
+    TOwned<TKoelToestellenLijst> KoelToestellenLijst;
     bool PCgenForf = false;
     double PCGenTot = 0, PCAuxGenSpec = 0, PCAuxGenSource = 0;
     TEnergiedragerMaandWaarden EC;
@@ -391,7 +366,7 @@ public:
     void SetGekoeld(bool value) { FGekoeld = value; }
     bool GekoeldVlag() const { return FGekoeld; }
 
-    std::unique_ptr<TLBK_KoelData> LBK;
+    TOwned<TLBK_KoelData> LBK;
     TMaandWaarden QCnd, QCgn, QCht, fCnd, QCAhu, QCDhumNd;
 
 private:

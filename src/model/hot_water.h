@@ -11,30 +11,10 @@
 #include "core/errors.h"
 #include "core/value_sets.h"
 #include "model/heating.h"
+#include "model/hot_water_enums.h"
 #include "model/quality_declarations.h"
 
 namespace ravelo {
-
-RAVELO_ENUM(TTapwToestelSoort, tsIndvDir_0, tsIndvIndir_1, tsCollDir_2, tsCollIndir_3)
-RAVELO_ENUM(TTapwToestelType, ttKleinerDan70_0, ttWarmWaterCW_1, ttKeukengeiser_2, ttWarmWaterHRww_3, ttCombiCW_4,
-            ttCombiHRCW_5, ttCombiHRww_6, ttMicroWKK_7, ttElektroboiler_8, ttWarmtepompRetourlucht_9,
-            ttWarmtepompRetourluchtBijlA_10, ttCombiWarmtepomp_11, ttKwalVerkl_12, ttZonneboilerHottop_13)
-RAVELO_ENUM(TTapwIndirectToestelType, tiConventioneel_0, tiVR_1, tiHR100Of104_2, tiHR107_3, tiKwalVerkl_4,
-            tiElektrBijZonneboiler_5)
-RAVELO_ENUM(TTapwDirectCollectiefToestelType, cdGasboiler_0, cdElektroboiler_1, cdKwalVerkl_2)
-RAVELO_ENUM(TTapwIndirectCollectiefToestelType, ciConventioneel_0, ciVR_1, ciHR100Of104_2, ciHR107_3, ciWKK_4,
-            ciExterneWarmte_5, ciKwalVerkl_6)
-RAVELO_ENUM(TTapwTypeAdditioneelToestel, taGeen_0, taSerieGas_1, taWarmtewisselaar_2)
-RAVELO_ENUM(TCWklasse, cwAanrecht_0, cwKlasse1_1, cwKlasse2_2, cwKlasse3_3, cwKlasse4_4)
-RAVELO_ENUM(TWoonTapw, wtBeide_0, wtKeuken_1, wtBadk_2)
-RAVELO_ENUM(TLengteUittap, lu0tot2_0, lu2tot4_1, lu4tot6_2, lu6tot8_3, lu8tot10_4, lu10tot12_5, lu12tot14_6,
-            lu14ofMeer_7)
-RAVELO_ENUM(TDin, dinKleinerDan8_0, dinKleinerDan10_1, dinGroterDan10_2)
-RAVELO_ENUM(TTypeDWTW, tdKoudepoortEnInlaat_0, tdKoudepoort_1, tdInlaat_2, tdCollectief_3)
-RAVELO_ENUM(TIsolatieLeidingenDistrSys, ilGeen_0, ilmin10mm_1, ilmin20mm_2)
-RAVELO_ENUM(TIsolatieVoorraadvat, ivGeen_0, iv1cm_1, iv2cm_2, iv3cm_3)
-RAVELO_ENUM(TIsolatieIndirVatSys, iiGeen_0, iiMin1cm_1, iiMin2cm_2)
-RAVELO_ENUM(TDistrTapw, dtForfaitair_0, dtEenvoudig_1, dtUitgebreid_2)
 
 class TTapwaterSysteemData;
 
@@ -154,7 +134,7 @@ public:
     virtual TTapwToestelSoort ToestelSoort() const = 0;
 
 private:
-    std::unique_ptr<TKwalVerklaringsdata> FKwalVerklaring;
+    TOwned<TKwalVerklaringsdata> FKwalVerklaring;
 };
 
 // Individual appliance that heats the water itself.
@@ -207,7 +187,7 @@ public:
 
     TTapwDirectCollectiefToestelType TapwDirectToestelType() const { return FTapwDirectToestelType; }
     void SetTapwDirectToestelType(TTapwDirectCollectiefToestelType value);
-    std::unique_ptr<THulpenergieTapwToestelData> HulpenergieTapwToestel;
+    TOwned<THulpenergieTapwToestelData> HulpenergieTapwToestel;
 
 private:
     TTapwDirectCollectiefToestelType FTapwDirectToestelType = cdGasboiler_0;
@@ -225,11 +205,11 @@ public:
     explicit TTapwIndirectCollectiefToestel(TEpgBaseData* parent);
     TTapwToestelSoort ToestelSoort() const override { return tsCollIndir_3; }
 
-    std::unique_ptr<THulpenergieTapwToestelData> HulpenergieTapwToestel;
+    TOwned<THulpenergieTapwToestelData> HulpenergieTapwToestel;
     TTapwIndirectCollectiefToestelType TapwToestelType() const { return FTapwToestelType; }
     void SetTapwToestelType(TTapwIndirectCollectiefToestelType value);
-    std::unique_ptr<TVatDataLijst> Vaten;
-    std::unique_ptr<TLeidingdeelDataLijst> Leidingdelen;
+    TOwned<TVatDataLijst> Vaten;
+    TOwned<TLeidingdeelDataLijst> Leidingdelen;
     TIsolatieIndirVatSys IsoVatSysteem = iiGeen_0;
     bool Binnen = false;
     bool combiWKK = false;
@@ -265,11 +245,11 @@ public:
     explicit TTapwIndividueelSysteemData(TEpgBaseData* parent);
     ~TTapwIndividueelSysteemData() override;
 
-    std::unique_ptr<TDirectTapwToestelLijst> TapwToestelLijst;  // the first is the preferred one
+    TOwned<TDirectTapwToestelLijst> TapwToestelLijst;  // the first is the preferred one
     TTapwTypeAdditioneelToestel TypeAdditioneelToestel() const { return FTypeAdditioneelToestel; }
     // Adds or removes the second appliance; the rules also run when the value does not change.
     void SetTypeAdditioneelToestel(TTapwTypeAdditioneelToestel value);
-    std::unique_ptr<TIndirectTapwToestel> IndirectToestel;
+    TOwned<TIndirectTapwToestel> IndirectToestel;
 
     // Replaces any indirect appliance by a new one.
     TIndirectTapwToestel* AddIndirectToestel();
@@ -292,8 +272,8 @@ public:
     int32_t GekoppeldVerwSysID() const;
     void SetGekoppeldVerwSysID(int32_t id);
     bool VerliezenForfaitair = true;
-    std::unique_ptr<TTapwDirectCollectiefToestelLijst> DirectCollectiefToestelLijst;
-    std::unique_ptr<TTapwInDirectCollectiefToestelLijst> InDirectCollectiefToestelLijst;
+    TOwned<TTapwDirectCollectiefToestelLijst> DirectCollectiefToestelLijst;
+    TOwned<TTapwInDirectCollectiefToestelLijst> InDirectCollectiefToestelLijst;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -356,7 +336,7 @@ public:
     TKwalVerklaringsdata* KwalVerklaring() const { return FKwalVerklaring.get(); }
 
 private:
-    std::unique_ptr<TKwalVerklaringsdata> FKwalVerklaring;
+    TOwned<TKwalVerklaringsdata> FKwalVerklaring;
 };
 
 class TAfgifteTapwData : public TEpgBaseData {
@@ -391,12 +371,12 @@ public:
     void SetIsIndividueel(bool value);
     // Individual, without direct appliances, with an indirect appliance.
     bool IsZonneboiler() const;
-    std::unique_ptr<TTapwIndividueelSysteemData> IndividueelSysteemData;
-    std::unique_ptr<TTapwCollectiefSysteemData> CollectiefSysteemData;
-    std::unique_ptr<TDistributieTapwData> DistributieData;
-    std::unique_ptr<TDoucheWTWData> DoucheWTWData;
-    std::unique_ptr<TAfgifteTapwData> AfgifteData;
-    std::unique_ptr<THulpenergieTapwData> HulpenergieData;
+    TOwned<TTapwIndividueelSysteemData> IndividueelSysteemData;
+    TOwned<TTapwCollectiefSysteemData> CollectiefSysteemData;
+    TOwned<TDistributieTapwData> DistributieData;
+    TOwned<TDoucheWTWData> DoucheWTWData;
+    TOwned<TAfgifteTapwData> AfgifteData;
+    TOwned<THulpenergieTapwData> HulpenergieData;
     TLevering TapwLevering = vlWoon_0;
     double QWGenStoLsAn = 0;
     double QWGenPLsAn = 0;
@@ -450,7 +430,7 @@ public:
     explicit TTapwaterData(TEpgBaseData* parent);
     ~TTapwaterData() override;
 
-    std::unique_ptr<TTapwaterZoneSystLijst> TapwSysLijst;
+    TOwned<TTapwaterZoneSystLijst> TapwSysLijst;
     TMaandWaarden QWnd;
 };
 

@@ -129,29 +129,29 @@ public:
     void SetDataversie(int32_t value) { FDataversieBijLaden = value; }
     int32_t DataversieBijLaden() const { return FDataversieBijLaden; }
 
-    std::unique_ptr<TProjectonderdeelGegevensData> Projectgegevens;
+    TOwned<TProjectonderdeelGegevensData> Projectgegevens;
     bool VerlichtingForfaitair = true;
     bool VentilatorenForfaitair = true;
     bool KoudebruggenForfaitair = true;
     TEPBerekeningsType Berekeningstype() const { return FBerekeningstype; }
     // A different type propagates to every climate zone and calculation zone.
     void SetBerekeningstype(TEPBerekeningsType value);
-    std::unique_ptr<TVerwarmingsystemenLijst> VerwSysLijst;
-    std::unique_ptr<TKoelSysteemLijst> KoelSysLijst;
-    std::unique_ptr<TVentilatieSystemenLijst> VentSysLijst;
-    std::unique_ptr<TBevochtigingsSysteemLijst> BevSysLijst;
-    std::unique_ptr<TTapwaterSysteemLijst> TapwSysLijst;
-    std::unique_ptr<TZonnecollectorLijst> ZonnecollLijst;
-    std::unique_ptr<TPVLijst> PVLijst;
-    std::unique_ptr<TPVTLijst> PVTLijst;
-    std::unique_ptr<TKlimatiseringsZoneDataLijst> KlimZoneLijst;
+    TOwned<TVerwarmingsystemenLijst> VerwSysLijst;
+    TOwned<TKoelSysteemLijst> KoelSysLijst;
+    TOwned<TVentilatieSystemenLijst> VentSysLijst;
+    TOwned<TBevochtigingsSysteemLijst> BevSysLijst;
+    TOwned<TTapwaterSysteemLijst> TapwSysLijst;
+    TOwned<TZonnecollectorLijst> ZonnecollLijst;
+    TOwned<TPVLijst> PVLijst;
+    TOwned<TPVTLijst> PVTLijst;
+    TOwned<TKlimatiseringsZoneDataLijst> KlimZoneLijst;
     // Rebuilt from the use functions' designations on every call.
     TGemRuimteRefLijst& GemeenschappelijkeRuimtes();
     // The same, as a new list: what is written.
     std::unique_ptr<TGemRuimteRefLijst> BuildGemeenschappelijkeRuimtes() const;
-    std::unique_ptr<TAORuimteLijst> AORuimteLijst;
-    std::unique_ptr<TAOSerreLijst> AOSerreLijst;
-    std::unique_ptr<TNVN7125> NVN7125;
+    TOwned<TAORuimteLijst> AORuimteLijst;
+    TOwned<TAOSerreLijst> AOSerreLijst;
+    TOwned<TNVN7125> NVN7125;
     bool InfiltratieAlleRZ = true;
     bool ThermCapAlleRZ = false;
 
@@ -231,8 +231,8 @@ private:
     std::optional<TStoredSnapshot> FSnapshot;
     int32_t FDataversieBijLaden = kHuidigeDataversie;
     TEPBerekeningsType FBerekeningstype = ebWoning_0;
-    std::unique_ptr<TGemRuimteRefLijst> FGemeenschappelijkeRuimtes;
-    std::unique_ptr<TExtraProperties> FExtra;
+    TOwned<TGemRuimteRefLijst> FGemeenschappelijkeRuimtes;
+    TOwned<TExtraProperties> FExtra;
 };
 
 // I, II, III, IV ... (subtractive notation).

@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "core/base.h"
+#include "model/quality_declaration_enums.h"
 
 namespace ravelo {
-
-RAVELO_ENUM(TTypeKwalVerklaring, tkvGeen, tkvHulpenergie, tkvWarmTapwater, tkvZonneboiler, tkvWTW, tkvDoucheWTW,
-            tkvVentilatie)
 
 // One row of a declared efficiency table.
 class TKVRendementData : public TCollectionItem {

@@ -290,8 +290,8 @@ void TPVTdata::BeginRead() {
 }
 
 void TPVTdata::EndRead() {
-    std::unique_ptr<TZonnecollectorData> readZonnecoll = std::move(FReadZonnecoll);
-    std::unique_ptr<TPVdata> readPV = std::move(FReadPV);
+    TOwned<TZonnecollectorData> readZonnecoll = std::move(FReadZonnecoll);
+    TOwned<TPVdata> readPV = std::move(FReadPV);
     if (!readZonnecoll || !readPV) return;
     TProjectData* project = FOwnZonnecoll ? nullptr : ProjectOf(this);
     FZonnecoll = SettlePart(*this, FZonnecoll.get(), static_cast<TStandIn<TZonnecollectorData>&>(*readZonnecoll),

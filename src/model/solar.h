@@ -10,19 +10,9 @@
 #include "model/heating.h"
 #include "model/hot_water.h"
 #include "model/quality_declarations.h"
+#include "model/solar_enums.h"
 
 namespace ravelo {
-
-RAVELO_ENUM(TRegVerl, rvVeeg_0, rvVertrek_1, rvCentraal_2, rvVeegDagl_3, rvDagl_4, rvVertrGevZone_5, rvKwalVerkl_6)
-RAVELO_ENUM(TZonnecollector, zcTapw_0, zcVerw_1, zcCombi_2, zcGeen_3)
-RAVELO_ENUM(TZonnecolVoorNaVerw, zvVoor_0, zvNaGas_1, zvNaElektr_2)
-RAVELO_ENUM(TZonnecolWarmteOpslag, woVerwarmd_0, woOnverwarmd_1, woBuiten_2)
-RAVELO_ENUM(TCollectortype, ctPlaatGeenAfdekking_0, ctPlaatGlasKunstNietSpectraal_1, ctPlaatGlasKunstWelSpectraal_2,
-            ctVacuumbuis_3, ctKwaliteit_4)
-RAVELO_ENUM(TVermogenCollectorpomp, vcGeenPomp_0, vcForfaitair_1, vcEigenWaarden_2)
-RAVELO_ENUM(TBouwintegratieType, biNietGeventileerd_0, biMatigGeventileerd_1, biSterkGeventileerd_2, biKwalVerkl_3)
-RAVELO_ENUM(TPaneelType, ptMonokristalijn_0, ptMultikristalijn_1, ptAmorfEnkelvJunctie_2, ptAmorfMultiJunctie_3,
-            ptKoperGallium_4, ptCadmium_5, ptKwalVerkl_6)
 
 // ---------------------------------------------------------------------------------------------
 // Lighting
@@ -71,7 +61,7 @@ public:
     double WLspec = 0;
     double WP = 0;
     double fdayl = 0;
-    std::unique_ptr<TVerlichtingsZoneLijst> Sectoren;  // one sector with central control when new
+    TOwned<TVerlichtingsZoneLijst> Sectoren;  // one sector with central control when new
     bool ArmatuurAfzuiging = false;
     bool AanwezigheidsDetectie = false;
 };
@@ -88,7 +78,7 @@ public:
 
     TOrientatie Orientatie = orZuid_4;
     int32_t Hellingshoek = 45;
-    std::unique_ptr<TBelemmeringsData> BelemmeringsData;
+    TOwned<TBelemmeringsData> BelemmeringsData;
     bool PVTsysteem = false;
     bool PVTafgedekt = false;
     double A = 0;
@@ -143,7 +133,7 @@ public:
     TKwalVerklaringsdata* KwalVerklaring() const { return FKwalVerklaring.get(); }
 
 private:
-    std::unique_ptr<TKwalVerklaringsdata> FKwalVerklaring;
+    TOwned<TKwalVerklaringsdata> FKwalVerklaring;
 };
 
 class TPVdata : public TZonneEnergiesysteemData {
@@ -187,10 +177,10 @@ private:
     // Empty once a part is deleted from its list.
     TRef<TZonnecollectorData> FZonnecoll;
     TRef<TPVdata> FPV;
-    std::unique_ptr<TZonnecollectorData> FOwnZonnecoll;
-    std::unique_ptr<TPVdata> FOwnPV;
-    std::unique_ptr<TZonnecollectorData> FReadZonnecoll;
-    std::unique_ptr<TPVdata> FReadPV;
+    TOwned<TZonnecollectorData> FOwnZonnecoll;
+    TOwned<TPVdata> FOwnPV;
+    TOwned<TZonnecollectorData> FReadZonnecoll;
+    TOwned<TPVdata> FReadPV;
 };
 
 class TZonnecollectorLijst : public TNamedEpgList<TZonnecollectorData> {

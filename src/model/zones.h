@@ -17,6 +17,7 @@
 #include "model/hot_water.h"
 #include "model/solar.h"
 #include "model/ventilation.h"
+#include "model/zone_enums.h"
 
 namespace ravelo {
 
@@ -24,14 +25,12 @@ class TGebrFunc;
 class TRekenzone;
 class TKlimatiseringsZoneData;
 
-RAVELO_ENUM(TWarmteKoudeTransport, wktWater_0, wktWaterEnLucht_1, wktLucht_2, wktLokaal_3, wktMengenLucht_4)
-
 // Every zone with an envelope.
 class TZone : public TEpgBaseData {
     RAVELO_CLASS(TZone)
 public:
     explicit TZone(TEpgBaseData* parent);
-    std::unique_ptr<TTransmissieData> TransmissieData;
+    TOwned<TTransmissieData> TransmissieData;
 };
 
 class TAORuimteData : public TZone {
@@ -125,16 +124,16 @@ public:
     // One dwelling use function, then the climate zone's calculation type.
     explicit TRekenzone(TEpgBaseData* parent);
 
-    std::unique_ptr<TGebrFuncLijst> GebrFuncLijst;
-    std::unique_ptr<TVerlichtingsData> VerlichtingsData;
-    std::unique_ptr<TBevochtigingsData> BevochtigingsData;
-    std::unique_ptr<TTapwaterData> TapwaterData;
-    std::unique_ptr<TThermischeCapaciteitData> ThermCapaciteitData;
-    std::unique_ptr<TVentilatieData> VentilatieData;
-    std::unique_ptr<TVerwarmingData> VerwarmingData;
-    std::unique_ptr<TInterneWarmteData> InterneWarmteData;
-    std::unique_ptr<TVentilatorData> VentilatorData;
-    std::unique_ptr<TKoelingData> KoelingData;
+    TOwned<TGebrFuncLijst> GebrFuncLijst;
+    TOwned<TVerlichtingsData> VerlichtingsData;
+    TOwned<TBevochtigingsData> BevochtigingsData;
+    TOwned<TTapwaterData> TapwaterData;
+    TOwned<TThermischeCapaciteitData> ThermCapaciteitData;
+    TOwned<TVentilatieData> VentilatieData;
+    TOwned<TVerwarmingData> VerwarmingData;
+    TOwned<TInterneWarmteData> InterneWarmteData;
+    TOwned<TVentilatorData> VentilatorData;
+    TOwned<TKoelingData> KoelingData;
 
     // The first use function is residential.
     bool Woningbouw() const;
@@ -201,7 +200,7 @@ public:
     void SetKoelSysID(int32_t id);
     int32_t VentSysID() const;
     void SetVentSysID(int32_t id);
-    std::unique_ptr<TRekenzoneLijst> RekenzoneLijst;
+    TOwned<TRekenzoneLijst> RekenzoneLijst;
 
     TEPBerekeningsType BerekeningsType() const { return FBerekeningsType; }
     void SetBerekeningsType(TEPBerekeningsType type);
