@@ -1,4 +1,4 @@
-// Loading, copying and calculating projects of growing size: the cost should grow linearly with
+// Loading, copying, comparing with the saved state and calculating projects of growing size: the cost should grow linearly with
 // the number of model objects. The sizes are the terraced house (about 150 objects) and the same
 // house with more calculation zones (about 2 000 and 25 000 objects).
 
@@ -59,6 +59,16 @@ void CopyProject(benchmark::State& state) {
     SetCounters(state, source);
 }
 BENCHMARK(CopyProject)->Arg(150)->Arg(2000)->Arg(25000)->Unit(benchmark::kMillisecond);
+
+// What the desktop program asks on every refresh: is the project still as it was saved?
+void ModifiedProject(benchmark::State& state) {
+    const auto list = ProjectOfSize(static_cast<int>(state.range(0)));
+    TProjectData& project = *list->Item(0);
+    project.SetModified(false);
+    for (auto _ : state) benchmark::DoNotOptimize(project.Modified());
+    SetCounters(state, project);
+}
+BENCHMARK(ModifiedProject)->Arg(150)->Arg(2000)->Arg(25000)->Unit(benchmark::kMillisecond);
 
 void CalculateProject(benchmark::State& state) {
     const auto list = ProjectOfSize(static_cast<int>(state.range(0)));

@@ -23,6 +23,21 @@ bool SameNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
+// An exact match first, else one without regard to case: some classes publish names that differ
+// only in case. An exact match lies after `next`, since every element before it matched another
+// property.
+pugi::xml_node FindPropertyElement(pugi::xml_node element, pugi::xml_node next, const char* name) {
+    pugi::xml_node noCase;
+    bool exactPossible = false;
+    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
+        if (c == next) exactPossible = true;
+        if (c.type() != pugi::node_element) continue;
+        if (exactPossible && std::strcmp(c.name(), name) == 0) return c;
+        if (!noCase && strcasecmp(c.name(), name) == 0) noCase = c;
+    }
+    return noCase;
+}
+
 pugi::xml_node ElementFrom(pugi::xml_node node) {
     while (node && node.type() != pugi::node_element) node = node.next_sibling();
     return node;
@@ -231,10 +246,7 @@ void ReadObject(TPersistent& object, pugi::xml_node element) {
             child = next;
             next = ElementFrom(next.next_sibling());
         } else {
-            // An exact match first (and so not before `next`): some classes publish names that
-            // differ only in case.
-            child = next ? next.next_sibling(p.name.c_str()) : pugi::xml_node();
-            if (!child) child = FindChildNoCase(element, p.name);
+            child = FindPropertyElement(element, next, p.name.c_str());
         }
         if (child) {
             try {
