@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "files/project_list.h"
 #include "model/project.h"
 #include "project/input_choices.h"
 #include "views/input_panes.h"

@@ -8,7 +8,7 @@
 
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
-#include "model/format_settings.h"
+#include "core/format_settings.h"
 #include "project/ravelo_project.h"
 #include "project/results.h"
 #include "views/bar_chart.h"

@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "files/project_list.h"
 #include "model/project.h"
 
 namespace ravelo::test {

@@ -7,7 +7,7 @@
 #include "controls/plix_grid.h"
 #include "desktop/pane_window.h"
 #include "desktop/qtest_main.h"
-#include "model/format_settings.h"
+#include "core/format_settings.h"
 #include "model/project.h"
 #include "project/input_choices.h"
 #include "project/results.h"
