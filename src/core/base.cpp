@@ -4,6 +4,7 @@
 #include <iterator>
 #include <sstream>
 #include <unordered_map>
+#include <vector>
 
 #include "core/clipboard.h"
 #include "core/errors.h"
@@ -126,10 +127,42 @@ TEpgBaseData* TEpgBaseData::Clone() {
 // ---------------------------------------------------------------------------------------------
 // TEpgBaseDataRoot
 
-// Every object knows its own ID, so the registry needs only the way from ID to object.
+// Every object knows its own ID, so the registry needs only the way from ID to object. IDs are
+// handed out from 1 upwards and files keep them small, so most live in a table indexed by the
+// ID; an ID far beyond the number of objects (from a hand-made file) goes to a hash map instead
+// of growing the table.
 class TEpgBaseDataRoot::TRegistry {
 public:
-    std::unordered_map<int32_t, TEpgBaseData*> objects;
+    TEpgBaseData* Find(int32_t id) const {
+        if (id >= 0 && static_cast<size_t>(id) < FDense.size()) return FDense[id];
+        if (FSparse.empty()) return nullptr;
+        const auto it = FSparse.find(id);
+        return it != FSparse.end() ? it->second : nullptr;
+    }
+    // id must be free.
+    void Add(int32_t id, TEpgBaseData* item) {
+        ++FCount;
+        if (id >= 0 && static_cast<size_t>(id) >= FDense.size() && static_cast<size_t>(id) < 2 * FCount + 1024)
+            FDense.resize(std::max(static_cast<size_t>(id) + 1, FDense.size() * 2), nullptr);
+        if (id >= 0 && static_cast<size_t>(id) < FDense.size())
+            FDense[id] = item;
+        else
+            FSparse.emplace(id, item);
+    }
+    void Remove(int32_t id) {
+        if (id >= 0 && static_cast<size_t>(id) < FDense.size()) {
+            if (FDense[id]) --FCount;
+            FDense[id] = nullptr;
+        } else {
+            FCount -= FSparse.erase(id);
+        }
+    }
+    size_t Count() const { return FCount; }
+
+private:
+    std::vector<TEpgBaseData*> FDense;
+    std::unordered_map<int32_t, TEpgBaseData*> FSparse;
+    size_t FCount = 0;
 };
 
 TEpgBaseDataRoot::TEpgBaseDataRoot(TEpgBaseData* parent)
@@ -140,46 +173,38 @@ TEpgBaseDataRoot::TEpgBaseDataRoot(TEpgBaseData* parent)
 
 TEpgBaseDataRoot::~TEpgBaseDataRoot() { FDestroying = true; }
 
-int TEpgBaseDataRoot::IDCount() const { return static_cast<int>(FRegistry->objects.size()); }
+int TEpgBaseDataRoot::IDCount() const { return static_cast<int>(FRegistry->Count()); }
 
-bool TEpgBaseDataRoot::Holds(const TEpgBaseData* item) const {
-    const auto it = FRegistry->objects.find(item->FID);
-    return it != FRegistry->objects.end() && it->second == item;
-}
+bool TEpgBaseDataRoot::Holds(const TEpgBaseData* item) const { return FRegistry->Find(item->FID) == item; }
 
 int32_t TEpgBaseDataRoot::FreshID(TEpgBaseData* item) {
     if (Holds(item)) return item->FID;
     do {
         ++FLastID;
-    } while (FRegistry->objects.contains(FLastID));
-    FRegistry->objects.emplace(FLastID, item);
+    } while (FRegistry->Find(FLastID));
+    FRegistry->Add(FLastID, item);
     return FLastID;
 }
 
 int32_t TEpgBaseDataRoot::RegisterID(TEpgBaseData* item, int32_t id) {
     if (id == 0) return FreshID(item);
-    auto& objects = FRegistry->objects;
-    if (const auto holder = objects.find(id); holder != objects.end()) {
-        TEpgBaseData* other = holder->second;
+    if (TEpgBaseData* other = FRegistry->Find(id)) {
         if (other == item) return id;
         other->SetID(-1);
         other->FID = FreshID(other);
     }
-    if (Holds(item)) objects.erase(item->FID);
-    objects[id] = item;
+    if (Holds(item)) FRegistry->Remove(item->FID);
+    FRegistry->Add(id, item);
     item->FID = id;
     return id;
 }
 
 void TEpgBaseDataRoot::UnregisterID(int32_t id) {
     if (FDestroying) return;
-    FRegistry->objects.erase(id);
+    FRegistry->Remove(id);
 }
 
-TEpgBaseData* TEpgBaseDataRoot::FindItemByID(int32_t id) const {
-    const auto it = FRegistry->objects.find(id);
-    return it != FRegistry->objects.end() ? it->second : nullptr;
-}
+TEpgBaseData* TEpgBaseDataRoot::FindItemByID(int32_t id) const { return FRegistry->Find(id); }
 
 // ---------------------------------------------------------------------------------------------
 // TEpgCollection

@@ -103,6 +103,7 @@ TEST(IdRegistry, StaysConsistentThroughAddingTakingAndRemoving) {
     std::vector<TApparaat*> apparaten;
     for (int i = 0; i < 200; ++i) apparaten.push_back(project.Apparaten->Add());
     for (int i = 0; i < 200; i += 3) apparaten[i]->SetID(1000 + i);          // IDs from a file
+    for (int i = 0; i < 200; i += 11) apparaten[i]->SetID(2'000'000'000 + i);  // far beyond the count
     for (int i = 1; i < 200; i += 7) apparaten[i]->SetID(apparaten[i - 1]->ID());  // taken over
     for (int i = 2; i < 200; i += 5) {
         project.Apparaten->Remove(apparaten[i]);
@@ -121,6 +122,8 @@ TEST(IdRegistry, StaysConsistentThroughAddingTakingAndRemoving) {
     }
     EXPECT_EQ(project.IDCount(), holders);
     EXPECT_FALSE(ids.count(project.Apparaten->Add()->ID())) << "a new object gets an ID nobody holds";
+    EXPECT_EQ(project.FindItemByID(2'000'000'001), nullptr);
+    EXPECT_EQ(project.FindItemByID(-5), nullptr);
 }
 
 TEST(References, FollowTheirTargetAndEmptyWhenItIsDestroyed) {
