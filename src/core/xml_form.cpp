@@ -43,13 +43,89 @@ pugi::xml_node ElementFrom(pugi::xml_node node) {
     return node;
 }
 
+[[noreturn]] void NotAnInteger(std::string_view text) {
+    throw EConvertError(Format("'%.*s' is not a valid integer value", int(text.size()), text.data()));
+}
+
 int64_t ParseInteger(std::string_view text) {
     try {
         return StrToInt64(text);
     } catch (const EConvertError&) {
-        throw EConvertError(Format("'%.*s' is not a valid integer value", int(text.size()), text.data()));
+        NotAnInteger(text);
     }
 }
+
+// Integer properties hold 32 bits: a larger number would wrap into another value (an ID into
+// the project's own, a year into nonsense), so it is refused like any other bad number.
+int64_t ParseInteger32(std::string_view text) {
+    const int64_t v = ParseInteger(text);
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) NotAnInteger(text);
+    return v;
+}
+
+// Length of the valid UTF-8 sequence at s[i] (overlong forms, surrogates and code points
+// above U+10FFFF are invalid), or 0; the code point goes to cp.
+size_t Utf8Sequence(std::string_view s, size_t i, uint32_t& cp) {
+    const auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
+    const uint8_t b = byte(i);
+    size_t n;
+    uint32_t min;
+    if (b < 0x80) return cp = b, 1;
+    if ((b & 0xE0) == 0xC0) n = 2, min = 0x80, cp = b & 0x1F;
+    else if ((b & 0xF0) == 0xE0) n = 3, min = 0x800, cp = b & 0x0F;
+    else if ((b & 0xF8) == 0xF0) n = 4, min = 0x10000, cp = b & 0x07;
+    else return 0;
+    if (i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        cp = cp << 6 | (byte(i + k) & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+// Characters of XML 1.0 documents.
+bool IsXmlChar(uint32_t cp) {
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
+           cp >= 0x10000;
+}
+
+// The text without the characters an XML 1.0 document cannot hold; invalid UTF-8 is dropped as
+// well when writing and refused when reading.
+std::string XmlText(std::string_view text, bool refuseInvalidUtf8) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        uint32_t cp = 0;
+        const size_t n = Utf8Sequence(text, i, cp);
+        if (n == 0) {
+            if (refuseInvalidUtf8)
+                throw EConvertError(Format("Invalid UTF-8 text (byte %zu)", i + 1));
+            ++i;
+            continue;
+        }
+        if (IsXmlChar(cp)) out.append(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// Far above the deepest real project (some twenty levels); deeper input would only exhaust the
+// stack of the recursive reader.
+constexpr int kMaxNesting = 256;
+thread_local int readNesting = 0;
+
+struct NestingGuard {
+    explicit NestingGuard(pugi::xml_node element) {
+        if (readNesting >= kMaxNesting)
+            throw EStorageError(Format("Nesting deeper than %d levels at %s", kMaxNesting, ElementPath(element).c_str()),
+                                true);
+        ++readNesting;
+    }
+    ~NestingGuard() { --readNesting; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+};
 
 PropValue DefaultValue(const PropertyInfo& p) {
     PropValue v;
@@ -85,10 +161,10 @@ void ReadProperty(TPersistent& object, const PropertyInfo& p, pugi::xml_node chi
     const std::string_view text = child.text().get();
     PropValue v;
     switch (p.kind) {
-        case PropKind::Integer:
+        case PropKind::Integer: v.i = ParseInteger32(text); break;
         case PropKind::Int64: v.i = ParseInteger(text); break;
         case PropKind::Double: v.d = XmlTextToFloat(text); break;
-        case PropKind::String: v.s = std::string(text); break;
+        case PropKind::String: v.s = XmlText(text, true); break;
         case PropKind::Enum: {
             const int ordinal = p.enumInfo->Find(text);
             if (ordinal < 0) throw EConvertError("Invalid property value");
@@ -203,7 +279,7 @@ public:
             case PropKind::Enum: child.text() = p.enumInfo->Name(static_cast<int>(v.i)).c_str(); break;
             case PropKind::Double: child.text() = FloatToXmlText(v.d).c_str(); break;
             case PropKind::String:
-                if (!v.s.empty()) child.text() = v.s.c_str();
+                if (!v.s.empty()) child.text() = XmlText(v.s, false).c_str();
                 break;
             case PropKind::Object: break;
         }
@@ -233,6 +309,7 @@ void WriteObject(const TPersistent& object, pugi::xml_node element) {
 }
 
 void ReadObject(TPersistent& object, pugi::xml_node element) {
+    const NestingGuard nesting(element);
     object.BeginRead();
     // Elements come in declaration order: the one after the last match is tried first. It is
     // the first of its name, since every element before it matched another property.

@@ -1,6 +1,7 @@
 #include "files/project_list.h"
 
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "core/errors.h"
@@ -104,12 +105,26 @@ bool IsProjecten(pugi::xml_node node) {
            std::string_view(node.attribute("Class").value()) == "TEPGProjectenLijst";
 }
 
-// The first descendant Dataversie (depth first, document order), or 100 without one.
+// The list's own Dataversie. A list without one is read as the oldest version, so that the
+// upgrade gives it the current one: a Dataversie of a project further down says nothing about the
+// list, and the list's absent element would otherwise read as no version at all.
 int DocumentDataversie(pugi::xml_node projecten) {
-    const pugi::xml_node node = projecten.find_node([](pugi::xml_node n) {
-        return n.type() == pugi::node_element && std::string_view(n.name()) == "Dataversie";
-    });
-    return node ? static_cast<int>(StrToInt64(node.text().get())) : 100;
+    const pugi::xml_node node = FindChildNoCase(projecten, "Dataversie");
+    if (!node) return 100;
+    const std::string_view text = node.text().get();
+    const auto refuse = [&] {
+        return EStorageError(Format("'%.*s' is not a valid integer value at %s", int(text.size()), text.data(),
+                                    ElementPath(node).c_str()),
+                             true);
+    };
+    int64_t versie = 0;
+    try {
+        versie = StrToInt64(text);
+    } catch (const EConvertError&) {
+        throw refuse();
+    }
+    if (versie < std::numeric_limits<int32_t>::min() || versie > std::numeric_limits<int32_t>::max()) throw refuse();
+    return static_cast<int>(versie);
 }
 }  // namespace
 
