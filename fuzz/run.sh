@@ -3,7 +3,9 @@
 # and runs the project-file fuzzer.
 #   fuzz/run.sh [SECONDS]        default 60 seconds
 # RAVELO_FUZZ_BUILD_DIR chooses the build folder (default build-fuzz). New interesting inputs
-# collect in <build>/corpus; crashing inputs land in <build>/artifacts.
+# collect in <build>/corpus; crashing inputs land in <build>/artifacts. The seeds are the valid
+# documents of fuzz/corpus and the hand-made bad ones of fuzz/crafted; inputs up to 256 KB leave
+# room for nesting beyond the reader's bound.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -17,6 +19,6 @@ cmake --build "$build" -j 2 --target fuzz_project_file
 mkdir -p "$build/corpus" "$build/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-exec "$build/fuzz/fuzz_project_file" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
+exec "$build/fuzz/fuzz_project_file" -max_total_time="$seconds" -max_len=262144 -rss_limit_mb=2048 \
   -timeout=10 -dict="$root/fuzz/project.dict" -artifact_prefix="$build/artifacts/" \
-  "$build/corpus" "$root/fuzz/corpus"
+  "$build/corpus" "$root/fuzz/corpus" "$root/fuzz/crafted"

@@ -291,6 +291,29 @@ TEST_F(Importer, FuzzSeedsAreValidProjectFiles) {
     EXPECT_GE(files, 5);
 }
 
+TEST_F(Importer, CraftedFuzzSeedsAreReadOrRefusedAsTheirNamesSay) {
+    // Hand-made documents that once crashed or corrupted a project: "read_" ones load,
+    // "refused_" ones end in an import error.
+    const fs::path crafted = fs::path(RAVELO_TEST_DATA_DIR).parent_path().parent_path() / "fuzz" / "crafted";
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(crafted)) {
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        if (name.rfind("read_", 0) == 0) {
+            auto importer = Open(bytes);
+            ASSERT_NE(importer, nullptr);
+            EXPECT_NE(importer->Projects(), nullptr);
+        } else {
+            ASSERT_EQ(name.rfind("refused_", 0), 0u) << "a seed's name says what becomes of it";
+            EXPECT_THROW(Open(bytes), EEpgImportError);
+        }
+        ++files;
+    }
+    EXPECT_GE(files, 8);
+}
+
 TEST_F(Importer, Files) {
     std::string pattern = (fs::temp_directory_path() / "ravelo-import-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
