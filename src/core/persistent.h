@@ -50,6 +50,8 @@ struct PropertyInfo {
     // fills, so that an empty list survives saving and loading.
     bool writtenWhenEmpty = false;
     std::optional<int64_t> declaredDefault;  // Integer and Enum kinds only
+    // Double kind: the value an absent element reads as (floats are always written).
+    std::optional<double> declaredFloatDefault;
 
     std::function<bool(const TPersistent&)> storedCondition;  // empty: always stored
     std::function<PropValue(const TPersistent&)> get;
@@ -72,10 +74,11 @@ public:
     explicit PropertyBuilder(PropertyInfo info) : FInfo(std::move(info)) {}
 
     // Declared default of an integer, enumeration or Boolean: not written when equal,
-    // restored when the element is absent.
+    // restored when the element is absent. Of a float: restored when the element is absent.
     template <class V>
     PropertyBuilder&& Default(V value) && {
-        FInfo.declaredDefault = static_cast<int64_t>(value);
+        if constexpr (std::is_floating_point_v<V>) FInfo.declaredFloatDefault = value;
+        else FInfo.declaredDefault = static_cast<int64_t>(value);
         return std::move(*this);
     }
     // The property is written (and read) only while the condition holds.

@@ -132,7 +132,8 @@ PropValue DefaultValue(const PropertyInfo& p) {
     switch (p.kind) {
         case PropKind::Integer: v.i = p.declaredDefault.value_or(kNoIntegerValue); break;
         case PropKind::Enum: v.i = p.declaredDefault.value_or(0); break;
-        default: break;  // floats 0, strings empty, 64-bit integers 0
+        case PropKind::Double: v.d = p.declaredFloatDefault.value_or(0); break;
+        default: break;  // strings empty, 64-bit integers 0
     }
     return v;
 }

@@ -39,9 +39,9 @@ RAVELO_DEFINE_CLASS(TVerwarmingsToestelLijst, TEpgCollection)
 
 RAVELO_DEFINE_CLASS(THulpenergieVerwToestelData, TEpgBaseData,
     Prop("WHAuxGen", &Self::WHAuxGen),
-    Prop("mMin", &Self::mMin),
+    Prop("mMin", &Self::mMin).Default(1.0),
     Prop("Berekeningswijze", &Self::Berekeningswijze).Default(btForfaitair_0),
-    Prop("PHAuxGenE", &Self::PHAuxGenE),
+    Prop("PHAuxGenE", &Self::PHAuxGenE).Default(10.0),
     Prop("PHAuxGenSpecTot", &Self::PHAuxGenSpecTot),
     Prop("fHgenCtr", &Self::fHgenCtr),
     Prop("A", &Self::A),
@@ -120,7 +120,7 @@ RAVELO_DEFINE_CLASS(TAfgifteSysteem, TEpgBaseData,
     Prop("AfgifteType", &Self::AfgifteType).Default(asRadBuitenwGrGelijk25_1),
     Prop("KleinerDan8m", &Self::KleinerDan8m).Default(true),
     Prop("TEmAvgGroterDan50", &Self::TEmAvgGroterDan50).Default(true),
-    Prop("nHemAfgSys", &Self::nHemAfgSys))
+    Prop("nHemAfgSys", &Self::nHemAfgSys).Default(0.95))
 
 RAVELO_DEFINE_CLASS(TAfgifteSystemenLijst, TEpgCollection)
 

@@ -27,15 +27,15 @@ RAVELO_DEFINE_CLASS(THulpenergieTapwData, TEpgBaseData,
     Prop("WWDisAuxP", &Self::WWDisAuxP),
     Prop("EigenwaardePWDisPump", &Self::EigenwaardePWDisPump).Default(false),
     Prop("PWDisPump", &Self::PWDisPump),
-    Prop("FOn", &Self::FOn),
+    Prop("FOn", &Self::FOn).Default(1.0),
     Prop("EigenwaardeDeltaPPump", &Self::EigenwaardeDeltaPPump).Default(false),
     Prop("deltaPPump", &Self::deltaPPump),
-    Prop("ePump", &Self::ePump),
-    Prop("deltaTW", &Self::deltaTW),
+    Prop("ePump", &Self::ePump).Default(0.2),
+    Prop("deltaTW", &Self::deltaTW).Default(5.0),
     Prop("L1", &Self::L1),
     Prop("L2", &Self::L2),
-    Prop("R1", &Self::R1),
-    Prop("R2", &Self::R2),
+    Prop("R1", &Self::R1).Default(200.0),
+    Prop("R2", &Self::R2).Default(400.0),
     Prop("WWDisAuxThAn", &Self::WWDisAuxThAn),
     Prop("Eigenwaarde_ePump", &Self::Eigenwaarde_ePump).Default(false),
     Prop("Eigenwaarde_deltaTW", &Self::Eigenwaarde_deltaTW).Default(false))
@@ -87,7 +87,7 @@ RAVELO_DEFINE_CLASS(TDirectTapwToestel, TTapwaterToestel,
     Prop("eWchpEl", &Self::eWchpEl),
     Prop("EPrElWchp", &Self::EPrElWchp),
     Prop("EexpEl", &Self::EexpEl),
-    Prop("Csource", &Self::Csource))
+    Prop("Csource", &Self::Csource).Default(1.0))
 
 RAVELO_DEFINE_CLASS(TDirectTapwToestelLijst, TEpgCollection)
 
@@ -156,7 +156,7 @@ RAVELO_DEFINE_CLASS(TDistributieTapwData, TEpgBaseData,
 RAVELO_DEFINE_CLASS(TDoucheWTWData, TEpgBaseData,
     Prop("Aanwezig", &Self::Aanwezig).Default(false),
     Prop("TypeDWTW", &Self::TypeDWTW).StoredWhen<Self>([](const Self& d) { return d.Aanwezig; }),
-    Prop("nWshRcd", &Self::nWshRcd).StoredWhen<Self>([](const Self& d) { return d.Aanwezig; }),
+    Prop("nWshRcd", &Self::nWshRcd).Default(0.4).StoredWhen<Self>([](const Self& d) { return d.Aanwezig; }),
     Prop("KwalVerklaring", &Self::KwalVerklaring).StoredWhen<Self>([](const Self& d) { return d.Aanwezig; }))
 
 RAVELO_DEFINE_CLASS(TAfgifteTapwData, TEpgBaseData,

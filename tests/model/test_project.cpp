@@ -366,7 +366,8 @@ TEST(ElementOrder, Partition) {
         "QHSol", "QCSol", "fi_SolW", "nHGnSs", "ReductiefactorBverw", "ReductiefactorBkoel"};
     std::vector<std::string> nieuw = {"Code", "Omschrijving"};
     nieuw.insert(nieuw.end(), maanden.begin(), maanden.end());
-    for (const char* n : {"fLs", "LD", "AORuimteID", "AOSerreID"}) nieuw.emplace_back(n);
+    // Not bordering an unheated space: both references at their default 0, not written.
+    for (const char* n : {"fLs", "LD"}) nieuw.emplace_back(n);
     EXPECT_EQ(ChildNames(ObjectToXml(s)), nieuw);
 
     s.SetBegrenzing(bgZuid_4);
@@ -376,6 +377,8 @@ TEST(ElementOrder, Partition) {
     s.TransparanteDelen->Add();
     std::vector<std::string> alles = {"Code", "Omschrijving"};
     alles.insert(alles.end(), maanden.begin(), maanden.end());
+    s.AORuimteID = 7;
+    s.AOSerreID = 8;
     for (const char* n : {"fLs", "LD", "Begrenzing", "AORuimteID", "AOSerreID", "KoudebruggenLD", "KoudebruggenLS",
                           "DichteDelen", "TransparanteDelen"})
         alles.emplace_back(n);
