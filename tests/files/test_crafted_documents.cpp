@@ -11,7 +11,10 @@
 #include "model/errors.h"
 #include "model/extra_properties.h"
 #include "model/heating.h"
+#include "model/hot_water.h"
 #include "model/project.h"
+#include "model/solar.h"
+#include "model/ventilation.h"
 
 namespace ravelo {
 namespace {
@@ -104,6 +107,21 @@ TEST(CraftedDocuments, AreRefusedWithTheElementPathOrReadAsMeant) {
              EXPECT_EQ(l.Dataversie(), 101);
              EXPECT_EQ(l.Count(), 1);
              EXPECT_TRUE(l.Modified()) << "an upgraded list asks to be saved";
+         }},
+        {"floats absent: the default of each, not 0",
+         Document("<VentSysLijst><TVentilatieSysteemData/></VentSysLijst>"
+                  "<TapwSysLijst><TTapwaterSysteemData><DoucheWTWData><Aanwezig>True</Aanwezig></DoucheWTWData>"
+                  "</TTapwaterSysteemData></TapwSysLijst>"
+                  "<ZonnecollLijst><TZonnecollectorData/></ZonnecollLijst>"),
+         "",
+         [](const TEPGProjectenLijst& l) {
+             const TProjectData& p = Project(l);
+             EXPECT_EQ(p.VentSysLijst->Item(0)->Frend, 0.8);
+             EXPECT_EQ(p.TapwSysLijst->Item(0)->DoucheWTWData->nWshRcd, 0.4);
+             const TZonnecollectorData& z = *p.ZonnecollLijst->Item(0);
+             EXPECT_EQ(z.LambdaIso, 0.05);
+             EXPECT_EQ(z.dIso, 0.05);
+             EXPECT_EQ(z.Pctr, 2.0);
          }},
     };
     for (const CraftedCase& c : cases) {
