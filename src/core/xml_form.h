@@ -27,9 +27,12 @@ std::string FloatToXmlText(double value);
 // Accepts "," as well as "."; raises "Cannot convert value to float".
 double XmlTextToFloat(std::string_view text);
 
-// Writes the object's stored properties, list items and defined data into element.
+// Writes the object's stored properties, list items and defined data into element. Characters
+// that XML 1.0 cannot carry, and bytes that are no UTF-8, are left out of text values.
 void WriteObject(const TPersistent& object, pugi::xml_node element);
 // Reads the object from element; properties whose element is absent return to their default.
+// Refuses (EStorageError with the element path) nesting beyond 256 objects, integers beyond 32
+// bits and text that is no UTF-8; characters that XML 1.0 cannot carry are left out of text.
 void ReadObject(TPersistent& object, pugi::xml_node element);
 
 // A new document (UTF-8 declaration) whose document element, named rootName, holds the object.
