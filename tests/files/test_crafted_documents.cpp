@@ -7,9 +7,9 @@
 #include <string>
 
 #include "files/project_list.h"
-#include "files/xml_form.h"
-#include "model/errors.h"
-#include "model/extra_properties.h"
+#include "core/xml_form.h"
+#include "core/errors.h"
+#include "core/extra_properties.h"
 #include "model/heating.h"
 #include "model/hot_water.h"
 #include "model/project.h"
