@@ -49,7 +49,8 @@ double AfrondenCentBoven(double x) {
     // Through text as well, or an exact 0.07 would count as 7.000000000000001 cents and go up.
     const double q = ThroughText(x / 0.01);
     const double n = std::trunc(q);
-    return (q - n > 0.0) ? (n + 1.0) * 0.01 : n * 0.01;
+    // Dividing the whole cents gives the double nearest the decimal (57 * 0.01 would not).
+    return ((q - n > 0.0) ? n + 1.0 : n) / 100.0;
 }
 
 int AfrondenVijftal(int n) { return n % 5 == 0 ? n : (n / 5) * 5; }

@@ -16,6 +16,7 @@
 #include "cli/target_format.h"
 #include "cli/text_table.h"
 #include "core/format_settings.h"
+#include "core/numbers.h"
 #include "costs/cost_comparison.h"
 #include "costs/cost_table.h"
 #include "files/project_file.h"
@@ -338,7 +339,8 @@ void PrintJson(const TRaveloProject& project, const TPackageResult (&results)[2]
         packages.push_back(package);
     }
     document["pakketten"] = packages;
-    document["verschil"] = {{"EPC", results[0].EPC - results[1].EPC},
+    // Both EPCs are whole hundredths; their difference is one too, without the float's noise.
+    document["verschil"] = {{"EPC", AfrondenDecimalen(results[0].EPC - results[1].EPC, 2)},
                             {"kosten", CostsJson(costs.Verschil)},
                             {"meerkosten", project.MeerKosten()}};
     out << document.dump(2) << "\n";

@@ -63,10 +63,11 @@ TEST(Rounding, AfrondenHonderdtal) {
 }
 
 TEST(Rounding, AfrondenCentBoven) {
-    // An exact number of cents stays; 0.07 / 0.01 is 7.000000000000001 in doubles.
-    const RoundCase cases[] = {{0.07, 0.07}, {0.6, 0.6},   {0.601, 0.61}, {0.6049, 0.61},
-                               {0.4000001, 0.41}, {1.0, 1.0}, {0.0, 0.0}};
-    for (const RoundCase& c : cases) EXPECT_DOUBLE_EQ(AfrondenCentBoven(c.x), c.expected) << c.x;
+    // An exact number of cents stays; 0.07 / 0.01 is 7.000000000000001 in doubles. The result is
+    // the double nearest the decimal, so that it prints as that decimal (0.57, not 0.5700000000000001).
+    const RoundCase cases[] = {{0.07, 0.07}, {0.6, 0.6},   {0.601, 0.61}, {0.6049, 0.61}, {0.4000001, 0.41},
+                               {1.0, 1.0},   {0.0, 0.0},   {0.561, 0.57}, {0.5650001, 0.57}};
+    for (const RoundCase& c : cases) EXPECT_EQ(AfrondenCentBoven(c.x), c.expected) << c.x;
 }
 
 TEST(Rounding, AfrondenVijftal) {

@@ -89,6 +89,24 @@ TEST_F(CompareCommand, ChoicesWithTheirFollowUpsInTheOrderGiven) {
     }
 }
 
+// EPCs are whole hundredths and read as such, not as 0.5700000000000001.
+TEST_F(CompareCommand, EpcsInJsonAreWrittenAsHundredths) {
+    const auto hundredths = [](const json& value) {
+        const std::string text = value.dump();
+        const size_t point = text.find('.');
+        return point == std::string::npos || text.size() - point - 1 <= 2;
+    };
+    for (const char* type : {"0", "1", "2", "3", "4", "5"}) {
+        SCOPED_TRACE(type);
+        const json doc = CompareJson({"--type", type, "--set", "1:Opwekking=1"});
+        const double reference = doc["pakketten"][0]["EPC"], choice = doc["pakketten"][1]["EPC"];
+        EXPECT_TRUE(hundredths(doc["pakketten"][0]["EPC"])) << reference;
+        EXPECT_TRUE(hundredths(doc["pakketten"][1]["EPC"])) << choice;
+        EXPECT_TRUE(hundredths(doc["verschil"]["EPC"])) << doc["verschil"]["EPC"].dump();
+        EXPECT_NEAR(doc["verschil"]["EPC"].get<double>(), reference - choice, 1e-12);
+    }
+}
+
 TEST_F(CompareCommand, AnOwnValueCountsWhicheverComesFirst) {
     const char* expected = "Eigen waarde (  6.0 )";
     for (const std::vector<std::string>& order :
