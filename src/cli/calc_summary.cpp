@@ -24,6 +24,8 @@ Samenvatting Vat(const TProjectData& project) {
     Samenvatting s{project.Omschrijving, project.EPC, project.EPTot, project.EPadmTot, 0.0, 0.0};
     for (const TKlimatiseringsZoneData& k : Items(project.KlimZoneLijst))
         for (const TRekenzone& zone : Items(k.RekenzoneLijst)) {
+            // Not calculated: what such a zone holds is an earlier state's demand.
+            if (zone.GebrFuncLijst->Count() == 0) continue;
             s.qhnd += zone.VerwarmingData->QHnd[0];
             s.qcnd += zone.KoelingData->QCnd[0];
         }

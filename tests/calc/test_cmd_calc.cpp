@@ -18,6 +18,7 @@
 #include "appliance_variants.h"
 #include "calc/driver.h"
 #include "calc/model_walk.h"
+#include "cli/calc_summary.h"
 #include "cli/command.h"
 #include "files/importer.h"
 #include "files/project_list.h"
@@ -203,6 +204,27 @@ TEST_F(RaveloCalcSamenvatting, SummaryWritesNoDocument) {
     EXPECT_EQ(Ravelo("calc --json " + Pad("namen.xml") + " " + Pad("uit.xml")), 2);
     EXPECT_FALSE(fs::exists(map / "uit.xml"));
     EXPECT_EQ(Ravelo("calc --summary " + Pad("bestaat-niet.xml")), 1);
+}
+
+// A zone without use functions is not calculated: the demand it holds from an earlier state (its
+// use functions removed after a calculation) is not the project's.
+TEST_F(RaveloCalcSamenvatting, ZonesWithoutUseFunctionsAddNoDemand) {
+    TEPGProjectenLijst lijst;
+    TProjectData& p = *lijst.Add();
+    VulTussenwoning(p, true);
+    TRekenzoneLijst& zones = *p.KlimZoneLijst->Item(0)->RekenzoneLijst;
+    auto* tweede = static_cast<TRekenzone*>(zones.Item(0)->Clone());
+    RekenProject(p);
+    tweede->GebrFuncLijst->Clear();
+    RekenProject(p);
+    ASSERT_GT(tweede->VerwarmingData->QHnd[0], 0.0) << "the earlier state's demand is still there";
+    const TRekenzone& eerste = *zones.Item(0);
+
+    std::ostringstream uit;
+    WriteCalcSummary(lijst, uit, true);
+    const nlohmann::json object = nlohmann::json::parse(uit.str());
+    EXPECT_DOUBLE_EQ(object.at("QHnd").get<double>(), eerste.VerwarmingData->QHnd[0]);
+    EXPECT_DOUBLE_EQ(object.at("QCnd").get<double>(), eerste.KoelingData->QCnd[0]);
 }
 
 // Every appliance variant of the terraced house, as one file: one summary line each, with the EPC
