@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     options.addHelpOption();
     options.addPositionalArgument("project", "The project to open (its extension becomes .qvl).");
     options.process(application);
+    ravelo::LoadQualityDeclarations();
 
     ravelo::TRavelo_MainForm window;
     window.CreatePanes();

@@ -1,6 +1,8 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <string>
 
 #include "app/artwork.h"
 #include "app/edit_menu.h"
@@ -8,6 +10,7 @@
 #include "controls/visual_settings.h"
 #include "core/clipboard.h"
 #include "model/project.h"
+#include "tables/kv_database.h"
 
 namespace ravelo {
 
@@ -30,6 +33,12 @@ void InitializeProgram() {
     colours.ReadOnlyColor = FromTColor(16381684);
     colours.ReadOnlyFontColor = FromTColor(7485192);
     colours.DifferenceFontColor = FromTColor(7485192);
+}
+
+void LoadQualityDeclarations() {
+    ProgramKVDatabase().Load([](const std::string& text) {
+        QMessageBox::warning(nullptr, ProductName(), QString::fromStdString(text));
+    });
 }
 
 }  // namespace ravelo

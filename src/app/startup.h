@@ -6,4 +6,8 @@ namespace ravelo {
 
 void InitializeProgram();
 
+// The quality declarations of the program, loaded once at start-up; an unreadable database is
+// reported in a warning box and the bundled list is used.
+void LoadQualityDeclarations();
+
 }  // namespace ravelo

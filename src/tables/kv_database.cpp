@@ -312,6 +312,11 @@ void TKVDatabase::Load(const std::function<void(const std::string&)>& warn) {
     own->Merk = kKVEigenVerklaring;
 }
 
+TKVDatabase& ProgramKVDatabase() {
+    static TKVDatabase database(TKVSettings::FromEnvironment());
+    return database;
+}
+
 std::string TKVDatabase::StoredLastModified() const {
     return IniValue(FSettings.Folder / kIniFile, kIniSection, kIniKey);
 }

@@ -97,4 +97,8 @@ private:
     TKwalVerklaringenlijst FLijst{&FRoot};
 };
 
+// The program's one database, made on first use with the environment's settings (so after the
+// program's name and version are set) and kept for the program's lifetime.
+TKVDatabase& ProgramKVDatabase();
+
 }  // namespace ravelo
