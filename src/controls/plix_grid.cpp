@@ -389,7 +389,7 @@ bool TplixGrid::IsCellModified(int col, int row) const {
 QColor TplixGrid::BackgroundOf(int col, int row) const {
     if (IsFixedCell(col, row)) return palette().color(QPalette::Button);
     if (!FEditing) return palette().color(QPalette::Base);
-    if (!CanEditCell(col, row)) return ReadOnlyColor;
+    if (!CanEditCell(col, row) && !(OnDrawAsEditable && OnDrawAsEditable(col, row))) return ReadOnlyColor;
     if (!IsCellValid(col, row)) return ComponentVisualizer().ErrorColor;
     return palette().color(QPalette::Base);
 }

@@ -92,6 +92,8 @@ public:
     // The questions a pane answers.
     std::function<TplixCellEditor*(int col, int row)> OnGetEditor;
     std::function<bool(int col, int row)> OnCanEditCell;
+    // A cell that cannot be edited but is drawn as if it could (it offers nothing to edit).
+    std::function<bool(int col, int row)> OnDrawAsEditable;
     std::function<QStringList(int col, int row)> OnGetComboItems;
     // After a drop-down choice was written into the cell.
     std::function<void(int col, int row, int option)> OnComboChange;

@@ -128,6 +128,11 @@ void TfrmD_Ravelo::CreateGeoGrid() {
     grid.setFixedHeight(kGeoRows * 22 + 2 * grid.frameWidth());
     grid.OnGetEditor = [this](int col, int row) { return GeoEditor(col, row); };
     grid.OnCanEditCell = [this](int col, int row) { return grdGeoGridCanEditCell(col, row); };
+    // A single dwelling's count is no choice: drawn plainly, not as locked.
+    grid.OnDrawAsEditable = [this](int col, int row) {
+        const TGeometryCell* cell = GeometryCellAt(col, row);
+        return FProject && cell && cell->Geometry == TGeometry::AantalWoningen && !FProject->isWoongebouw(kReferencePackage);
+    };
     grid.OnCellValidate = [this](int col, int row) { grdDataGridCellValidate(col, row); };
 }
 

@@ -384,6 +384,9 @@ private slots:
         QCOMPARE(f.grid.BackgroundOf(1, 1), f.grid.palette().color(QPalette::Base));
         f.grid.Item(1, 2)->setText("x");
         QCOMPARE(f.grid.BackgroundOf(1, 2), ComponentVisualizer().ErrorColor);
+        f.grid.OnDrawAsEditable = [](int, int row) { return row == 3; };
+        QCOMPARE(f.grid.BackgroundOf(2, 3), f.grid.palette().color(QPalette::Base));
+        QCOMPARE(f.grid.BackgroundOf(2, 1), f.grid.ReadOnlyColor);
         f.grid.SetEditingEnabled(false);
         QCOMPARE(f.grid.BackgroundOf(2, 1), f.grid.palette().color(QPalette::Base));
     }

@@ -296,6 +296,17 @@ private slots:
     void numberOfDwellingsOnlyForAFlat() {
         window->OpenCategory(0);
         Master().GeometryCheck()->click();
+        {
+            // A single dwelling: the count cannot be edited, yet is drawn plainly; other locked
+            // geometry is drawn read-only.
+            TplixGrid& geo = *Detail().GeoGrid();
+            QVERIFY(!geo.CanEditCell(3, 7));
+            QCOMPARE(geo.BackgroundOf(3, 7), geo.palette().color(QPalette::Base));
+            Master().GeometryCheck()->click();
+            QCOMPARE(geo.BackgroundOf(1, 1), geo.ReadOnlyColor);
+            QCOMPARE(geo.BackgroundOf(3, 7), geo.palette().color(QPalette::Base));
+            Master().GeometryCheck()->click();
+        }
         Master().TypeBox()->setCurrentIndex(kGalerijflat);
         QCOMPARE(Project().GetBuildingType(kChoicePackage), kGalerijflat);
         TplixGrid& geo = *Detail().GeoGrid();
