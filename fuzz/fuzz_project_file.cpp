@@ -10,6 +10,7 @@
 
 #include "files/envelope.h"
 #include "files/importer.h"
+#include "files/project_list.h"
 #include "model/project.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
