@@ -8,28 +8,13 @@
 #include <ostream>
 
 #include "cli/command.h"
+#include "cli/text_table.h"
 #include "core/errors.h"
 #include "files/envelope.h"
 
 namespace ravelo {
 
 namespace {
-
-// Error texts may span lines (the importer lists its reasons); the command line shows one.
-std::string OneLine(const std::string& text) {
-    std::string line;
-    bool pendingBreak = false;
-    for (char c : text) {
-        if (c == '\n' || c == '\r') {
-            pendingBreak = true;
-            continue;
-        }
-        if (pendingBreak && !line.empty() && line.back() != ' ') line += ' ';
-        pendingBreak = false;
-        line += c;
-    }
-    return line;
-}
 
 std::vector<TCommand>& Registry() {
     static std::vector<TCommand> commands;
