@@ -123,6 +123,13 @@ void WriteOutput(TCommandIO& io, std::string_view text) {
 }
 
 int RunCommandLine(const std::vector<std::string>& arguments, TCommandIO& io) {
+    if (arguments.empty()) {
+        // What a newcomer types first: name the commands rather than the parser's English.
+        io.err << "ravelo: geef een opdracht:";
+        for (const TCommand& command : Commands()) io.err << " " << command.name;
+        io.err << " (zie ravelo --help)\n";
+        return kExitUsage;
+    }
     if (!arguments.empty())
         for (const TCommand& command : Commands())
             if (command.ownArguments && command.name == arguments.front()) {

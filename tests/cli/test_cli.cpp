@@ -187,6 +187,9 @@ TEST_F(Cli, WrongUsage) {
         EXPECT_TRUE(run.Out.empty());
     }
     EXPECT_FALSE(fs::exists(dir / "uit.txt"));
+    const std::string none = Ravelo({}, defaultKey).Err;
+    for (const char* command : {"calc", "compare", "convert", "show"})
+        EXPECT_NE(none.find(command), std::string::npos) << none;
 }
 
 TEST_F(Cli, ShowPrintsTheDocument) {
