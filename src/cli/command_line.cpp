@@ -6,6 +6,9 @@
 #include <deque>
 #include <exception>
 #include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "cli/command.h"
 #include "cli/text_table.h"
@@ -50,19 +53,34 @@ struct TParsedCommand {
 void Define(CLI::App& app, const TCommand& command, TParsedCommand& parsed) {
     parsed.command = &command;
     parsed.app = app.add_subcommand(command.name, command.description);
+    parsed.app->group("Opdrachten");
+    if (parsed.app->get_help_ptr()) parsed.app->get_help_ptr()->group("Opties");
     if (command.ownArguments) return;  // listed for the help text only
     for (const TParameter& parameter : command.parameters) {
         CLI::Option* option;
         if (parameter.takesValue) {
             option = parsed.app->add_option(parameter.name, parsed.values.emplace_back(), parameter.help);
-            if (!parameter.valueName.empty()) option->type_name(parameter.valueName);
+            option->type_name(parameter.valueName);  // not CLI11's "TEXT"
         } else {
             option = parsed.app->add_flag(parameter.name, parsed.flags.emplace_back(), parameter.help);
         }
+        if (parameter.name.rfind('-', 0) == 0) option->group("Opties");
         if (parameter.required) option->required();
         if (parameter.check) option->check(parameter.check);
         parsed.options.emplace_back(&parameter, option);
     }
+}
+
+// The parser's usual complaints in the program's language; others pass as they are.
+std::string DutchParseError(std::string text) {
+    static constexpr std::pair<std::string_view, std::string_view> kPhrases[] = {
+        {"The following arguments were not expected: ", "Onverwachte argumenten: "},
+        {"The following argument was not expected: ", "Onverwacht argument: "},
+        {" is required", " ontbreekt"},
+    };
+    for (const auto& [english, dutch] : kPhrases)
+        if (const size_t at = text.find(english); at != std::string::npos) text.replace(at, english.size(), dutch);
+    return text;
 }
 
 }  // namespace
@@ -144,6 +162,12 @@ int RunCommandLine(const std::vector<std::string>& arguments, TCommandIO& io) {
             }
 
     CLI::App app{"Ravelo: projectbestanden lezen, tonen, omzetten en doorrekenen.", "ravelo"};
+    // The help in Dutch, like every other text of the program.
+    app.set_help_flag("-h,--help", "Toont deze hulptekst");
+    app.get_help_ptr()->group("Opties");
+    for (const auto& [label, dutch] : {std::pair{"Usage", "Gebruik"}, {"OPTIONS", "OPTIES"}, {"SUBCOMMAND", "OPDRACHT"},
+                                       {"Positionals", "Argumenten"}, {"REQUIRED", "VERPLICHT"}})
+        app.get_formatter()->label(label, dutch);
     app.require_subcommand(1);
     app.footer(
         "De sleutel van versleutelde projectbestanden kan worden vervangen met de omgevingsvariabele\n"
@@ -161,7 +185,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, TCommandIO& io) {
     } catch (const CLI::CallForAllHelp& e) {
         return app.exit(e, io.out, io.err);
     } catch (const CLI::ParseError& e) {
-        io.err << "ravelo: " << OneLine(e.what()) << " (zie ravelo --help)\n";
+        io.err << "ravelo: " << OneLine(DutchParseError(e.what())) << " (zie ravelo --help)\n";
         return kExitUsage;
     }
 

@@ -187,6 +187,8 @@ TEST_F(Cli, WrongUsage) {
         EXPECT_TRUE(run.Out.empty());
     }
     EXPECT_FALSE(fs::exists(dir / "uit.txt"));
+    EXPECT_NE(Ravelo({"show"}, defaultKey).Err.find("FILE ontbreekt"), std::string::npos);
+    EXPECT_NE(Ravelo({"show", xml, "extra"}, defaultKey).Err.find("Onverwacht argument: extra"), std::string::npos);
     const std::string none = Ravelo({}, defaultKey).Err;
     for (const char* command : {"calc", "compare", "convert", "show"})
         EXPECT_NE(none.find(command), std::string::npos) << none;
