@@ -105,6 +105,7 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
 
 #include "calc/driver.h"
 #include "model/project.h"
@@ -145,6 +146,9 @@ struct Methode {
     const std::array<double, 13>* QCnd;
     double nHgnJan, nHgnJul, nClsJul;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Methode& m, std::ostream* out) { *out << (m.forfaitair ? "forfaitair" : "gedetailleerd"); }
 
 const Methode Methoden[] = {
     {true, 27.936, 25.156, 34.188, 87.28, &LSforf, 1266.59624, 0.911258, 1.331129, 109.607916, 61.170989,
