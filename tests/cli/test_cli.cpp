@@ -21,6 +21,7 @@
 #include "files/path_select.h"
 #include "files/project_list.h"
 #include "model/project.h"
+#include "support/file_helpers.h"
 
 namespace ravelo {
 namespace {
@@ -117,12 +118,8 @@ TRun RaveloProgram(const std::vector<std::string>& args, const std::map<std::str
     return run;
 }
 
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Write(const fs::path& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
+using test::FileText;
+using test::WriteFileText;
 
 // One line on standard error, ending in a line break.
 bool IsOneLine(const std::string& err) {
@@ -140,7 +137,7 @@ protected:
         project->FillDefaultNewProject(ebWoning_0);
         project->Omschrijving = "Hoekwoning & <schuur>";
         document = list.SaveToString();
-        Write(dir / "project.xml", document);
+        WriteFileText(dir / "project.xml", document);
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -204,7 +201,7 @@ TEST_F(Cli, ShowPrintsTheDocument) {
 TEST_F(Cli, RoundTripThroughAnEncipheredFile) {
     const fs::path qvl = dir / "project.qvl";
     ASSERT_EQ(Ravelo({"convert", (dir / "project.xml").string(), qvl.string()}, defaultKey).Status, 0);
-    const std::string enciphered = Read(qvl);
+    const std::string enciphered = FileText(qvl);
     EXPECT_EQ(enciphered.size() % 8, 0u);
     EXPECT_EQ(enciphered.find("Hoekwoning"), std::string::npos) << "the file is enciphered";
     std::ifstream in(qvl, std::ios::binary);
@@ -217,11 +214,11 @@ TEST_F(Cli, RoundTripThroughAnEncipheredFile) {
     // Same document, same bytes; recognised by content under any extension.
     fs::copy_file(qvl, dir / "kopie.bin");
     ASSERT_EQ(Ravelo({"convert", (dir / "kopie.bin").string(), (dir / "tweede.QVL").string()}, defaultKey).Status, 0);
-    EXPECT_EQ(Read(dir / "tweede.QVL"), enciphered);
+    EXPECT_EQ(FileText(dir / "tweede.QVL"), enciphered);
     ASSERT_EQ(Ravelo({"convert", qvl.string(), (dir / "terug.xml").string()}, defaultKey).Status, 0);
-    EXPECT_EQ(Read(dir / "terug.xml"), document);
+    EXPECT_EQ(FileText(dir / "terug.xml"), document);
     ASSERT_EQ(Ravelo({"convert", qvl.string(), (dir / "ook.epg").string()}, defaultKey).Status, 0);
-    EXPECT_EQ(Read(dir / "ook.epg"), enciphered);
+    EXPECT_EQ(FileText(dir / "ook.epg"), enciphered);
 }
 
 TEST_F(Cli, OldDataVersionIsUpgraded) {
@@ -233,7 +230,7 @@ TEST_F(Cli, OldDataVersionIsUpgraded) {
         SelectNode(projecten, "TProjectData/VerwSysLijst/TVerwarmingSysteemData/VerwToestellenLijst/TVerwarmingsToestel");
     ASSERT_TRUE(heater);
     heater.append_child("SoortVerwSysteem").text().set("svMicroWKK_8");
-    Write(dir / "oud.xml", DocumentText(xml));
+    WriteFileText(dir / "oud.xml", DocumentText(xml));
 
     const TRun run = Ravelo({"show", (dir / "oud.xml").string()}, defaultKey);
     ASSERT_EQ(run.Status, 0) << run.Err;
@@ -243,9 +240,9 @@ TEST_F(Cli, OldDataVersionIsUpgraded) {
 }
 
 TEST_F(Cli, UnreadableInput) {
-    Write(dir / "leeg.qvl", "");
-    Write(dir / "negen.qvl", "123456789");
-    Write(dir / "nieuwer.xml",
+    WriteFileText(dir / "leeg.qvl", "");
+    WriteFileText(dir / "negen.qvl", "123456789");
+    WriteFileText(dir / "nieuwer.xml",
           "<EPG><Projecten Class=\"TEPGProjectenLijst\"><Dataversie>102</Dataversie></Projecten></EPG>");
     struct Case {
         std::string file;
@@ -270,11 +267,11 @@ TEST_F(Cli, UnreadableInput) {
 }
 
 TEST_F(Cli, FailedConvertKeepsTheTarget) {
-    Write(dir / "doel.qvl", "vorige versie");
-    Write(dir / "kapot.qvl", "kapot");
+    WriteFileText(dir / "doel.qvl", "vorige versie");
+    WriteFileText(dir / "kapot.qvl", "kapot");
     const TRun unreadable = Ravelo({"convert", (dir / "kapot.qvl").string(), (dir / "doel.qvl").string()}, defaultKey);
     EXPECT_EQ(unreadable.Status, 1);
-    EXPECT_EQ(Read(dir / "doel.qvl"), "vorige versie");
+    EXPECT_EQ(FileText(dir / "doel.qvl"), "vorige versie");
 
     const TRun noFolder =
         Ravelo({"convert", (dir / "project.xml").string(), (dir / "geen-map" / "doel.qvl").string()}, defaultKey);
@@ -296,7 +293,7 @@ TEST_F(Cli, KeySetting) {
     const TRun shown = Ravelo({"show", (dir / "ander.qvl").string()}, otherKey);
     EXPECT_EQ(shown.Status, 0);
     EXPECT_EQ(shown.Out, document);
-    EXPECT_NE(Read(dir / "ander.qvl"), Read(qvl));
+    EXPECT_NE(FileText(dir / "ander.qvl"), FileText(qvl));
 }
 
 // compare and options read their own arguments: the command line hands them over untouched.

@@ -1,4 +1,5 @@
 #include "files/envelope.h"
+#include "support/file_helpers.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -229,13 +230,6 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    static void Write(const fs::path& path, const std::string& content) {
-        std::ofstream(path, std::ios::binary) << content;
-    }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
@@ -248,33 +242,33 @@ protected:
 
 TEST_F(SafeSave, CreatesAndReplaces) {
     WriteFileSafely(target, [](std::ostream& out) { out << "eerste"; });
-    EXPECT_EQ(Read(target), "eerste");
+    EXPECT_EQ(test::FileText(target), "eerste");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     WriteFileSafely(target, [](std::ostream& out) { out << "tweede"; });
-    EXPECT_EQ(Read(target), "tweede");
+    EXPECT_EQ(test::FileText(target), "tweede");
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(Entries(), std::vector<std::string>{"project.qvl"});
 }
 
 TEST_F(SafeSave, ErrorWhileWritingTheDocumentKeepsTheOldFile) {
-    Write(target, "oude inhoud");
+    test::WriteFileText(target, "oude inhoud");
     EXPECT_THROW(WriteFileSafely(target,
                                  [](std::ostream& out) {
                                      out << std::string(10000, 'x');
                                      throw EEpgError("fout halverwege");
                                  }),
                  EEpgError);
-    EXPECT_EQ(Read(target), "oude inhoud");
+    EXPECT_EQ(test::FileText(target), "oude inhoud");
     EXPECT_EQ(Entries(), std::vector<std::string>{"project.qvl"});
 
     // A stream that went bad counts as a failure even without an exception.
     EXPECT_THROW(WriteFileSafely(target, [](std::ostream& out) { out.setstate(std::ios::badbit); }),
                  EProjectFileError);
-    EXPECT_EQ(Read(target), "oude inhoud");
+    EXPECT_EQ(test::FileText(target), "oude inhoud");
 }
 
 TEST_F(SafeSave, DiskFullHalfwayKeepsTheOldFile) {
-    Write(target, "oude inhoud");
+    test::WriteFileText(target, "oude inhoud");
     // A file size limit makes the write fail halfway, as a full disk does.
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -290,7 +284,7 @@ TEST_F(SafeSave, DiskFullHalfwayKeepsTheOldFile) {
     }
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(Read(target), "oude inhoud");
+    EXPECT_EQ(test::FileText(target), "oude inhoud");
     EXPECT_EQ(Entries(), std::vector<std::string>{"project.qvl"});
 }
 
@@ -300,11 +294,11 @@ TEST_F(SafeSave, MissingFolderIsAClearError) {
 }
 
 TEST_F(SafeSave, LinkKeepsPointingToTheSavedFile) {
-    Write(dir / "echt.qvl", "oud");
+    test::WriteFileText(dir / "echt.qvl", "oud");
     fs::create_symlink(dir / "echt.qvl", target);
     WriteFileSafely(target, [](std::ostream& out) { out << "nieuw"; });
     EXPECT_TRUE(fs::is_symlink(target));
-    EXPECT_EQ(Read(dir / "echt.qvl"), "nieuw");
+    EXPECT_EQ(test::FileText(dir / "echt.qvl"), "nieuw");
 }
 
 TEST_F(SafeSave, ProjectFileReadsBack) {

@@ -3,7 +3,6 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +10,9 @@
 #include <string>
 
 #include "loopback_server.h"
+#include "zip_archive.h"
 #include "tables/kv_database.h"
+#include "support/file_helpers.h"
 
 namespace ravelo {
 namespace {
@@ -22,10 +23,7 @@ using test::TLoopbackServer;
 using test::TReply;
 using test::TRequest;
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::FileText;
 
 class RaveloKv : public ::testing::Test {
 protected:
@@ -42,16 +40,9 @@ protected:
             kv->Documentnaam = std::string(code) + ".pdf";
         }
         list.SaveToFile(map / "lijst.xml");
-        database = ReadText(map / "lijst.xml");
+        database = FileText(map / "lijst.xml");
 
-        zip = [&] {
-            const fs::path file = map / "kvdb.zip";
-            int error = 0;
-            zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-            zip_file_add(z, "kvdb.xml", zip_source_buffer(z, database.data(), database.size(), 0), 0);
-            zip_close(z);
-            return ReadText(file);
-        }();
+        zip = test::MakeZip(map, {{"kvdb.xml", database}});
         server = std::make_unique<TLoopbackServer>([this](const TRequest& r) {
             if (r.target == "/korva/kv/kvdb.zip")
                 return Answer(200, "OK", r.method == "HEAD" ? "" : zip, {"Last-Modified: Wed, 21 Oct 2015 07:28:00 GMT"});
@@ -71,8 +62,8 @@ protected:
                                     "/src/ravelo' kv " + args + " > '" + (map / "uit.txt").string() + "' 2> '" +
                                     (map / "fout.txt").string() + "'";
         const int status = std::system(command.c_str());
-        out = ReadText(map / "uit.txt");
-        err = ReadText(map / "fout.txt");
+        out = FileText(map / "uit.txt");
+        err = FileText(map / "fout.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -91,7 +82,7 @@ TEST_F(RaveloKv, StatusCheckUpdateAndDocument) {
     EXPECT_EQ(out, "Er is een nieuwere database beschikbaar.\n");
 
     ASSERT_EQ(Kv("update"), 0) << err;
-    EXPECT_EQ(ReadText(map / "kv" / "kvdb.xml"), database);
+    EXPECT_EQ(FileText(map / "kv" / "kvdb.xml"), database);
     EXPECT_NE(err.find("100%"), std::string::npos) << "progress bar on standard error: " << err;
 
     ASSERT_EQ(Kv("status"), 0) << err;
@@ -100,7 +91,7 @@ TEST_F(RaveloKv, StatusCheckUpdateAndDocument) {
 
     ASSERT_EQ(Kv("document K1"), 0) << err;
     EXPECT_EQ(out, (map / "kv" / "K1.pdf").string() + "\n");
-    EXPECT_EQ(ReadText(map / "kv" / "K1.pdf"), "document K1");
+    EXPECT_EQ(FileText(map / "kv" / "K1.pdf"), "document K1");
 }
 
 TEST_F(RaveloKv, FailuresAreReportedWithStatus1) {

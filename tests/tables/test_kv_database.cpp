@@ -4,7 +4,6 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,7 +13,9 @@
 #include <vector>
 
 #include "loopback_server.h"
+#include "zip_archive.h"
 #include "tables/kv_database.h"
+#include "support/file_helpers.h"
 
 namespace ravelo {
 namespace {
@@ -27,27 +28,9 @@ using test::TRequest;
 
 const std::string kStamp = "Wed, 21 Oct 2015 07:28:00 GMT";
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
-
-// A zip archive of the entries (name, content), as bytes.
-std::string MakeZip(const fs::path& scratch, const std::vector<std::pair<std::string, std::string>>& entries) {
-    const fs::path file = scratch / "archief.zip";
-    fs::remove(file);
-    int error = 0;
-    zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    EXPECT_NE(z, nullptr);
-    for (const auto& [name, content] : entries) {
-        zip_source_t* source = zip_source_buffer(z, content.data(), content.size(), 0);
-        EXPECT_GE(zip_file_add(z, name.c_str(), source, ZIP_FL_OVERWRITE), 0);
-    }
-    EXPECT_EQ(zip_close(z), 0);
-    return ReadText(file);
-}
+using test::FileText;
+using test::MakeZip;
+using test::WriteFileText;
 
 // The XML of a list with the given declarations (code, brand).
 std::string ListXml(const fs::path& scratch, const std::vector<std::pair<std::string, std::string>>& declarations) {
@@ -61,7 +44,7 @@ std::string ListXml(const fs::path& scratch, const std::vector<std::pair<std::st
     }
     const fs::path file = scratch / "lijst.xml";
     list.SaveToFile(file);
-    return ReadText(file);
+    return FileText(file);
 }
 
 class KVDatabase : public ::testing::Test {
@@ -129,7 +112,7 @@ TEST_F(KVDatabase, LoadsKvdbXmlOrTheBundledListAndWarnsOnceWhenUnreadable) {
         fs::remove_all(folder);
         if (c.kvdb) {
             fs::create_directories(folder);
-            WriteText(folder / "kvdb.xml", c.kvdb);
+            WriteFileText(folder / "kvdb.xml", c.kvdb);
         }
         TKVDatabase db(Settings());
         std::vector<std::string> warnings;
@@ -152,7 +135,7 @@ TEST_F(KVDatabase, LoadsKvdbXmlOrTheBundledListAndWarnsOnceWhenUnreadable) {
 
 TEST_F(KVDatabase, LoadedDeclarationsKeepTheirValuesAndCodesWithoutRenumbering) {
     fs::create_directories(folder);
-    WriteText(folder / "kvdb.xml", ListXml(scratch, {{"K7", "Acme"}, {"K3", "Brand"}}));
+    WriteFileText(folder / "kvdb.xml", ListXml(scratch, {{"K7", "Acme"}, {"K3", "Brand"}}));
     TKVDatabase db(Settings());
     db.Load(nullptr);
     ASSERT_EQ(db.Lijst().Count(), 3);
@@ -198,7 +181,7 @@ TEST_F(KVDatabase, CheckUpdateAsksWithTheStoredModificationTime) {
     TKVDatabase db(Settings());
     EXPECT_TRUE(db.CheckUpdateAvailable()) << "nothing stored yet";
     fs::create_directories(folder);
-    WriteText(folder / "update.ini", "[Kwaliteitsverklaringen]\r\nLast-Modified=" + kStamp + "\r\n");
+    WriteFileText(folder / "update.ini", "[Kwaliteitsverklaringen]\r\nLast-Modified=" + kStamp + "\r\n");
     EXPECT_EQ(db.StoredLastModified(), kStamp);
     EXPECT_FALSE(db.CheckUpdateAvailable()) << "304: no update";
 
@@ -232,7 +215,7 @@ TEST_F(KVDatabase, FirstDownloadGoesStraightToKvdbXmlAndALaterOneKeepsABackup) {
     });
     TKVDatabase db(Settings());
     ASSERT_TRUE(db.DownloadUpdate());
-    EXPECT_EQ(ReadText(folder / "kvdb.xml"), first);
+    EXPECT_EQ(FileText(folder / "kvdb.xml"), first);
     EXPECT_FALSE(fs::exists(folder / "kvdb.bak.xml"));
     EXPECT_FALSE(fs::exists(folder / "kvdb.part.xml"));
     EXPECT_EQ(db.StoredLastModified(), kStamp) << "stored trimmed";
@@ -240,8 +223,8 @@ TEST_F(KVDatabase, FirstDownloadGoesStraightToKvdbXmlAndALaterOneKeepsABackup) {
 
     current = second;
     ASSERT_TRUE(db.DownloadUpdate());
-    EXPECT_EQ(ReadText(folder / "kvdb.xml"), second);
-    EXPECT_EQ(ReadText(folder / "kvdb.bak.xml"), first);
+    EXPECT_EQ(FileText(folder / "kvdb.xml"), second);
+    EXPECT_EQ(FileText(folder / "kvdb.bak.xml"), first);
     EXPECT_FALSE(fs::exists(folder / "kvdb.part.xml"));
 
     db.Load(nullptr);
@@ -276,8 +259,8 @@ TEST_F(KVDatabase, AFailedDownloadOrReplaceLeavesKvdbXmlAsItWas) {
         SCOPED_TRACE(c.what);
         fs::remove_all(folder);
         fs::create_directories(folder);
-        WriteText(folder / "kvdb.xml", old);
-        WriteText(folder / "update.ini", "[Kwaliteitsverklaringen]\r\nLast-Modified=oud\r\n");
+        WriteFileText(folder / "kvdb.xml", old);
+        WriteFileText(folder / "update.ini", "[Kwaliteitsverklaringen]\r\nLast-Modified=oud\r\n");
         if (c.blockBackup) fs::create_directories(folder / "kvdb.bak.xml" / "bezet");
         const std::string body = c.body ? c.body() : "";
         server = std::make_unique<TLoopbackServer>([&](const TRequest&) {
@@ -296,7 +279,7 @@ TEST_F(KVDatabase, AFailedDownloadOrReplaceLeavesKvdbXmlAsItWas) {
         } else {
             EXPECT_FALSE(db.DownloadUpdate());
         }
-        EXPECT_EQ(ReadText(folder / "kvdb.xml"), old);
+        EXPECT_EQ(FileText(folder / "kvdb.xml"), old);
         EXPECT_EQ(db.StoredLastModified(), "oud");
         server.reset();
     }
@@ -345,7 +328,7 @@ TEST_F(KVDatabase, DocumentsComeFromTheZipOrThePlainNameAndAreKeptInTheFolder) {
         kv.Documentnaam = "KV 12 \xC3\xA4.pdf";
         const fs::path path = db.GetDocumentFile(kv);
         EXPECT_EQ(path, folder / kv.Documentnaam);
-        EXPECT_EQ(ReadText(path), c.content);
+        EXPECT_EQ(FileText(path), c.content);
         EXPECT_FALSE(fs::exists(scratch / "buiten.pdf"));
         EXPECT_FALSE(fs::exists(folder / "buiten.pdf"));
 
