@@ -196,7 +196,7 @@ void ApplyStep(TRaveloProject& project, const TStep& step) {
         case TStep::Value: {
             const TAssignment a = ParseAssignment(step.Text, true, "--value");
             for (TOwnValueList list : OwnValueLists())
-                if (Lower(std::string(OwnValueInfo(list).ValueKey)) == Lower(a.Key))
+                if (Lower(std::string(KeyName(OwnValueInfo(list).ValueKey))) == Lower(a.Key))
                     return ApplyOwnValue(project, list, ParseNumber(a.Value, "--value " + a.Key), a.Package);
             throw TUsageError("--value: " + a.Key + " is geen eigen waarde (zie ravelo options).");
         }
@@ -325,7 +325,7 @@ void PrintJson(const TRaveloProject& project, const TPackageResult (&results)[2]
         package["naam"] = names[p];
         ordered_json measures = ordered_json::object();
         for (const TMeasureRow& row : MeasureRows())
-            measures[std::string(row.Key)] = {{"index", ShownOption(project, row, p)}, {"tekst", ShownText(project, row, p)}};
+            measures[std::string(KeyName(row.Key))] = {{"index", ShownOption(project, row, p)}, {"tekst", ShownText(project, row, p)}};
         package["maatregelen"] = measures;
         package["EPC"] = results[p].EPC;
         package["CO2"] = WholeCO2(results[p].CO2);

@@ -17,7 +17,7 @@ void PrintOptions(std::ostream& out, TCatalogue catalogue, const char* indent, i
 }
 
 void PrintMeasure(std::ostream& out, const TMeasureRow& row) {
-    out << "  " << row.Key << "  " << PlainCaption(row.Caption);
+    out << "  " << KeyName(row.Key) << "  " << PlainCaption(row.Caption);
     switch (row.Measure) {
         case TMeasure::Tapwater:
             out << " (te kiezen bij een HR-combiketel; bij een andere verwarming volgt het tapwater die)\n";
@@ -68,8 +68,8 @@ int RunOptions(const std::vector<std::string>& arguments, std::ostream& out, std
     out << "\nEigen waarden (--value PKG:KEY=NUMBER), gebruikt bij optie " << kOwnValueOption << ":\n";
     for (TOwnValueList list : OwnValueLists()) {
         const TOwnValueInfo& info = OwnValueInfo(list);
-        out << "  " << info.ValueKey << "  " << FloatToStrGeneral(info.Minimum) << " tot en met "
-            << FloatToStrGeneral(info.Maximum) << " (bij " << info.IndexKey << ")\n";
+        out << "  " << KeyName(info.ValueKey) << "  " << FloatToStrGeneral(info.Minimum) << " tot en met "
+            << FloatToStrGeneral(info.Maximum) << " (bij " << KeyName(info.IndexKey) << ")\n";
     }
 
     out << "\nGeometrie (--geo NAME=NUMBER, in beide pakketten):\n";

@@ -48,28 +48,30 @@ double KostenAsStap(double brutoReferentie, double brutoKeuze) {
     return std::max(0.0, RoundHalfEven(step / 1000.0) * 1000.0);
 }
 
+namespace {
+// The amounts each total sums, in the order they are added.
+constexpr std::array<double TPakketKosten::*, 5> kBouwkundigeBedragen = {
+    &TPakketKosten::Vloer, &TPakketKosten::Gevel, &TPakketKosten::Dak, &TPakketKosten::Beglazing,
+    &TPakketKosten::Zonwering};
+constexpr std::array<double TPakketKosten::*, 8> kInstallatieBedragen = {
+    &TPakketKosten::Verwarming, &TPakketKosten::Tapwater, &TPakketKosten::Afgifte,     &TPakketKosten::Ventilatie,
+    &TPakketKosten::DoucheWTW,  &TPakketKosten::Koeling,  &TPakketKosten::Zonneboiler, &TPakketKosten::PVPanelen};
+
+template <size_t N>
+double Som(const TPakketKosten& k, const std::array<double TPakketKosten::*, N>& bedragen) {
+    double som = 0;
+    for (double TPakketKosten::*bedrag : bedragen) som += k.*bedrag;
+    return som;
+}
+}  // namespace
+
 TPakketKosten BerekenPakketKosten(const TCostManager& costs, const TPakketKeuzes& c) {
-    const int t = c.BuildingType;
     TPakketKosten k;
-    k.Vloer = RoundToCents(costs.getVloerPrijs(c.RcVloerIdx, t));
-    k.Gevel = RoundToCents(costs.getGevelPrijs(c.RcGevelIdx, t));
-    k.Dak = RoundToCents(costs.getDakPrijs(c.RcDakIdx, t));
-    k.Beglazing = RoundToCents(costs.getGlasPrijs(c.BeglazingIdx, t));
-    k.Zonwering = RoundToCents(costs.getZonweringPrijs(c.ZonweringIdx, t));
-
-    k.Verwarming = RoundToCents(costs.getKetelPrijs(c.Opwekking, t));
-    k.Tapwater = RoundToCents(costs.getTapwaterPrijs(c.TapwaterIdx, t));
-    k.Afgifte = RoundToCents(costs.getAfgiftePrijs(c.AfgifteIdx, t));
-    k.Ventilatie = RoundToCents(costs.getVentilatieKosten(c.VentSysteemIdx, c.VentTypeIdx, t));
-    k.DoucheWTW = RoundToCents(costs.getWTWKosten(c.DoucheWTWIdx, t));
-    k.Koeling = RoundToCents(costs.getKoelingPrijs(c.KoelingIdx, t));
-    k.Zonneboiler = RoundToCents(costs.getZonneCellenPrijs(c.ZonneboilerIdx, t));
-    k.PVPanelen = RoundToCents(costs.getPVCellenPrijs(c.PVSysteemIdx, t));
-
+    for (const TGeprijsdeKeuze& keuze : c.Keuzes)
+        k.*keuze.Bedrag = keuze.Blok ? RoundToCents(costs.getPrijs(*keuze.Blok, keuze.Optie, c.BuildingType)) : 0.0;
     k.ExtraKosten = RoundToCents(c.ExtraKosten);
-    k.Bouwkundig = RoundToCents(k.Vloer + k.Gevel + k.Dak + k.Beglazing + k.Zonwering);
-    k.Installaties = RoundToCents(k.Verwarming + k.Tapwater + k.Afgifte + k.Ventilatie + k.DoucheWTW + k.Koeling +
-                                  k.Zonneboiler + k.PVPanelen);
+    k.Bouwkundig = RoundToCents(Som(k, kBouwkundigeBedragen));
+    k.Installaties = RoundToCents(Som(k, kInstallatieBedragen));
     k.Bruto = RoundToCents(k.Bouwkundig + k.Installaties + k.ExtraKosten);
     k.Subsidies = RoundToCents(c.Subsidies);
     k.Netto = RoundToCents(k.Bruto * kBtwFactor - k.Subsidies);

@@ -4,20 +4,12 @@
 // the choice package and the bars of the cost chart. Free of any screen code.
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "costs/cost_table.h"
 
 namespace ravelo {
-
-// The stored choices of one package that have a price (option indexes as stored), and the
-// user's amounts. The caller reads them from the package.
-struct TPakketKeuzes {
-    int BuildingType = 0;
-    int RcVloerIdx = 0, RcGevelIdx = 0, RcDakIdx = 0, BeglazingIdx = 0, ZonweringIdx = 0, Opwekking = 0,
-        TapwaterIdx = 0, AfgifteIdx = 0, VentSysteemIdx = 0, VentTypeIdx = 0, DoucheWTWIdx = 0, KoelingIdx = 0,
-        ZonneboilerIdx = 0, PVSysteemIdx = 0;
-    double ExtraKosten = 0, Subsidies = 0;
-};
 
 inline constexpr double kBtwFactor = 1.19;
 
@@ -35,6 +27,22 @@ struct TPakketKosten {
     double Bruto = 0;         // B + I + E, excluding VAT
     double Subsidies = 0;     // S, entered by the user
     double Netto = 0;         // bruto including VAT, less S
+};
+
+// One priced choice: the amount it fills, the block of rows of the cost table its option indexes
+// (none: it has no price) and the option.
+struct TGeprijsdeKeuze {
+    double TPakketKosten::*Bedrag;
+    std::optional<TCostBlock> Blok;
+    int Optie = 0;
+};
+
+// The choices of one package that have a price, and the user's amounts. The caller reads them from
+// the package.
+struct TPakketKeuzes {
+    int BuildingType = 0;
+    std::vector<TGeprijsdeKeuze> Keuzes;
+    double ExtraKosten = 0, Subsidies = 0;
 };
 
 TPakketKosten BerekenPakketKosten(const TCostManager& costs, const TPakketKeuzes& keuzes);

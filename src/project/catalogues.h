@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/ventilation.h"
+#include "project/stored_values.h"
 
 namespace ravelo {
 
@@ -90,8 +91,8 @@ enum class TOwnValueList { RcGevel, RcVloer, RcDak, Beglazing, WTWRendement, PV 
 
 struct TOwnValueInfo {
     TCatalogue Options;
-    std::string_view IndexKey;  // the stored option
-    std::string_view ValueKey;  // the stored own value; -1 means none
+    TKey IndexKey;  // the stored option
+    TKey ValueKey;  // the stored own value; -1 means none
     const char* Format;         // how the own value is shown behind "Eigen waarde"
     // The own-value dialog: caption of the field, range and step.
     std::string_view Label;

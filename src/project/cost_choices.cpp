@@ -1,29 +1,23 @@
 #include "project/cost_choices.h"
 
+#include "project/input_choices.h"
 #include "project/ravelo_project.h"
 
 namespace ravelo {
 
-TPakketKeuzes PackageCostChoices(const TRaveloProject& project, int Idx) {
+TPakketKeuzes PackageCostChoices(const TPackageChoices& choices) {
     TPakketKeuzes keuzes;
-    keuzes.BuildingType = project.GetBuildingType(Idx);
-    keuzes.RcVloerIdx = project.GetRcVloer(Idx);
-    keuzes.RcGevelIdx = project.GetRcGevel(Idx);
-    keuzes.RcDakIdx = project.GetRcDak(Idx);
-    keuzes.BeglazingIdx = project.GetGlasU(Idx);
-    keuzes.ZonweringIdx = project.GetZonwering(Idx);
-    keuzes.Opwekking = project.GetVerwarmingBron(Idx);
-    keuzes.TapwaterIdx = project.GetTapwaterBron(Idx);
-    keuzes.AfgifteIdx = project.GetVerwarmingAfgifte(Idx);
-    keuzes.VentSysteemIdx = project.GetVentSysteem(Idx);
-    keuzes.VentTypeIdx = project.GetVentType(Idx);
-    keuzes.DoucheWTWIdx = project.GetDoucheWTW(Idx);
-    keuzes.KoelingIdx = project.GetKoeling(Idx);  // the cooling kind, not the line of the screen's list
-    keuzes.ZonneboilerIdx = project.GetZonneBoilerSysteem(Idx);
-    keuzes.PVSysteemIdx = project.GetPV(Idx);
-    keuzes.ExtraKosten = project.GetFloatIndexValue("ExtraKosten", Idx);
-    keuzes.Subsidies = project.GetFloatIndexValue("Subsidies", Idx);
+    keuzes.BuildingType = choices.Index(TKey::BuildingType);
+    for (const TMeasureRow& row : MeasureRows())
+        if (row.Cost)
+            keuzes.Keuzes.push_back({row.Cost->Bedrag, row.Cost->Block(choices), choices.Index(row.Cost->OptionKey)});
+    keuzes.ExtraKosten = choices.Value(TKey::ExtraKosten);
+    keuzes.Subsidies = choices.Value(TKey::Subsidies);
     return keuzes;
+}
+
+TPakketKeuzes PackageCostChoices(const TRaveloProject& project, int Idx) {
+    return PackageCostChoices(project.Choices(Idx));
 }
 
 TKostenVergelijking CompareCosts(const TCostManager& costs, TRaveloProject& project) {

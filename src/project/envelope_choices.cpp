@@ -16,7 +16,7 @@ TOrientatie Turned(int x, int steps) { return static_cast<TOrientatie>((((x + st
 }  // namespace
 
 void TRaveloProject::SetOrientatie(int x, int Idx) {
-    SetIndexValue("Orientatie", x, Idx);
+    SetIndexValue(TKey::Orientatie, x, Idx);
     // The detached house stands turned a quarter further than the others.
     const int turn = GetBuildingType(Idx) == kVrijstaandeWoning ? 2 : 0;
     const TOrientatie roof = Turned(x, turn);
@@ -33,7 +33,7 @@ void TRaveloProject::SetOrientatie(int x, int Idx) {
 }
 
 void TRaveloProject::SetRcGevel(int i, int Idx) {
-    SetIndexValue("RcGevelIdx", i, Idx);
+    SetIndexValue(TKey::RcGevelIdx, i, Idx);
     const std::optional<double> rc = OptionValue(TOwnValueList::RcGevel, i, Idx);
     if (!rc) return;
     for (int number : kFacades)
@@ -41,14 +41,14 @@ void TRaveloProject::SetRcGevel(int i, int Idx) {
 }
 
 void TRaveloProject::SetRcVloer(int i, int Idx) {
-    SetIndexValue("RcVloerIdx", i, Idx);
+    SetIndexValue(TKey::RcVloerIdx, i, Idx);
     const std::optional<double> rc = OptionValue(TOwnValueList::RcVloer, i, Idx);
     if (!rc) return;
     if (TDichtDeel* deel = FirstOpaque(Partition(kBeganeGrondvloer, Idx))) deel->Rc = *rc;
 }
 
 void TRaveloProject::SetRcDak(int i, int Idx) {
-    SetIndexValue("RcDakIdx", i, Idx);
+    SetIndexValue(TKey::RcDakIdx, i, Idx);
     const std::optional<double> rc = OptionValue(TOwnValueList::RcDak, i, Idx);
     if (!rc) return;
     if (TDichtDeel* deel = FirstOpaque(Partition(kDakvlak, Idx))) deel->Rc = *rc;
@@ -56,21 +56,21 @@ void TRaveloProject::SetRcDak(int i, int Idx) {
 
 void TRaveloProject::SetGlasU(int i, int Idx) {
     const std::optional<double> u = OptionValue(TOwnValueList::Beglazing, i, Idx);
-    SetIndexValue("BeglazingIdx", i, Idx);
+    SetIndexValue(TKey::BeglazingIdx, i, Idx);
     if (!u) return;
     for (int number : {kDakvlak, kVoorgevel, kLinkergevel, kAchtergevel, kRechtergevel})
         if (TTransparantDeel* raam = TransparentAt(Partition(number, Idx), 0)) raam->U = *u;
 }
 
 void TRaveloProject::SetDeur(int i, int Idx) {
-    SetIndexValue("DeurenIdx", i, Idx);
+    SetIndexValue(TKey::DeurenIdx, i, Idx);
     const std::optional<TCatalogueOption> option = OptionAt(DoorOptions(), i);
     if (!option) return;
     if (TTransparantDeel* deur = TransparentAt(Partition(kVoorgevel, Idx), 1)) deur->U = option->Value;
 }
 
 void TRaveloProject::SetZonwering(int i, int Idx) {
-    SetIndexValue("ZonweringIdx", i, Idx);
+    SetIndexValue(TKey::ZonweringIdx, i, Idx);
     for (int number : kFacades) {
         TTransparantDeel* raam = TransparentAt(Partition(number, Idx), 0);
         if (!raam) continue;
@@ -81,13 +81,13 @@ void TRaveloProject::SetZonwering(int i, int Idx) {
 }
 
 void TRaveloProject::SetThermisch(int i, int Idx) {
-    SetIndexValue("ThermoIdx", i, Idx);
+    SetIndexValue(TKey::ThermoIdx, i, Idx);
     static constexpr TBouwtype kBouwtype[] = {btTraditGemengdZwaar_0, btGemengdLicht_1, btHoutskelet_2};
     if (i >= 0 && i < 3) Rekenzone(Idx).ThermCapaciteitData->Bouwtype = kBouwtype[i];
 }
 
 void TRaveloProject::SetWarmteVerlies(int i, int Idx) {
-    SetIndexValue("WarmteverliesIdx", i, Idx);
+    SetIndexValue(TKey::WarmteverliesIdx, i, Idx);
     // Thermal bridges are always taken as the default allowance; the option only decides the
     // air tightness.
     Package(Idx).KoudebruggenForfaitair = true;

@@ -26,7 +26,7 @@ TTransparantDeel& Transparent(TScheidingsConstructieData& partition, int number)
 // Type
 
 void TRaveloProject::SetBuildingType(int type, int Idx) {
-    SetIndexValue("BuildingType", type, Idx);
+    SetIndexValue(TKey::BuildingType, type, Idx);
     TScheidingsConstructieData& roof = Partition(kDakvlak, Idx);
     const int slope = type < 4 ? 45 : 0;
     Opaque(roof).Hellingshoek = slope;
@@ -34,7 +34,7 @@ void TRaveloProject::SetBuildingType(int type, int Idx) {
 }
 
 void TRaveloProject::SetWoningType(int type, int Idx) {
-    SetIndexValue("GebouwType", type, Idx);
+    SetIndexValue(TKey::GebouwType, type, Idx);
     const bool single = type < 4;
     Package(Idx).SetBerekeningstype(single ? ebWoning_0 : ebWoongebouw_1);
     TRekenzone& zone = Rekenzone(Idx);

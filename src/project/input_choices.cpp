@@ -1,10 +1,10 @@
 #include "project/input_choices.h"
 
 #include <array>
-#include <cctype>
 #include <cmath>
 
 #include "core/format_settings.h"
+#include "core/text.h"
 #include "project/ravelo_project.h"
 
 namespace ravelo {
@@ -13,76 +13,130 @@ namespace {
 
 using M = TMeasure;
 using O = TOwnValueList;
+using K = TKey;
+using TChoices = TPackageChoices;
 
-constexpr std::array<TMeasureRow, 20> kMeasureRows{{
-    {M::Orientatie, 2, "Oriëntatie voorgevel", "Orientatie", std::nullopt},
-    {M::RcGevel, 3, "R<sub>c</sub> gevels", "RcGevelIdx", O::RcGevel},
-    {M::RcVloer, 4, "R<sub>c</sub> begane grondvloer", "RcVloerIdx", O::RcVloer},
-    {M::RcDak, 5, "R<sub>c</sub> dak", "RcDakIdx", O::RcDak},
-    {M::Beglazing, 6, "U<sub>w</sub> ramen", "BeglazingIdx", O::Beglazing},
-    {M::Zonwering, 7, "Buitenzonwering", "ZonweringIdx", std::nullopt},
-    {M::Thermisch, 8, "Thermische capaciteit", "ThermoIdx", std::nullopt},
-    {M::Detaillering, 9, "Detaillering", "WarmteverliesIdx", std::nullopt},
-    {M::Verwarming, 11, "Verwarming", "Opwekking", std::nullopt},
-    {M::Afgifte, 12, "Afgiftesysteem", "AfgifteIdx", std::nullopt},
-    {M::Tapwater, 13, "Warm tapwater", "TapwaterIdx", std::nullopt},
-    {M::DoucheWTW, 14, "Douche WTW", "DoucheWTWIdx", std::nullopt},
-    {M::Ventilatie, 15, "Ventilatie", "VentSysteemIdx", std::nullopt},
-    {M::VentType, 16, "Ventilatiesysteem", "VentTypeIdx", std::nullopt},
-    {M::Ventilator, 17, "Ventilator", "VentStroomIdx", std::nullopt},
-    {M::WTW, 18, "Warmteterugwinning", "VentRedementIdx", O::WTWRendement},
-    {M::Koeling, 19, "Koeling", "KoelingIndex", std::nullopt},
-    {M::Zonneboiler, 21, "Zonneboiler", "ZonneboilerIdx", std::nullopt},
-    {M::PV, 22, "PV-panelen", "PVSysteemIdx", O::PV},
-    {M::Deuren, 0, "Deuren", "DeurenIdx", std::nullopt},
-}};
+// ---------------------------------------------------------------------------------------------
+// What the rows need to know
 
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+template <TCatalogue (*Catalogue)()>
+TCatalogue Always(const TChoices&) {
+    return Catalogue();
+}
+TCatalogue ChoosableTapWater(const TChoices&) { return TapWaterOptions().first(kTapWaterChoosable); }
+TCatalogue VariantsOfSystem(const TChoices& c) { return VentilationVariantOptions(c.Index(K::VentSysteemIdx)); }
+TCatalogue CoolingOfGeneration(const TChoices& c) { return CoolingOptions(c.Index(K::Opwekking)); }
+
+bool WithCombinationBoiler(const TChoices& c) { return c.Index(K::Opwekking) == 0; }
+bool WithBalancedVentilation(const TChoices& c) { return c.Index(K::VentSysteemIdx) == 1; }
+
+template <void (TRaveloProject::*Setter)(int, int)>
+void Call(TRaveloProject& project, int i, int Idx) {
+    (project.*Setter)(i, Idx);
 }
 
-// The catalogue behind a row, for the package's present state.
-TCatalogue RowCatalogue(const TRaveloProject& project, const TMeasureRow& row, int Idx) {
-    switch (row.Measure) {
-        case M::Tapwater: return TapWaterOptions().first(kTapWaterChoosable);
-        case M::VentType: return MeasureOptions(row.Measure, project.GetVentSysteem(Idx));
-        case M::Koeling: return MeasureOptions(row.Measure, 1, project.GetVerwarmingBron(Idx));
-        default: return MeasureOptions(row.Measure);
+// The line of the list is stored beside the kind it gives the model.
+void SetCoolingLine(TRaveloProject& project, int i, int Idx) {
+    const std::optional<TCatalogueOption> line = OptionAt(CoolingOptions(project.GetVerwarmingBron(Idx)), i);
+    project.SetKoeling(line ? static_cast<int>(line->Value) : 0, Idx);
+    project.SetIndexValue(K::KoelingIndex, i, Idx);
+}
+
+// A heat generation brings the tap water of the same source (heat pump, district heating or
+// micro-CHP) and no cooling; a ventilation system its first variant, natural supply no heat recovery.
+void AfterHeatGeneration(TRaveloProject& project, int i, int Idx) {
+    project.SetKoeling(0, Idx);
+    project.SetIndexValue(K::KoelingIndex, 0, Idx);
+    project.SetTapWater(i == 0 ? 0 : i + 2, Idx);
+}
+void AfterVentilationSystem(TRaveloProject& project, int i, int Idx) {
+    project.SetVentType(0, Idx);
+    if (i == 0) project.SetVentRendement(0, Idx);
+}
+
+template <const TCostBlock& Block>
+std::optional<TCostBlock> Rows(const TChoices&) {
+    return Block;
+}
+// Natural supply and balanced ventilation have a block each; another system has no price.
+std::optional<TCostBlock> VentilationRows(const TChoices& c) {
+    switch (c.Index(K::VentSysteemIdx)) {
+        case 0: return kVentilatieCRows;
+        case 1: return kVentilatieDRows;
+        default: return std::nullopt;
     }
 }
+
+using P = TPakketKosten;
+constexpr std::nullopt_t kNoOwnValue = std::nullopt;
+constexpr std::nullopt_t kNoPrice = std::nullopt;
+
+const std::array<TMeasureRow, 20> kMeasureRows{{
+    {M::Orientatie, 2, "Oriëntatie voorgevel", K::Orientatie, kNoOwnValue, 0, Always<OrientationOptions>,
+     Always<OrientationOptions>, nullptr, {}, Call<&TRaveloProject::SetOrientatie>, nullptr, nullptr, kNoPrice},
+    {M::RcGevel, 3, "R<sub>c</sub> gevels", K::RcGevelIdx, O::RcGevel, 0, Always<RcOptions>, Always<RcOptions>, nullptr,
+     {}, Call<&TRaveloProject::SetRcGevel>, nullptr, nullptr, TCostLink{&P::Gevel, K::RcGevelIdx, Rows<kGevelRows>}},
+    {M::RcVloer, 4, "R<sub>c</sub> begane grondvloer", K::RcVloerIdx, O::RcVloer, 0, Always<RcOptions>,
+     Always<RcOptions>, nullptr, {}, Call<&TRaveloProject::SetRcVloer>, nullptr, nullptr,
+     TCostLink{&P::Vloer, K::RcVloerIdx, Rows<kVloerRows>}},
+    {M::RcDak, 5, "R<sub>c</sub> dak", K::RcDakIdx, O::RcDak, 0, Always<RcOptions>, Always<RcOptions>, nullptr, {},
+     Call<&TRaveloProject::SetRcDak>, nullptr, nullptr, TCostLink{&P::Dak, K::RcDakIdx, Rows<kDakRows>}},
+    {M::Beglazing, 6, "U<sub>w</sub> ramen", K::BeglazingIdx, O::Beglazing, 0, Always<WindowUOptions>,
+     Always<WindowUOptions>, nullptr, {}, Call<&TRaveloProject::SetGlasU>, nullptr, nullptr,
+     TCostLink{&P::Beglazing, K::BeglazingIdx, Rows<kGlasRows>}},
+    {M::Zonwering, 7, "Buitenzonwering", K::ZonweringIdx, kNoOwnValue, 1, Always<PresenceOptions>,
+     Always<PresenceOptions>, nullptr, {}, Call<&TRaveloProject::SetZonwering>, nullptr, nullptr,
+     TCostLink{&P::Zonwering, K::ZonweringIdx, Rows<kZonweringRows>}},
+    {M::Thermisch, 8, "Thermische capaciteit", K::ThermoIdx, kNoOwnValue, 0, Always<ThermalMassOptions>,
+     Always<ThermalMassOptions>, nullptr, {}, Call<&TRaveloProject::SetThermisch>, nullptr, nullptr, kNoPrice},
+    {M::Detaillering, 9, "Detaillering", K::WarmteverliesIdx, kNoOwnValue, 0, Always<DetailingOptions>,
+     Always<DetailingOptions>, nullptr, {}, Call<&TRaveloProject::SetWarmteVerlies>, nullptr, nullptr, kNoPrice},
+    {M::Verwarming, 11, "Verwarming", K::Opwekking, kNoOwnValue, 0, Always<HeatGenerationOptions>,
+     Always<HeatGenerationOptions>, nullptr, {}, Call<&TRaveloProject::SetVerwarmingBron>, &TRaveloProject::UpdateVerwarming,
+     AfterHeatGeneration,
+     TCostLink{&P::Verwarming, K::Opwekking, Rows<kKetelRows>}},
+    {M::Afgifte, 12, "Afgiftesysteem", K::AfgifteIdx, kNoOwnValue, 0, Always<HeatEmissionOptions>,
+     Always<HeatEmissionOptions>, nullptr, {}, Call<&TRaveloProject::SetVerwarmingAfgifte>, &TRaveloProject::UpdateVerwarming,
+     nullptr,
+     TCostLink{&P::Afgifte, K::AfgifteIdx, Rows<kAfgifteRows>}},
+    {M::Tapwater, 13, "Warm tapwater", K::TapwaterIdx, kNoOwnValue, 1, ChoosableTapWater, Always<TapWaterOptions>,
+     WithCombinationBoiler, "Warm tapwater volgt de verwarming en is alleen te kiezen bij een HR-combiketel.",
+     Call<&TRaveloProject::SetTapWater>, nullptr, nullptr, TCostLink{&P::Tapwater, K::TapwaterIdx, Rows<kTapwaterRows>}},
+    {M::DoucheWTW, 14, "Douche WTW", K::DoucheWTWIdx, kNoOwnValue, 1, Always<PresenceOptions>,
+     Always<PresenceOptions>, nullptr, {}, Call<&TRaveloProject::SetDoucheWTW>, nullptr, nullptr,
+     TCostLink{&P::DoucheWTW, K::DoucheWTWIdx, Rows<kDoucheWTWRows>}},
+    {M::Ventilatie, 15, "Ventilatie", K::VentSysteemIdx, kNoOwnValue, 1, Always<VentilationSystemOptions>,
+     Always<VentilationSystemOptions>, nullptr, {}, Call<&TRaveloProject::SetVentSysteem>, nullptr, AfterVentilationSystem,
+     kNoPrice},
+    {M::VentType, 16, "Ventilatiesysteem", K::VentTypeIdx, kNoOwnValue, 0, VariantsOfSystem, VariantsOfSystem,
+     nullptr, {}, Call<&TRaveloProject::SetVentType>, nullptr, nullptr,
+     TCostLink{&P::Ventilatie, K::VentTypeIdx, VentilationRows}},
+    {M::Ventilator, 17, "Ventilator", K::VentStroomIdx, kNoOwnValue, 0, Always<FanOptions>, Always<FanOptions>,
+     nullptr, {}, Call<&TRaveloProject::SetVentStroom>, nullptr, nullptr, kNoPrice},
+    {M::WTW, 18, "Warmteterugwinning", K::VentRedementIdx, O::WTWRendement, 3, Always<HeatRecoveryOptions>,
+     Always<HeatRecoveryOptions>, WithBalancedVentilation,
+     "Warmteterugwinning is alleen te kiezen bij gebalanceerde ventilatie.", Call<&TRaveloProject::SetVentRendement>, nullptr,
+     nullptr, kNoPrice},
+    {M::Koeling, 19, "Koeling", K::KoelingIndex, kNoOwnValue, 0, CoolingOfGeneration, CoolingOfGeneration, nullptr,
+     {}, SetCoolingLine, nullptr, nullptr, TCostLink{&P::Koeling, K::KoelingIdx, Rows<kKoelingRows>}},
+    {M::Zonneboiler, 21, "Zonneboiler", K::ZonneboilerIdx, kNoOwnValue, 1, Always<SolarWaterHeaterOptions>,
+     Always<SolarWaterHeaterOptions>, nullptr, {}, Call<&TRaveloProject::SetZonneBoilerSysteem>, nullptr, nullptr,
+     TCostLink{&P::Zonneboiler, K::ZonneboilerIdx, Rows<kZonneboilerRows>}},
+    {M::PV, 22, "PV-panelen", K::PVSysteemIdx, O::PV, 0, Always<PhotovoltaicOptions>, Always<PhotovoltaicOptions>,
+     nullptr, {}, Call<&TRaveloProject::SetPV>, nullptr, nullptr, TCostLink{&P::PVPanelen, K::PVSysteemIdx, Rows<kPVRows>}},
+    {M::Deuren, 0, "Deuren", K::DeurenIdx, kNoOwnValue, 0, Always<DoorOptions>, Always<DoorOptions>, nullptr, {},
+     Call<&TRaveloProject::SetDeur>, nullptr, nullptr, kNoPrice},
+}};
 
 }  // namespace
 
 std::span<const TMeasureRow> MeasureRows() { return kMeasureRows; }
 
 TCatalogue MeasureOptions(TMeasure measure, int ventilationSystem, int heatGeneration) {
-    switch (measure) {
-        case M::Orientatie: return OrientationOptions();
-        case M::RcGevel:
-        case M::RcVloer:
-        case M::RcDak: return RcOptions();
-        case M::Beglazing: return WindowUOptions();
-        case M::Zonwering:
-        case M::DoucheWTW: return PresenceOptions();
-        case M::Thermisch: return ThermalMassOptions();
-        case M::Detaillering: return DetailingOptions();
-        case M::Verwarming: return HeatGenerationOptions();
-        case M::Afgifte: return HeatEmissionOptions();
-        case M::Tapwater: return TapWaterOptions();
-        case M::Ventilatie: return VentilationSystemOptions();
-        case M::VentType: return VentilationVariantOptions(ventilationSystem);
-        case M::Ventilator: return FanOptions();
-        case M::WTW: return HeatRecoveryOptions();
-        case M::Koeling: return CoolingOptions(heatGeneration);
-        case M::Zonneboiler: return SolarWaterHeaterOptions();
-        case M::PV: return PhotovoltaicOptions();
-        case M::Deuren: return DoorOptions();
-    }
-    return {};
+    TChoices state;
+    state.Set(K::VentSysteemIdx, ventilationSystem);
+    state.Set(K::Opwekking, heatGeneration);
+    return MeasureRowOf(measure).All(state);
 }
 
 const TMeasureRow& MeasureRowOf(TMeasure measure) {
@@ -93,13 +147,13 @@ const TMeasureRow& MeasureRowOf(TMeasure measure) {
 
 const TMeasureRow* FindMeasureRow(std::string_view key) {
     for (const TMeasureRow& row : kMeasureRows)
-        if (SameText(row.Key, key)) return &row;
+        if (SameTextNoCase(KeyName(row.Key), key)) return &row;
     return nullptr;
 }
 
 std::vector<std::string> OfferedOptions(const TRaveloProject& project, const TMeasureRow& row, int Idx) {
     std::vector<std::string> texts;
-    const TCatalogue catalogue = RowCatalogue(project, row, Idx);
+    const TCatalogue catalogue = row.Offered(project.Choices(Idx));
     for (size_t i = 0; i < catalogue.size(); ++i)
         texts.push_back(row.OwnValue ? project.OptionText(*row.OwnValue, int(i), Idx) : std::string(catalogue[i].Text));
     return texts;
@@ -112,76 +166,31 @@ int ShownOption(const TRaveloProject& project, const TMeasureRow& row, int Idx) 
 std::string ShownText(const TRaveloProject& project, const TMeasureRow& row, int Idx) {
     const int i = ShownOption(project, row, Idx);
     if (row.OwnValue) return project.OptionText(*row.OwnValue, i, Idx);
-    // Tap water shows the options that follow the heat generation too.
-    const TCatalogue catalogue =
-        row.Measure == M::Tapwater ? MeasureOptions(row.Measure) : RowCatalogue(project, row, Idx);
-    const std::optional<TCatalogueOption> option = OptionAt(catalogue, i);
+    const std::optional<TCatalogueOption> option = OptionAt(row.All(project.Choices(Idx)), i);
     return option ? std::string(option->Text) : std::string();
 }
 
 bool CanEditMeasure(const TRaveloProject& project, const TMeasureRow& row, int Idx) {
-    switch (row.Measure) {
-        case M::Tapwater: return project.GetVerwarmingBron(Idx) == 0;
-        case M::WTW: return project.GetVentSysteem(Idx) == 1;
-        default: return true;
-    }
+    return !row.Editable || row.Editable(project.Choices(Idx));
 }
 
 void ApplyMeasureChoice(TRaveloProject& project, const TMeasureRow& row, int i, int Idx,
                         std::optional<double> ownValue) {
-    const TCatalogue catalogue = RowCatalogue(project, row, Idx);
+    const TChoices choices = project.Choices(Idx);
+    const TCatalogue catalogue = row.Offered(choices);
     if (!OptionAt(catalogue, i))
         throw EChoiceError(Format("%s: optie %d bestaat niet (kies 0 tot en met %d).", PlainCaption(row.Caption).c_str(),
                                   i, int(catalogue.size()) - 1));
-    if (!CanEditMeasure(project, row, Idx))
-        throw EChoiceError(row.Measure == M::Tapwater
-                               ? "Warm tapwater volgt de verwarming en is alleen te kiezen bij een HR-combiketel."
-                               : "Warmteterugwinning is alleen te kiezen bij gebalanceerde ventilatie.");
+    if (row.Editable && !row.Editable(choices)) throw EChoiceError(std::string(row.Locked));
     if (row.OwnValue) {
         const TOwnValueInfo& info = OwnValueInfo(*row.OwnValue);
         // The own-value dialog, cancelled, leaves the value of the first option.
         const double stored = i != kOwnValueOption ? -1.0 : ownValue ? *ownValue : info.Options[0].Value;
         project.SetFloatIndexValue(info.ValueKey, Idx, stored);
     }
-    switch (row.Measure) {
-        case M::Orientatie: project.SetOrientatie(i, Idx); break;
-        case M::RcGevel: project.SetRcGevel(i, Idx); break;
-        case M::RcVloer: project.SetRcVloer(i, Idx); break;
-        case M::RcDak: project.SetRcDak(i, Idx); break;
-        case M::Beglazing: project.SetGlasU(i, Idx); break;
-        case M::Zonwering: project.SetZonwering(i, Idx); break;
-        case M::Thermisch: project.SetThermisch(i, Idx); break;
-        case M::Detaillering: project.SetWarmteVerlies(i, Idx); break;
-        case M::Verwarming:
-            project.SetVerwarmingBron(i, Idx);
-            project.UpdateVerwarming(Idx);
-            project.SetKoeling(0, Idx);
-            project.SetIndexValue("KoelingIndex", 0, Idx);
-            // Tap water of the same source: heat pump, district heating or micro-CHP.
-            project.SetTapWater(i == 0 ? 0 : i + 2, Idx);
-            break;
-        case M::Afgifte:
-            project.SetVerwarmingAfgifte(i, Idx);
-            project.UpdateVerwarming(Idx);
-            break;
-        case M::Tapwater: project.SetTapWater(i, Idx); break;
-        case M::DoucheWTW: project.SetDoucheWTW(i, Idx); break;
-        case M::Ventilatie:
-            project.SetVentSysteem(i, Idx);
-            project.SetVentType(0, Idx);
-            if (i == 0) project.SetVentRendement(0, Idx);
-            break;
-        case M::VentType: project.SetVentType(i, Idx); break;
-        case M::Ventilator: project.SetVentStroom(i, Idx); break;
-        case M::WTW: project.SetVentRendement(i, Idx); break;
-        case M::Koeling:
-            project.SetKoeling(static_cast<int>(catalogue[size_t(i)].Value), Idx);
-            project.SetIndexValue("KoelingIndex", i, Idx);
-            break;
-        case M::Zonneboiler: project.SetZonneBoilerSysteem(i, Idx); break;
-        case M::PV: project.SetPV(i, Idx); break;
-        case M::Deuren: project.SetDeur(i, Idx); break;
-    }
+    row.Set(project, i, Idx);
+    if (row.Update) (project.*row.Update)(Idx);
+    if (row.FollowUps) row.FollowUps(project, i, Idx);
 }
 
 void ApplyOwnValue(TRaveloProject& project, TOwnValueList list, double value, int Idx) {
@@ -189,7 +198,7 @@ void ApplyOwnValue(TRaveloProject& project, TOwnValueList list, double value, in
     // The dialog's range, with room for the rounding of a typed number.
     constexpr double kSlack = 1e-9;
     if (!(value >= info.Minimum - kSlack && value <= info.Maximum + kSlack))
-        throw EChoiceError(Format("%s: %s ligt buiten %s tot en met %s.", std::string(info.ValueKey).c_str(),
+        throw EChoiceError(Format("%s: %s ligt buiten %s tot en met %s.", std::string(KeyName(info.ValueKey)).c_str(),
                                   FloatToStrGeneral(value).c_str(), FloatToStrGeneral(info.Minimum).c_str(),
                                   FloatToStrGeneral(info.Maximum).c_str()));
     project.SetFloatIndexValue(info.ValueKey, Idx, value);
@@ -256,7 +265,7 @@ std::span<const TGeometryCell> GeometryCells() { return kGeometryCells; }
 
 const TGeometryCell* FindGeometryCell(std::string_view name) {
     for (const TGeometryCell& cell : kGeometryCells)
-        if (SameText(cell.Name, name)) return &cell;
+        if (SameTextNoCase(cell.Name, name)) return &cell;
     return nullptr;
 }
 

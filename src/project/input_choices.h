@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "costs/cost_comparison.h"
 #include "project/catalogues.h"
+#include "project/stored_values.h"
 
 namespace ravelo {
 
@@ -30,12 +32,37 @@ enum class TMeasure {
     Zonneboiler, PV, Deuren,
 };
 
+// How a measure is priced: the amount of the cost table it fills, the stored key that holds the
+// option, and the block of rows of the cost table in the package's state (none: no price).
+struct TCostLink {
+    double TPakketKosten::*Bedrag;
+    TKey OptionKey;
+    std::optional<TCostBlock> (*Block)(const TPackageChoices& choices);
+};
+
+// One measure of a package: everything the program knows of it. Adding a measure is adding a row.
 struct TMeasureRow {
     TMeasure Measure;
     int Row;                   // row of the measures grid; 0 for a measure the screen does not offer
     std::string_view Caption;  // may hold <sub> markup
-    std::string_view Key;      // the stored option (for cooling: the position in the list)
+    TKey Key;                  // the stored option (for cooling: the position in the list)
     std::optional<TOwnValueList> OwnValue;
+    int TemplateDefault;       // the option of a new comparison
+    // The options the row offers for the package's state: variants of its ventilation system,
+    // cooling lines of its heat generation, the choosable tap-water options.
+    TCatalogue (*Offered)(const TPackageChoices& choices);
+    // Every option the row has, whatever the state; what a stored index is looked up in.
+    TCatalogue (*All)(const TPackageChoices& choices);
+    // Null: always editable. Otherwise whether the package's state lets the user choose, and why not.
+    bool (*Editable)(const TPackageChoices& choices);
+    std::string_view Locked;
+    // The setter: stores option i and, unless `Update` does it, writes it into the package's model.
+    void (*Set)(TRaveloProject& project, int i, int Idx);
+    // Writes what several rows store into the model at once (heat generation and emission); null: none.
+    void (TRaveloProject::*Update)(int Idx);
+    // The choices the screen makes along with option i in other rows; null: none.
+    void (*FollowUps)(TRaveloProject& project, int i, int Idx);
+    std::optional<TCostLink> Cost;
 };
 // In the order of the measures grid; the door last.
 std::span<const TMeasureRow> MeasureRows();
@@ -45,7 +72,6 @@ const TMeasureRow* FindMeasureRow(std::string_view key);
 // Every option of a measure (tap water 0-5); variants and cooling lines for the given system and
 // heat generation.
 TCatalogue MeasureOptions(TMeasure measure, int ventilationSystem = 1, int heatGeneration = 0);
-
 // The option texts the row offers for the package: variants of its ventilation system, cooling
 // lines of its heat generation, the choosable tap-water options, own values behind "Eigen waarde".
 std::vector<std::string> OfferedOptions(const TRaveloProject& project, const TMeasureRow& row, int Idx);

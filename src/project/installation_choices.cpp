@@ -120,7 +120,7 @@ void TRaveloProject::UpdateVerwarming(int Idx) {
 // Hot tap water
 
 void TRaveloProject::SetTapWater(int i, int Idx) {
-    SetIndexValue("TapwaterIdx", i, Idx);
+    SetIndexValue(TKey::TapwaterIdx, i, Idx);
     TTapwaterSysteemData& sys = TapWaterSystem(Idx);
     TTapwaterZoneSystLijst& links = *Rekenzone(Idx).TapwaterData->TapwSysLijst;
     links.Clear();
@@ -191,7 +191,7 @@ void TRaveloProject::SetTapWater(int i, int Idx) {
 }
 
 void TRaveloProject::SetDoucheWTW(int i, int Idx) {
-    SetIndexValue("DoucheWTWIdx", i, Idx);
+    SetIndexValue(TKey::DoucheWTWIdx, i, Idx);
     TDoucheWTWData& dwtw = *TapWaterSystem(Idx).DoucheWTWData;
     dwtw.Aanwezig = i == 1;
     if (i != 1) return;
@@ -203,13 +203,13 @@ void TRaveloProject::SetDoucheWTW(int i, int Idx) {
 // Ventilation
 
 void TRaveloProject::SetVentSysteem(int i, int Idx) {
-    SetIndexValue("VentSysteemIdx", i, Idx);
+    SetIndexValue(TKey::VentSysteemIdx, i, Idx);
     UpdateInfiltratie(Idx);
 }
 
 void TRaveloProject::SetVentType(int i, int Idx) {
     const int s = GetVentSysteem(Idx);
-    SetIndexValue("VentTypeIdx", i, Idx);
+    SetIndexValue(TKey::VentTypeIdx, i, Idx);
     TVentilatieSysteemData& sys = VentilationSystem(Idx);
     sys.MaxSpuiCapaciteit = true;
     if (s != 0) {
@@ -227,12 +227,12 @@ void TRaveloProject::SetVentType(int i, int Idx) {
 }
 
 void TRaveloProject::SetVentStroom(int i, int Idx) {
-    SetIndexValue("VentStroomIdx", i, Idx);
+    SetIndexValue(TKey::VentStroomIdx, i, Idx);
     VentilationSystem(Idx).Ventilatoren->Gelijkstroom = i == 0;
 }
 
 void TRaveloProject::SetVentRendement(int i, int Idx) {
-    SetIndexValue("VentRedementIdx", i, Idx);
+    SetIndexValue(TKey::VentRedementIdx, i, Idx);
     TVentilatieSysteemData& sys = VentilationSystem(Idx);
     // Heat recovery needs mechanical supply: natural supply keeps none, whatever the option.
     sys.WTWtype = GetVentSysteem(Idx) == 0 ? wtwGeen_0 : wtwKwaliteit_10;
@@ -258,7 +258,7 @@ void TRaveloProject::UpdateInfiltratie(int Idx) {
 // Cooling
 
 void TRaveloProject::SetKoeling(int kind, int Idx) {
-    SetIndexValue("KoelingIdx", kind, Idx);
+    SetIndexValue(TKey::KoelingIdx, kind, Idx);
     TProjectData& package = Package(Idx);
     TKlimatiseringsZoneData& klimZone = KlimZone(Idx);
     package.KoelSysLijst->Clear();
@@ -306,7 +306,7 @@ void TRaveloProject::SetKoeling(int kind, int Idx) {
 // Solar energy
 
 void TRaveloProject::SetZonneBoilerSysteem(int i, int Idx) {
-    SetIndexValue("ZonneboilerIdx", i, Idx);
+    SetIndexValue(TKey::ZonneboilerIdx, i, Idx);
     TProjectData& package = Package(Idx);
     package.ZonnecollLijst->Clear();
     const std::optional<TCatalogueOption> option = OptionAt(SolarWaterHeaterOptions(), i);
@@ -326,7 +326,7 @@ void TRaveloProject::SetZonneBoilerSysteem(int i, int Idx) {
 }
 
 void TRaveloProject::SetPV(int i, int Idx) {
-    SetIndexValue("PVSysteemIdx", i, Idx);
+    SetIndexValue(TKey::PVSysteemIdx, i, Idx);
     TProjectData& package = Package(Idx);
     package.PVLijst->Clear();
     const std::optional<double> area = OptionValue(TOwnValueList::PV, i, Idx);

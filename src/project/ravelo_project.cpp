@@ -88,6 +88,8 @@ double TRaveloProject::GetFloatIndexValue(std::string_view Name, int Idx) const 
     return property->AsDecimal();
 }
 
+TPackageChoices TRaveloProject::Choices(int Idx) const { return TPackageChoices::Of(Package(Idx)); }
+
 std::optional<double> TRaveloProject::OptionValue(TOwnValueList list, int i, int Idx) const {
     const TOwnValueInfo& info = OwnValueInfo(list);
     const std::optional<TCatalogueOption> option = OptionAt(info.Options, i);

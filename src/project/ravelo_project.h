@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "project/catalogues.h"
+#include "project/stored_values.h"
 
 namespace ravelo {
 
@@ -81,36 +82,42 @@ public:
     void SetFloatIndexValue(std::string_view Name, int Idx, double Value);
     int GetIndexValue(std::string_view Name, int Idx) const;
     double GetFloatIndexValue(std::string_view Name, int Idx) const;
+    void SetIndexValue(TKey key, int ItemIndex, int Idx) { SetIndexValue(KeyName(key), ItemIndex, Idx); }
+    void SetFloatIndexValue(TKey key, int Idx, double Value) { SetFloatIndexValue(KeyName(key), Idx, Value); }
+    int GetIndexValue(TKey key, int Idx) const { return GetIndexValue(KeyName(key), Idx); }
+    double GetFloatIndexValue(TKey key, int Idx) const { return GetFloatIndexValue(KeyName(key), Idx); }
+    // Every stored value of the package at once.
+    TPackageChoices Choices(int Idx) const;
 
     // The stored dwelling type: a single-family dwelling (0-3) or a multi-dwelling building (4, 5).
     bool isWoning(int Idx) const { return GetBuildingType(Idx) < 4; }
     bool isWoongebouw(int Idx) const { return GetBuildingType(Idx) > 3; }
 
-    int GetBuildingType(int Idx) const { return GetIndexValue("BuildingType", Idx); }
-    int GetWoningType(int Idx) const { return GetIndexValue("GebouwType", Idx); }
-    int GetOrientatie(int Idx) const { return GetIndexValue("Orientatie", Idx); }
-    int GetRcGevel(int Idx) const { return GetIndexValue("RcGevelIdx", Idx); }
-    int GetRcVloer(int Idx) const { return GetIndexValue("RcVloerIdx", Idx); }
-    int GetRcDak(int Idx) const { return GetIndexValue("RcDakIdx", Idx); }
-    int GetGlasU(int Idx) const { return GetIndexValue("BeglazingIdx", Idx); }
-    int GetDeur(int Idx) const { return GetIndexValue("DeurenIdx", Idx); }
-    int GetZonwering(int Idx) const { return GetIndexValue("ZonweringIdx", Idx); }
-    int GetVerwarmingBron(int Idx) const { return GetIndexValue("Opwekking", Idx); }
-    int GetTapwaterBron(int Idx) const { return GetIndexValue("TapwaterIdx", Idx); }
-    int GetVerwarmingAfgifte(int Idx) const { return GetIndexValue("AfgifteIdx", Idx); }
-    int GetVentSysteem(int Idx) const { return GetIndexValue("VentSysteemIdx", Idx); }
-    int GetVentType(int Idx) const { return GetIndexValue("VentTypeIdx", Idx); }
-    int GetVentStroom(int Idx) const { return GetIndexValue("VentStroomIdx", Idx); }
-    int GetVentRendement(int Idx) const { return GetIndexValue("VentRedementIdx", Idx); }
-    int GetKoeling(int Idx) const { return GetIndexValue("KoelingIdx", Idx); }
-    int GetDoucheWTW(int Idx) const { return GetIndexValue("DoucheWTWIdx", Idx); }
-    int GetZonneBoilerSysteem(int Idx) const { return GetIndexValue("ZonneboilerIdx", Idx); }
-    int GetPV(int Idx) const { return GetIndexValue("PVSysteemIdx", Idx); }
-    int GetThermisch(int Idx) const { return GetIndexValue("ThermoIdx", Idx); }
-    int GetWarmteVerlies(int Idx) const { return GetIndexValue("WarmteverliesIdx", Idx); }
+    int GetBuildingType(int Idx) const { return GetIndexValue(TKey::BuildingType, Idx); }
+    int GetWoningType(int Idx) const { return GetIndexValue(TKey::GebouwType, Idx); }
+    int GetOrientatie(int Idx) const { return GetIndexValue(TKey::Orientatie, Idx); }
+    int GetRcGevel(int Idx) const { return GetIndexValue(TKey::RcGevelIdx, Idx); }
+    int GetRcVloer(int Idx) const { return GetIndexValue(TKey::RcVloerIdx, Idx); }
+    int GetRcDak(int Idx) const { return GetIndexValue(TKey::RcDakIdx, Idx); }
+    int GetGlasU(int Idx) const { return GetIndexValue(TKey::BeglazingIdx, Idx); }
+    int GetDeur(int Idx) const { return GetIndexValue(TKey::DeurenIdx, Idx); }
+    int GetZonwering(int Idx) const { return GetIndexValue(TKey::ZonweringIdx, Idx); }
+    int GetVerwarmingBron(int Idx) const { return GetIndexValue(TKey::Opwekking, Idx); }
+    int GetTapwaterBron(int Idx) const { return GetIndexValue(TKey::TapwaterIdx, Idx); }
+    int GetVerwarmingAfgifte(int Idx) const { return GetIndexValue(TKey::AfgifteIdx, Idx); }
+    int GetVentSysteem(int Idx) const { return GetIndexValue(TKey::VentSysteemIdx, Idx); }
+    int GetVentType(int Idx) const { return GetIndexValue(TKey::VentTypeIdx, Idx); }
+    int GetVentStroom(int Idx) const { return GetIndexValue(TKey::VentStroomIdx, Idx); }
+    int GetVentRendement(int Idx) const { return GetIndexValue(TKey::VentRedementIdx, Idx); }
+    int GetKoeling(int Idx) const { return GetIndexValue(TKey::KoelingIdx, Idx); }
+    int GetDoucheWTW(int Idx) const { return GetIndexValue(TKey::DoucheWTWIdx, Idx); }
+    int GetZonneBoilerSysteem(int Idx) const { return GetIndexValue(TKey::ZonneboilerIdx, Idx); }
+    int GetPV(int Idx) const { return GetIndexValue(TKey::PVSysteemIdx, Idx); }
+    int GetThermisch(int Idx) const { return GetIndexValue(TKey::ThermoIdx, Idx); }
+    int GetWarmteVerlies(int Idx) const { return GetIndexValue(TKey::WarmteverliesIdx, Idx); }
     // Whether the user may edit the geometry; kept in package 0 only.
-    bool GetEditable() const { return GetIndexValue("EditableIdx", kReferencePackage) == 1; }
-    void SetEditable(bool value) { SetIndexValue("EditableIdx", value ? 1 : 0, kReferencePackage); }
+    bool GetEditable() const { return GetIndexValue(TKey::EditableIdx, kReferencePackage) == 1; }
+    void SetEditable(bool value) { SetIndexValue(TKey::EditableIdx, value ? 1 : 0, kReferencePackage); }
     int GetPVT() const { return 0; }
 
     // The number of option i of a list with an own value: the catalogue's value, or at option 4
@@ -185,8 +192,8 @@ public:
 
     // ---- Installations ----
     // Both only store; UpdateVerwarming applies them.
-    void SetVerwarmingBron(int i, int Idx) { SetIndexValue("Opwekking", i, Idx); }
-    void SetVerwarmingAfgifte(int i, int Idx) { SetIndexValue("AfgifteIdx", i, Idx); }
+    void SetVerwarmingBron(int i, int Idx) { SetIndexValue(TKey::Opwekking, i, Idx); }
+    void SetVerwarmingAfgifte(int i, int Idx) { SetIndexValue(TKey::AfgifteIdx, i, Idx); }
     void UpdateVerwarming(int Idx);
     void SetTapWater(int i, int Idx);
     double GetTapWaterRendement(int Idx) const { return TapWaterEfficiency(GetBuildingType(Idx)); }

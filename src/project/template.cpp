@@ -5,6 +5,7 @@
 #include <array>
 
 #include "model/project.h"
+#include "project/input_choices.h"
 #include "project/ravelo_project.h"
 
 namespace ravelo {
@@ -33,16 +34,6 @@ const TTemplatePartition kPartitions[kPartitionCount] = {
     {"Achtergevel", std::nullopt, {TTemplatePart{"Ramen achtergevel", 0.6}}, "Opp. achtergevel"},
     {"Rechtergevel", std::nullopt, {TTemplatePart{"Ramen rechter zijgevel", 0.6}}, "Opp. rechtergevel"},
     {"Vloer boven buitenlucht", bgOnder_9, {}, "Vloer boven buitenlucht"},
-};
-
-constexpr const char* kStoredKeys[] = {
-    "BuildingType",   "GebouwType",     "AantalWoningen",    "Orientatie",       "RcGevelIdx",
-    "RcGevelValue",   "RcVloerIdx",     "RcVloerValue",      "RcDakIdx",         "RcDakValue",
-    "BeglazingIdx",   "BeglazingValue", "DeurenIdx",         "ZonweringIdx",     "Opwekking",
-    "TapwaterIdx",    "AfgifteIdx",     "VentSysteemIdx",    "VentTypeIdx",      "VentStroomIdx",
-    "VentRedementIdx", "VentRedementValue", "KoelingIdx",    "DoucheWTWIdx",     "ZonneboilerIdx",
-    "PVSysteemIdx",   "PVSysteemValue", "EditableIdx",       "ThermoIdx",        "WarmteverliesIdx",
-    "ExtraKosten",    "Subsidies",      "KoelingIndex",
 };
 
 }  // namespace
@@ -82,47 +73,30 @@ void TRaveloProject::CreateTemplateModel(TProjectData& package) {
 
 void TRaveloProject::CreateStoredValues(TProjectData& package) {
     TExtraProperties& extra = package.Extra();
-    for (const char* key : kStoredKeys) extra.Add(key);
-    for (TOwnValueList list : OwnValueLists()) extra.FindProperty(OwnValueInfo(list).ValueKey)->SetAsDecimal(-1);
-    extra.FindProperty("ExtraKosten")->SetAsDecimal(0.0);
-    extra.FindProperty("Subsidies")->SetAsDecimal(0.0);
-    extra.FindProperty("KoelingIndex")->SetAsInteger(0);
+    for (const TKeyInfo& key : StoredKeys()) {
+        TExtraProperty* property = extra.Add(std::string(key.Name));
+        if (!key.Initial) continue;
+        if (key.Decimal)
+            property->SetAsDecimal(*key.Initial);
+        else
+            property->SetAsInteger(static_cast<int64_t>(*key.Initial));
+    }
 }
 
 void TRaveloProject::ApplyTemplateDefaults() {
     constexpr int p = kReferencePackage;
     SetBuildingType(0, p);
-
     SetGeometry(DefaultGeometry(0), p);
-
     SetAantalWoningen(1, p);
-
-    SetOrientatie(0, p);
-    SetRcGevel(0, p);
-    SetRcVloer(0, p);
-    SetRcDak(0, p);
-    SetGlasU(0, p);
-    SetDeur(0, p);
-    SetZonwering(1, p);
-
-    SetVerwarmingBron(0, p);
-    SetVerwarmingAfgifte(0, p);
-    UpdateVerwarming(p);
-
-    SetVentSysteem(1, p);
-    SetVentType(0, p);
-    SetVentStroom(0, p);
-    SetVentRendement(3, p);
-
-    SetTapWater(1, p);
-    SetKoeling(0, p);
-    SetDoucheWTW(1, p);
-    SetZonneBoilerSysteem(1, p);
-    SetPV(0, p);
-
+    // Each measure's own default, without the follow-up choices the screen would make; an update
+    // that several neighbouring rows share runs once, after the last of them.
+    const std::span<const TMeasureRow> rows = MeasureRows();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        rows[r].Set(*this, rows[r].TemplateDefault, p);
+        const bool sharedWithNext = r + 1 < rows.size() && rows[r + 1].Update == rows[r].Update;
+        if (rows[r].Update && !sharedWithNext) (this->*rows[r].Update)(p);
+    }
     SetEditable(false);
-    SetThermisch(0, p);
-    SetWarmteVerlies(0, p);
     UpdateInfiltratie(p);
 }
 

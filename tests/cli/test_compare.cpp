@@ -278,7 +278,7 @@ TEST(OptionsCommand, ListsEveryKeyWithItsOptions) {
     ASSERT_EQ(RunOptions({}, out, err), 0);
     const std::string text = out.str();
     for (const TMeasureRow& row : MeasureRows())
-        EXPECT_NE(text.find("  " + std::string(row.Key) + "  "), std::string::npos) << row.Key;
+        EXPECT_NE(text.find("  " + std::string(KeyName(row.Key)) + "  "), std::string::npos) << row.Key;
     for (const char* line : {"  4  Galerijflat\n", "    bij Externe warmtelevering:\n      0  Niet aanwezig\n"
                              "      1  Compressiekoelmachine\n      2  Externe koudelevering\n",
                              "      3  Gebalanceerde ventilatie met tijdsturing en zonering (D.4b)\n",

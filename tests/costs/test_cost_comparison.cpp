@@ -79,35 +79,61 @@ TCostManager WorkedExampleTable() {
     return costs;
 }
 
-TPakketKeuzes WorkedReference() {
+// The options of the priced measures in the order of the cost table; the ventilation's block
+// follows its system (0 natural supply, 1 balanced).
+struct TOptions {
+    int Vloer = 0, Gevel = 0, Dak = 0, Glas = 0, Zonwering = 0, Ketel = 0, Tapwater = 0, Afgifte = 0, VentSysteem = 0,
+        VentType = 0, DoucheWTW = 0, Koeling = 0, Zonneboiler = 0, PV = 0;
+};
+
+TPakketKeuzes Keuzes(int type, const TOptions& o) {
+    using P = TPakketKosten;
     TPakketKeuzes p;
-    p.BuildingType = 1;
-    p.ZonweringIdx = 1;  // row 21
-    p.TapwaterIdx = 1;   // row 32
-    p.VentSysteemIdx = 1;
-    p.VentTypeIdx = 0;   // row 44
-    p.DoucheWTWIdx = 1;  // row 57
-    p.ZonneboilerIdx = 1;  // row 64
-    return p;           // floor row 5, facade 0, roof 10, glazing 15, boiler 27, emission 37
+    p.BuildingType = type;
+    p.Keuzes = {{&P::Vloer, kVloerRows, o.Vloer},
+                {&P::Gevel, kGevelRows, o.Gevel},
+                {&P::Dak, kDakRows, o.Dak},
+                {&P::Beglazing, kGlasRows, o.Glas},
+                {&P::Zonwering, kZonweringRows, o.Zonwering},
+                {&P::Verwarming, kKetelRows, o.Ketel},
+                {&P::Tapwater, kTapwaterRows, o.Tapwater},
+                {&P::Afgifte, kAfgifteRows, o.Afgifte},
+                {&P::Ventilatie, o.VentSysteem == 0 ? kVentilatieCRows : kVentilatieDRows, o.VentType},
+                {&P::DoucheWTW, kDoucheWTWRows, o.DoucheWTW},
+                {&P::Koeling, kKoelingRows, o.Koeling},
+                {&P::Zonneboiler, kZonneboilerRows, o.Zonneboiler},
+                {&P::PVPanelen, kPVRows, o.PV}};
+    return p;
+}
+
+TPakketKeuzes WorkedReference() {
+    TOptions o;
+    o.Zonwering = 1;    // row 21
+    o.Tapwater = 1;     // row 32
+    o.VentSysteem = 1;
+    o.VentType = 0;     // row 44
+    o.DoucheWTW = 1;    // row 57
+    o.Zonneboiler = 1;  // row 64
+    return Keuzes(1, o);  // floor row 5, facade 0, roof 10, glazing 15, boiler 27, emission 37
 }
 
 TPakketKeuzes WorkedChoice() {
-    TPakketKeuzes p;
-    p.BuildingType = 1;
-    p.RcVloerIdx = 2;    // row 7
-    p.RcGevelIdx = 3;    // row 3
-    p.RcDakIdx = 1;      // row 11
-    p.BeglazingIdx = 2;  // row 17
-    p.ZonweringIdx = 0;  // row 20
-    p.Opwekking = 1;     // row 28
-    p.TapwaterIdx = 3;   // row 34
-    p.AfgifteIdx = 2;    // row 39
-    p.VentSysteemIdx = 0;
-    p.VentTypeIdx = 3;   // row 43
-    p.DoucheWTWIdx = 1;  // row 57
-    p.KoelingIdx = 2;    // row 60
-    p.ZonneboilerIdx = 0;  // row 63
-    p.PVSysteemIdx = 2;  // row 69
+    TOptions o;
+    o.Vloer = 2;        // row 7
+    o.Gevel = 3;        // row 3
+    o.Dak = 1;          // row 11
+    o.Glas = 2;         // row 17
+    o.Zonwering = 0;    // row 20
+    o.Ketel = 1;        // row 28
+    o.Tapwater = 3;     // row 34
+    o.Afgifte = 2;      // row 39
+    o.VentSysteem = 0;
+    o.VentType = 3;     // row 43
+    o.DoucheWTW = 1;    // row 57
+    o.Koeling = 2;      // row 60
+    o.Zonneboiler = 0;  // row 63
+    o.PV = 2;           // row 69
+    TPakketKeuzes p = Keuzes(1, o);
     p.ExtraKosten = 250.50;
     p.Subsidies = 1000;
     return p;
@@ -206,7 +232,9 @@ TEST(CostComparison, UserAmountsOnAnEmptyTable) {
         ref.Subsidies = c.subsidieRef;
         keuze.ExtraKosten = c.extraKeuze;
         keuze.Subsidies = c.subsidieKeuze;
-        keuze.Opwekking = 1;  // an option without a row prices as 0
+        keuze = Keuzes(0, TOptions{.Ketel = 1});  // an option without a row prices as 0
+        keuze.ExtraKosten = c.extraKeuze;
+        keuze.Subsidies = c.subsidieKeuze;
         const TKostenVergelijking v = VergelijkKosten(empty, ref, keuze);
         EXPECT_EQ(v.Referentie.Bouwkundig + v.Referentie.Installaties + v.Keuze.Bouwkundig + v.Keuze.Installaties, 0);
         EXPECT_DOUBLE_EQ(v.Referentie.Bruto, c.brutoRef);

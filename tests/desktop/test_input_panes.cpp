@@ -95,7 +95,7 @@ private slots:
             for (int p = 0; p < kPackageCount; ++p) {
                 const int column = p + 1;
                 const int other = 1 - p;
-                QVERIFY2(Detail().DataGridCanEditCell(column, row.Row), row.Key.data());
+                QVERIFY2(Detail().DataGridCanEditCell(column, row.Row), KeyName(row.Key).data());
                 const QStringList options = Detail().DataGridGetEditorProp(column, row.Row);
                 QVERIFY(!options.isEmpty());
                 const int initial = Project().GetIndexValue(row.Key, p);
@@ -106,7 +106,7 @@ private slots:
                     if (row.OwnValue && i == kOwnValueOption) own = MiddleOwnValue(OwnValueInfo(*row.OwnValue));
                     ApplyMeasureChoice(expected, row, i, p, own);
 
-                    const QByteArray where = QString("%1 package %2 option %3").arg(Q(std::string(row.Key))).arg(p).arg(i).toUtf8();
+                    const QByteArray where = QString("%1 package %2 option %3").arg(Q(std::string(KeyName(row.Key)))).arg(p).arg(i).toUtf8();
                     QVERIFY2(Project().GetIndexValue(row.Key, p) == i, where);
                     QVERIFY2(Project().GetIndexValue(row.Key, other) == otherBefore, where);
                     QVERIFY2(Detail().DataGrid()->Cells(column, row.Row) == Q(ShownText(Project(), row, p)), where);

@@ -91,11 +91,11 @@ TEST(Catalogues, OptionOutsideAListIsNone) {
 
 TEST(Catalogues, OwnValueListsKnowTheirKeysAndDialogRange) {
     const TOwnValueInfo& pv = OwnValueInfo(TOwnValueList::PV);
-    EXPECT_EQ(pv.IndexKey, "PVSysteemIdx");
-    EXPECT_EQ(pv.ValueKey, "PVSysteemValue");
+    EXPECT_EQ(KeyName(pv.IndexKey), "PVSysteemIdx");
+    EXPECT_EQ(KeyName(pv.ValueKey), "PVSysteemValue");
     EXPECT_EQ(pv.Minimum, 5.0);
     EXPECT_EQ(pv.Maximum, 50.0);
-    EXPECT_EQ(OwnValueInfo(TOwnValueList::WTWRendement).ValueKey, "VentRedementValue");
+    EXPECT_EQ(KeyName(OwnValueInfo(TOwnValueList::WTWRendement).ValueKey), "VentRedementValue");
     EXPECT_EQ(OwnValueLists().size(), 6u);
 }
 

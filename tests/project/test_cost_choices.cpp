@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "costs/cost_table.h"
 #include "project/cost_choices.h"
 #include "project/input_choices.h"
@@ -22,18 +24,41 @@ TEST(CostChoices, EachPackageIsPricedByItsOwnStoredChoices) {
     project->SetFloatIndexValue("ExtraKosten", 1, 1234.5);
     project->SetFloatIndexValue("Subsidies", 1, 500);
 
+    // Each amount takes the option of its own key; the line of the cooling list is not priced.
+    const std::pair<double TPakketKosten::*, const char*> amounts[] = {
+        {&TPakketKosten::Vloer, "RcVloerIdx"},       {&TPakketKosten::Gevel, "RcGevelIdx"},
+        {&TPakketKosten::Dak, "RcDakIdx"},           {&TPakketKosten::Beglazing, "BeglazingIdx"},
+        {&TPakketKosten::Zonwering, "ZonweringIdx"}, {&TPakketKosten::Verwarming, "Opwekking"},
+        {&TPakketKosten::Tapwater, "TapwaterIdx"},   {&TPakketKosten::Afgifte, "AfgifteIdx"},
+        {&TPakketKosten::Ventilatie, "VentTypeIdx"}, {&TPakketKosten::DoucheWTW, "DoucheWTWIdx"},
+        {&TPakketKosten::Koeling, "KoelingIdx"},     {&TPakketKosten::Zonneboiler, "ZonneboilerIdx"},
+        {&TPakketKosten::PVPanelen, "PVSysteemIdx"}};
     const TPakketKeuzes k = PackageCostChoices(*project, 1);
     EXPECT_EQ(k.BuildingType, kAppartementenComplex);
-    const int values[] = {k.RcVloerIdx,  k.RcGevelIdx,     k.RcDakIdx,      k.BeglazingIdx, k.ZonweringIdx,
-                          k.Opwekking,   k.TapwaterIdx,    k.AfgifteIdx,    k.VentSysteemIdx, k.VentTypeIdx,
-                          k.DoucheWTWIdx, k.KoelingIdx,    k.ZonneboilerIdx, k.PVSysteemIdx};
-    for (int i = 0; i < int(std::size(keys)); ++i) EXPECT_EQ(values[i], 10 + i) << keys[i];
+    ASSERT_EQ(k.Keuzes.size(), std::size(amounts));
+    for (const auto& [amount, key] : amounts) {
+        SCOPED_TRACE(key);
+        const auto item = std::find_if(k.Keuzes.begin(), k.Keuzes.end(),
+                                       [amount](const TGeprijsdeKeuze& g) { return g.Bedrag == amount; });
+        ASSERT_NE(item, k.Keuzes.end());
+        const int index = int(std::find_if(std::begin(keys), std::end(keys),
+                                           [key](const char* k) { return std::string_view(k) == key; }) -
+                              std::begin(keys));
+        EXPECT_EQ(item->Optie, 10 + index);
+        // A ventilation system outside the two known ones has no block of prices.
+        EXPECT_EQ(item->Blok.has_value(), amount != &TPakketKosten::Ventilatie);
+    }
     EXPECT_EQ(k.ExtraKosten, 1234.5);
     EXPECT_EQ(k.Subsidies, 500);
 
     const TPakketKeuzes reference = PackageCostChoices(*project, 0);
-    EXPECT_EQ(reference.TapwaterIdx, 1);
-    EXPECT_EQ(reference.ZonweringIdx, 1);
+    const auto option = [&reference](double TPakketKosten::*amount) {
+        for (const TGeprijsdeKeuze& g : reference.Keuzes)
+            if (g.Bedrag == amount) return g.Optie;
+        return -1;
+    };
+    EXPECT_EQ(option(&TPakketKosten::Tapwater), 1);
+    EXPECT_EQ(option(&TPakketKosten::Zonwering), 1);
     EXPECT_EQ(reference.ExtraKosten, 0);
 }
 

@@ -27,7 +27,7 @@ TEST(InputChoices, EveryStoredKeyHasItsRow) {
                             "ZonneboilerIdx", "PVSysteemIdx", "DeurenIdx"}) {
         const TMeasureRow* row = FindMeasureRow(key);
         ASSERT_NE(row, nullptr) << key;
-        EXPECT_EQ(row->Key, key);
+        EXPECT_EQ(KeyName(row->Key), key);
     }
     EXPECT_EQ(FindMeasureRow("opwekking"), &MeasureRowOf(TMeasure::Verwarming));
     EXPECT_EQ(FindMeasureRow("BuildingType"), nullptr);  // the type is chosen for both packages at once
