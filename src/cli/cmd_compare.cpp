@@ -22,7 +22,7 @@
 #include "files/project_file.h"
 #include "files/project_list.h"
 #include "model/project.h"
-#include "project/cost_choices.h"
+#include "project/comparison.h"
 #include "project/input_choices.h"
 #include "project/ravelo_project.h"
 #include "project/results.h"
@@ -255,8 +255,9 @@ std::string DwellingText(const TRaveloProject& project) {
 
 std::string Euro(double amount) { return Fixed(amount, 2); }
 
-void PrintTable(const TRaveloProject& project, const TPackageResult (&results)[2], const TKostenVergelijking& costs,
-                std::ostream& out) {
+void PrintTable(const TRaveloProject& project, const TComparison& comparison, std::ostream& out) {
+    const auto& results = comparison.Pakketten;
+    const TKostenVergelijking& costs = comparison.Kosten;
     out << "Woningtype: " << DwellingText(project) << "\n\n";
 
     TTextTable measures({"Maatregel", "Referentiepakket", "Keuzepakket"});
@@ -298,8 +299,8 @@ void PrintTable(const TRaveloProject& project, const TPackageResult (&results)[2
     out << "\n";
 
     TTextTable difference({"Verschil keuzepakket t.o.v. referentie", ""}, {false, true});
-    difference.AddRow({"∆EPC", Fixed(results[0].EPC - results[1].EPC, 2)});
-    difference.AddRow({"Meerkosten incl. BTW [€]", Euro(project.MeerKosten())});
+    difference.AddRow({"∆EPC", Fixed(comparison.VerschilEPC, 2)});
+    difference.AddRow({"Meerkosten incl. BTW [€]", Euro(comparison.MeerKosten)});
     difference.Print(out);
 }
 
@@ -309,8 +310,9 @@ nlohmann::ordered_json CostsJson(const TPakketKosten& kosten) {
     return rows;
 }
 
-void PrintJson(const TRaveloProject& project, const TPackageResult (&results)[2], const TKostenVergelijking& costs,
-               std::ostream& out) {
+void PrintJson(const TRaveloProject& project, const TComparison& comparison, std::ostream& out) {
+    const auto& results = comparison.Pakketten;
+    const TKostenVergelijking& costs = comparison.Kosten;
     using nlohmann::ordered_json;
     ordered_json document;
     document["woningtype"] = {{"index", project.GetBuildingType(kReferencePackage)}, {"tekst", DwellingText(project)}};
@@ -340,9 +342,9 @@ void PrintJson(const TRaveloProject& project, const TPackageResult (&results)[2]
     }
     document["pakketten"] = packages;
     // Both EPCs are whole hundredths; their difference is one too, without the float's noise.
-    document["verschil"] = {{"EPC", AfrondenDecimalen(results[0].EPC - results[1].EPC, 2)},
+    document["verschil"] = {{"EPC", AfrondenDecimalen(comparison.VerschilEPC, 2)},
                             {"kosten", CostsJson(costs.Verschil)},
-                            {"meerkosten", project.MeerKosten()}};
+                            {"meerkosten", comparison.MeerKosten}};
     out << document.dump(2) << "\n";
 }
 
@@ -383,16 +385,14 @@ void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostr
     } catch (const ECostTableError& e) {
         err << "ravelo compare: " << e.what() << "\n";
     }
-    const TKostenVergelijking costs = CompareCosts(costTable, project);
-    project.CalculateBoth();
-    const TPackageResult results[2] = {PackageResult(project.Package(0)), PackageResult(project.Package(1))};
+    const TComparison comparison = Compare(project, costTable);
     if (!parsed.Save.empty()) Save(project, parsed.Save);
     // Composed first, so that a failure halfway leaves no half a comparison on the screen.
     std::ostringstream text;
     if (parsed.Json)
-        PrintJson(project, results, costs, text);
+        PrintJson(project, comparison, text);
     else
-        PrintTable(project, results, costs, text);
+        PrintTable(project, comparison, text);
     out << text.str();
     out.flush();
     if (!out) throw EEpgError("Kan de vergelijking niet naar de standaarduitvoer schrijven.");
