@@ -28,8 +28,6 @@
 #include "controls/plix_grid.h"
 #include "core/errors.h"
 #include "core/format_settings.h"
-#include "files/project_list.h"
-#include "model/project.h"
 #include "project/results.h"
 #include "views/base_form.h"
 #include "views/cost_panes.h"
@@ -410,7 +408,7 @@ void TRavelo_MainForm::NewProject(bool withTemplate) {
         TBusyCursor busy;
         project->Initialize();
     }
-    project->RefProjectLijst().SetModified(false);
+    project->SetModified(false);
     ReplaceProject(std::move(project));
     UpdateStatus();
     UpdateCaption();
@@ -493,7 +491,7 @@ bool TRavelo_MainForm::WriteProjectFile(const QString& fileName) {
 bool TRavelo_MainForm::CloseProjectQuery() {
     bool result = true;
     if (TMasterForm* pane = MasterForm(OpenCategoryIndex()); pane && FOpenCategory >= 0) pane->SaveForm();
-    if (FProject->RefProjectLijst().Modified()) {
+    if (FProject->Modified()) {
         const int answer =
             ShowInformation(ProductName(),
                             "Wilt u het huidige project eerst opslaan?\n\n" + QString::fromStdString(FProject->ProjectFile()),
@@ -501,7 +499,7 @@ bool TRavelo_MainForm::CloseProjectQuery() {
         if (answer == 0) {
             result = SaveProject();
         } else if (answer == 1) {
-            FProject->RefProjectLijst().SetModified(false);
+            FProject->SetModified(false);
         } else {
             result = false;
         }
@@ -557,17 +555,16 @@ void TRavelo_MainForm::OpenRecentFile(int number) {
 
 void TRavelo_MainForm::DisplayResults() {
     if (!FProject) return;
+    FComparison = Compare(*FProject, FCostTable);
     if (TMasterForm* costPane = MasterForm(2)) costPane->FillForm(FProject.get());
-    FProject->Calculate(kReferencePackage);
-    FProject->Calculate(kChoicePackage);
-    const TPackageResult reference = PackageResult(FProject->Package(kReferencePackage));
-    const TPackageResult choice = PackageResult(FProject->Package(kChoicePackage));
+    const TPackageResult& reference = FComparison.Pakketten[kReferencePackage];
+    const TPackageResult& choice = FComparison.Pakketten[kChoicePackage];
     FResultGrid->SetCells(1, 1, FormatNumber(reference.EPC, 2));
     FResultGrid->SetCells(2, 1, FormatNumber(choice.EPC, 2));
     FResultGrid->SetCells(1, 2, FormatNumber(RoundHalfEven(reference.CO2), 0));
     FResultGrid->SetCells(2, 2, FormatNumber(RoundHalfEven(choice.CO2), 0));
-    FResultGrid->SetCells(2, 4, FormatNumber(reference.EPC - choice.EPC, 2));
-    FResultGrid->SetCells(2, 5, FormatNumber(FProject->MeerKosten(), 2));
+    FResultGrid->SetCells(2, 4, FormatNumber(FComparison.VerschilEPC, 2));
+    FResultGrid->SetCells(2, 5, FormatNumber(FComparison.MeerKosten, 2));
     UpdateStatus();
 }
 
@@ -579,7 +576,7 @@ void TRavelo_MainForm::UpdateCaption() {
 }
 
 void TRavelo_MainForm::UpdateStatus() {
-    FStatusPanels[1]->setText(FProject && FProject->RefProjectLijst().Modified() ? "Gewijzigd" : "");
+    FStatusPanels[1]->setText(FProject && FProject->Modified() ? "Gewijzigd" : "");
 }
 
 void TRavelo_MainForm::UpdateRecentFilesMenu() {

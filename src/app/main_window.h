@@ -11,6 +11,7 @@
 
 #include "app/recent_files.h"
 #include "costs/cost_table.h"
+#include "project/comparison.h"
 #include "project/ravelo_project.h"
 #include "views/pane_host.h"
 
@@ -61,6 +62,7 @@ public:
     bool CloseProjectQuery();
     void DisplayResults() override;
     const TCostManager& CostTable() const override { return FCostTable; }
+    const TComparison& Comparison() const override { return FComparison; }
     // Reads kosten.csv again; a missing file is reported and leaves every price 0.
     void LoadCostTable(const std::filesystem::path& fileName);
     void UpdateCaption();
@@ -120,6 +122,7 @@ private:
     std::unique_ptr<TRaveloProject> FProject;
     TMessageBoxMessages FMessages;
     TCostManager FCostTable;
+    TComparison FComparison;
     TPlixRecentFiles FRecentFiles;
     bool FRecentFilesLoaded = false;
     bool FReady = false;

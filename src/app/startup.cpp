@@ -9,7 +9,7 @@
 #include "app/version.h"
 #include "controls/visual_settings.h"
 #include "core/clipboard.h"
-#include "model/project.h"
+#include "core/program_info.h"
 #include "tables/kv_database.h"
 
 namespace ravelo {

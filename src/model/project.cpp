@@ -9,11 +9,6 @@
 
 namespace ravelo {
 
-TProgramInfo& RunningProgram() {
-    static TProgramInfo info;
-    return info;
-}
-
 // ---------------------------------------------------------------------------------------------
 
 RAVELO_DEFINE_CLASS(TProjectonderdeelGegevensData, TEpgBaseData,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_info.h"
 #include "core/base.h"
 #include "core/collection.h"
 #include "core/extra_properties.h"
@@ -22,13 +23,6 @@ namespace ravelo {
 
 class TProjectData;
 
-// Name and version of the running program; the application shell sets them at start-up.
-struct TProgramInfo {
-    std::string Name = "Ravelo";
-    std::string VersionText = "V1.0";
-    std::string FileVersion = "1.0.0.0";  // four numbers separated by full stops
-};
-TProgramInfo& RunningProgram();
 
 constexpr int kHuidigeDataversie = 101;
 

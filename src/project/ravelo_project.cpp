@@ -50,6 +50,8 @@ bool TRaveloProject::LoadFromFile() {
 }
 
 bool TRaveloProject::SaveReq() const { return FRefProjectLijst->Modified() || FProjectFile.empty(); }
+bool TRaveloProject::Modified() const { return FRefProjectLijst->Modified(); }
+void TRaveloProject::SetModified(bool value) { FRefProjectLijst->SetModified(value); }
 
 // ---------------------------------------------------------------------------------------------
 // Stored values

@@ -65,6 +65,9 @@ public:
     bool LoadFromFile();
     // Unsaved changes, or never saved.
     bool SaveReq() const;
+    // Changes since the last save or load.
+    bool Modified() const;
+    void SetModified(bool value);
 
     TEPGProjectenLijst& RefProjectLijst() const { return *FRefProjectLijst; }
     // Package 0 or 1; any other index raises.

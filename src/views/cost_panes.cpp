@@ -7,7 +7,7 @@
 
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
-#include "project/cost_choices.h"
+#include "project/comparison.h"
 #include "project/ravelo_project.h"
 #include "views/bar_chart.h"
 #include "views/pane_host.h"
@@ -98,7 +98,7 @@ void TfrmD_Kosten::FillForm(TRaveloProject* project) {
     FProject = project;
     if (!FProject || !FHost) return;
     TSetScope writing(*this);
-    const TKostenVergelijking costs = CompareCosts(FHost->CostTable(), *FProject);
+    const TKostenVergelijking& costs = FHost->Comparison().Kosten;
     const TPakketKosten* columns[] = {&costs.Referentie, &costs.Keuze, &costs.Verschil};
     for (const TKostenRegel& line : kKostenTabel) {
         for (int col = 1; col <= 3; ++col) {
@@ -117,8 +117,9 @@ void TfrmD_Kosten::FillForm(TRaveloProject* project) {
 
 void TfrmD_Kosten::grdCostGridCellValidate(int column, int row) {
     if (!FProject || !IsUserAmount(column, row)) return;
-    FProject->SetFloatIndexValue(row == kExtraKostenRow ? "ExtraKosten" : "Subsidies", column - 1, FCostGrid->Float(column, row));
-    FillForm(FProject);
+    FProject->SetFloatIndexValue(row == kExtraKostenRow ? TKey::ExtraKosten : TKey::Subsidies, column - 1,
+                                 FCostGrid->Float(column, row));
+    // The new amount shows once the comparison has priced it.
     if (FHost) FHost->DisplayResults();
 }
 
@@ -162,7 +163,7 @@ TfrmM_Kosten::TfrmM_Kosten(IPaneHost* host, QWidget* parent) : TMasterForm(paren
 
 void TfrmM_Kosten::FillControls() {
     if (!Project() || !FHost) return;
-    const TKostenVergelijking costs = CompareCosts(FHost->CostTable(), *Project());
+    const TKostenVergelijking& costs = FHost->Comparison().Kosten;
     for (const TKostenRegel& line : kKostenOverzicht) {
         FGrid->SetCells(1, line.Rij, FormatNumber(costs.Referentie.*line.Bedrag, 2));
         FGrid->SetCells(2, line.Rij, FormatNumber(costs.Keuze.*line.Bedrag, 2));

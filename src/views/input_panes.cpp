@@ -242,7 +242,6 @@ void TfrmD_Ravelo::DataGridComboChange(int column, int row, int option) {
         if (entered >= 0) ownValue = entered;
     }
     ApplyMeasureChoice(*FProject, *measure, option, p, ownValue);
-    FProject->Calculate(p);
     // The follow-up choices (tap water, cooling, variants) show in their own rows.
     FillForm(FProject);
     if (FHost) FHost->DisplayResults();
@@ -255,7 +254,6 @@ void TfrmD_Ravelo::grdDataGridCellValidate(int column, int row) {
                                                                      : FGeoGrid->Float(column, row);
     ApplyGeometryEdit(*FProject, cell->Geometry, value);
     FillForm(FProject);
-    FProject->Calculate(column == 1 ? kReferencePackage : kChoicePackage);
     if (FHost) FHost->DisplayResults();
     if (auto* master = qobject_cast<TfrmM_Ravelo*>(OwnerMasterForm())) master->SetAgAvRation();
 }

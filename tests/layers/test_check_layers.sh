@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The include check on two small trees: one that keeps to its layer map, and one that breaks it
-# in every way the check knows (up, beside, Qt in the kernel, a directory outside the map), each
+# in every way the check knows (up, beside, a layer reached only through another, Qt in the kernel,
+# a directory outside the map), each
 # reported with file, line and include.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
