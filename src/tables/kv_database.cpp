@@ -236,7 +236,8 @@ bool HoldsDeclarations(const fs::path& file) {
 void ReplaceDatabase(const fs::path& folder, const std::string& database, const std::string& ini) {
     const fs::path target = folder / kDatabaseFile, part = WithInfix(target, ".part"),
                    keep = WithInfix(target, ".old"), backup = WithInfix(target, ".bak");
-    const fs::path iniFile = folder / kIniFile, iniPart = WithInfix(iniFile, ".part"), iniKeep = WithInfix(iniFile, ".old");
+    const fs::path iniFile = folder / kIniFile, iniPart = WithInfix(iniFile, ".part"),
+                   iniKeep = WithInfix(iniFile, ".old");
 
     std::vector<std::function<bool()>> undo;  // each returns whether it succeeded
     const auto remove = [](const fs::path& file) {
@@ -279,8 +280,8 @@ void ReplaceDatabase(const fs::path& folder, const std::string& database, const 
     };
     const auto swap = [&](const fs::path& from, const fs::path& to, const fs::path& held, bool wasHeld) {
         if (std::rename(from.c_str(), to.c_str()) != 0) fail(std::strerror(errno));
-        undo.push_back(wasHeld ? std::function<bool()>([held, to] { return std::rename(held.c_str(), to.c_str()) == 0; })
-                               : remove(to));
+        const auto putBack = [held, to] { return std::rename(held.c_str(), to.c_str()) == 0; };
+        undo.push_back(wasHeld ? std::function<bool()>(putBack) : remove(to));
     };
 
     const bool keepBackup = HoldsDeclarations(target);
@@ -294,7 +295,11 @@ void ReplaceDatabase(const fs::path& folder, const std::string& database, const 
     std::error_code ec;
     fs::remove(keep, ec);
     fs::remove(iniKeep, ec);
-    SyncFolder(folder);
+    try {
+        SyncFolder(folder);
+    } catch (const std::exception& e) {
+        throw EKwalVerklaringError("De database is vervangen, maar " + std::string(e.what()));
+    }
 }
 
 void SetModificationTime(const fs::path& file, const std::string& httpDate) {
@@ -383,12 +388,20 @@ void TKVDatabase::Load(const std::function<void(const std::string&)>& warn) {
     FLijst.Filename.clear();
     const fs::path file = FSettings.Folder / kDatabaseFile;
     if (fs::exists(file, ec)) {
+        std::string text;
+        bool read = false;
         try {
-            FLijst.LoadFromFile(file);
+            text = ReadFile(file);
+            read = true;
+            FLijst.LoadFromText(text);
+            FLijst.Filename = file;
         } catch (const std::exception& e) {
             FLijst.Clear();
             FLijst.Filename.clear();
-            if (warn) warn(kKVLoadWarning + std::string(e.what()));
+            // The file came from the server: said in Dutch, without its bytes.
+            std::string why = read ? DatabaseFault(text) : std::string();
+            if (read && why.empty()) why = "het bevat een onleesbare of ongeldige waarde";
+            if (warn) warn(kKVLoadWarning + (read ? file.string() + " is onbruikbaar: " + why + "." : e.what()));
         }
     }
     if (FLijst.Count() == 0) FLijst.LoadFromText(kBundledList);

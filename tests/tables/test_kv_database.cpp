@@ -98,15 +98,19 @@ TEST_F(KVDatabase, LoadsKvdbXmlOrTheBundledListAndWarnsOnceWhenUnreadable) {
         const char* what;
         const char* kvdb;  // null: no file
         std::vector<std::string> codes;
-        bool warned;
+        const char* why;   // the reason after the warning; null: no warning
     };
     const std::string two = ListXml(scratch, {{"K1", "Acme"}, {"K2", "Brand"}});
     const std::vector<Case> cases = {
-        {"no kvdb.xml", nullptr, {""}, false},
-        {"two declarations", two.c_str(), {"", "K1", "K2"}, false},
-        {"an empty list", "<TKwalVerklaringenlijst/>", {""}, false},
-        {"not XML", "<TKwalVerklaringenlijst><TKwalVer", {""}, true},
-        {"an empty file", "", {""}, true},
+        {"no kvdb.xml", nullptr, {""}, nullptr},
+        {"two declarations", two.c_str(), {"", "K1", "K2"}, nullptr},
+        {"an empty list", "<TKwalVerklaringenlijst/>", {""}, nullptr},
+        {"not XML", "<TKwalVerklaringenlijst><TKwalVer", {""}, "het is geen geldig XML-document (fout bij byte 32)."},
+        {"an empty file", "", {""}, "het is geen geldig XML-document (fout bij byte 0)."},
+        {"a value the reader refuses, said without its bytes",
+         "<TKwalVerklaringenlijst><TKwalVerklaringsdata><Code>\xff\x01</Code></TKwalVerklaringsdata>"
+         "</TKwalVerklaringenlijst>",
+         {""}, "het bevat een onleesbare of ongeldige waarde."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,13 +127,12 @@ TEST_F(KVDatabase, LoadsKvdbXmlOrTheBundledListAndWarnsOnceWhenUnreadable) {
         std::vector<std::string> codes;
         for (int i = 0; i < db.Lijst().Count(); ++i) codes.push_back(db.Lijst().Item(i)->Code);
         EXPECT_EQ(codes, c.codes);
-        ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u);
-        if (c.warned) {
+        ASSERT_EQ(warnings.size(), c.why ? 1u : 0u);
+        if (c.why) {
             const std::string head =
                 "Er is een fout opgetreden bij het inlezen van de geüpdatete kwaliteitsverklaringen.\r\n\r\n"
                 "Korva zal nu de oorspronkelijk meegeleverde kwaliteitsverklaringen gebruiken.\r\n\r\n\r\n";
-            EXPECT_EQ(warnings[0].substr(0, head.size()), head);
-            EXPECT_GT(warnings[0].size(), head.size()) << "followed by the error message";
+            EXPECT_EQ(warnings[0], head + (folder / "kvdb.xml").string() + " is onbruikbaar: " + c.why);
         }
     }
 }
