@@ -226,9 +226,10 @@ void WriteFileSafely(const std::filesystem::path& requested, const std::function
         temp = (dir / (TempPrefix(target) + std::string(kTempSuffixLength, 'X'))).string();
         fd = ::mkostemp(temp.data(), O_CLOEXEC);
         if (fd < 0) fail(std::strerror(errno));
+        // Another save's cleaning may have taken the file between its making and the lock. Where
+        // the file system has no locks, no cleaning can take it either.
         struct stat st {};
-        // Another save's cleaning may have taken the file between its making and the lock.
-        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) break;
+        if (::flock(fd, LOCK_EX) != 0 || (::fstat(fd, &st) == 0 && st.st_nlink > 0)) break;
         ::close(fd);
     }
 
