@@ -212,8 +212,8 @@ int RunParsed(const std::vector<std::string>& arguments, TCommandIO& io) {
 
 int RunCommandLine(const std::vector<std::string>& arguments, TCommandIO& io) {
     int status = RunParsed(arguments, io);
-    // Output that did not reach its file (a full disk, a closed pipe) is a failed command, even
-    // when the command itself got no error.
+    // Output that did not reach its file (a full disk, a device that refuses it) is a failed
+    // command, even when the command itself got no error.
     io.out.flush();
     if (!io.out && status == kExitDone) {
         io.err << "ravelo: de uitvoer kan niet worden weggeschreven (standaarduitvoer).\n";

@@ -119,11 +119,11 @@ void TCostManager::LoadFromStream(std::istream& in, const std::string& fileName)
             const std::string what = "veld " + std::to_string(t + 1) + " " + Quoted(field);
             if (!price)
                 throw ECostTableError(fileName, lineNo,
-                                      what + " is geen bedrag (decimaalteken: komma, geen scheidingsteken voor duizendtallen)");
+                                      what + " is geen bedrag (decimaalteken: komma, geen scheidingsteken voor "
+                                             "duizendtallen)");
             // A sum of absurd prices would show as inf or nan; a negative one is a typing error.
             if (*price < 0 || *price > kMaxCostPrice)
-                throw ECostTableError(fileName, lineNo,
-                                      what + " ligt niet tussen 0 en 10 000 000 euro");
+                throw ECostTableError(fileName, lineNo, what + " ligt niet tussen 0 en 10 000 000 euro");
             record.FValues[static_cast<size_t>(t)] = *price;
         }
         record.FComment = std::string(fields[kCostDwellingTypes]);

@@ -472,7 +472,8 @@ bool TKVDatabase::DownloadUpdate() {
     // A database that would not load, or would leave no declarations, is no update: the one in
     // use and its backup stay.
     if (const std::string fault = DatabaseFault(content); !fault.empty())
-        throw EKwalVerklaringError("Het gedownloade kvdb.xml is onbruikbaar: " + fault + ". De database in gebruik blijft.");
+        throw EKwalVerklaringError("Het gedownloade kvdb.xml is onbruikbaar: " + fault +
+                                   ". De database in gebruik blijft.");
 
     std::error_code ec;
     fs::create_directories(FSettings.Folder, ec);
