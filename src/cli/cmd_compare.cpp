@@ -119,6 +119,8 @@ TCompareArguments ParseArguments(const std::vector<std::string>& arguments) {
         };
         if (argument == "--help" || argument == "-h") {
             parsed.Help = true;
+        } else if ((argument == "--type" && parsed.Type) || (argument == "--save" && !parsed.Save.empty())) {
+            throw TUsageError(argument + ": mag maar één keer worden gegeven.");
         } else if (argument == "--type") {
             const int type = ParseInteger(value(), "--type");
             if (type < 0 || type >= kDwellingTypeCount) throw TUsageError("--type: kies een woningtype van 0 tot en met 5.");

@@ -11,10 +11,11 @@ namespace ravelo {
 
 namespace {
 
-// One line on standard error, redrawn in place while the download runs.
-TProgressNotify ProgressBar(std::ostream& err) {
-    return [&err, shown = std::string()](THttpClient&, const std::string& stage, bool&, uint64_t total,
-                                         uint64_t position) mutable {
+// One line on standard error, redrawn in place while the download runs; `open` tells whether
+// the line still waits for its end.
+TProgressNotify ProgressBar(std::ostream& err, bool& open) {
+    return [&err, &open, shown = std::string()](THttpClient&, const std::string& stage, bool&, uint64_t total,
+                                                uint64_t position) mutable {
         if (stage != "Receiving" && stage != "Done") return;
         std::string line;
         if (total > 0) {
@@ -29,7 +30,8 @@ TProgressNotify ProgressBar(std::ostream& err) {
         }
         if (line != shown) err << '\r' << line << std::flush;
         shown = line;
-        if (stage == "Done") err << '\n';
+        open = stage != "Done";
+        if (!open) err << '\n';
     };
 }
 
@@ -82,8 +84,16 @@ int Kv(const TArguments& args, TCommandIO& io) {
         return kExitDone;
     }
     if (action == "update") {
-        db.Lijst().OnDownloadProgress = ProgressBar(err);
-        if (!db.DownloadUpdate()) {
+        bool progressShown = false;
+        db.Lijst().OnDownloadProgress = ProgressBar(err, progressShown);
+        bool updated;
+        try {
+            updated = db.DownloadUpdate();
+        } catch (...) {
+            if (progressShown) err << '\n';  // the message gets a line of its own
+            throw;
+        }
+        if (!updated) {
             err << "ravelo: het archief van de server bevat geen kvdb.xml; er is niets gewijzigd.\n";
             return kExitFailed;
         }

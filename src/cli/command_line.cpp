@@ -80,6 +80,9 @@ std::string DutchParseError(std::string text) {
     };
     for (const auto& [english, dutch] : kPhrases)
         if (const size_t at = text.find(english); at != std::string::npos) text.replace(at, english.size(), dutch);
+    // "--x: At Most 1 required but received 2": an option given twice.
+    if (const size_t at = text.find("At Most 1 required but received"); at != std::string::npos)
+        text.replace(at, std::string::npos, "mag maar één keer worden gegeven.");
     return text;
 }
 
@@ -140,7 +143,9 @@ void WriteOutput(TCommandIO& io, std::string_view text) {
     if (!io.out) throw EEpgError("Kan het document niet naar de standaarduitvoer schrijven.");
 }
 
-int RunCommandLine(const std::vector<std::string>& arguments, TCommandIO& io) {
+namespace {
+
+int RunParsed(const std::vector<std::string>& arguments, TCommandIO& io) {
     if (arguments.empty()) {
         // What a newcomer types first: name the commands rather than the parser's English.
         io.err << "ravelo: geef een opdracht:";
@@ -201,6 +206,22 @@ int RunCommandLine(const std::vector<std::string>& arguments, TCommandIO& io) {
         io.err << "ravelo: " << OneLine(e.what()) << "\n";
         return kExitFailed;
     }
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& arguments, TCommandIO& io) {
+    int status = RunParsed(arguments, io);
+    // Output that did not reach its file (a full disk, a device that refuses it) is a failed
+    // command, even when the command itself got no error.
+    io.out.flush();
+    if (!io.out && status == kExitDone) {
+        io.err << "ravelo: de uitvoer kan niet worden weggeschreven (standaarduitvoer).\n";
+        status = kExitFailed;
+    }
+    io.err.flush();
+    if (!io.err) status = kExitFailed;
+    return status;
 }
 
 }  // namespace ravelo

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/message_text.h"
+
 namespace ravelo {
 
 namespace {
@@ -57,6 +59,9 @@ std::optional<double> ParsePrice(std::string_view field) {
     return value;
 }
 
+// Quoted in a message: a field may be megabytes long or hold control characters.
+std::string Quoted(std::string_view field) { return "'" + TextExcerpt(field) + "'"; }
+
 std::string ErrorText(const std::string& fileName, int line, const std::string& reason) {
     std::string text = fileName;
     if (line > 0) text += ", regel " + std::to_string(line);
@@ -77,12 +82,21 @@ void TCostManager::LoadFromFile(const std::filesystem::path& fileName, IUserWarn
     FItems.clear();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fileName, ec)) {
-        warnings.Warn(kMissingCostTableCaption, kMissingCostTableText);
+        const bool folder = std::filesystem::is_directory(fileName, ec);
+        warnings.Warn(kMissingCostTableCaption, std::string(kMissingCostTableText) + ": " + fileName.string() +
+                                                    (folder ? " is een map" : " bestaat niet"));
         return;
     }
     std::ifstream in(fileName, std::ios::binary);
     if (!in) throw ECostTableError(fileName.string(), 0, "het bestand kan niet worden geopend");
     LoadFromStream(in, fileName.string());
+    if (getItemCount() < kCostTableRows) {
+        const int missing = kCostTableRows - getItemCount();
+        warnings.Warn(kShortCostTableCaption,
+                      fileName.string() + " heeft " + std::to_string(getItemCount()) + " van de " +
+                          std::to_string(kCostTableRows) + " prijsregels; de laatste " + std::to_string(missing) +
+                          (missing == 1 ? " ontbreekt" : " ontbreken") + " en die maatregelen kosten 0 euro");
+    }
 }
 
 void TCostManager::LoadFromStream(std::istream& in, const std::string& fileName) {
@@ -100,11 +114,16 @@ void TCostManager::LoadFromStream(std::istream& in, const std::string& fileName)
                                       std::to_string(kFieldsNeeded) + " nodig (zes prijzen en een omschrijving)");
         TCostRecord record;
         for (int t = 0; t < kCostDwellingTypes; ++t) {
-            const std::optional<double> price = ParsePrice(fields[static_cast<size_t>(t)]);
+            const std::string_view field = fields[static_cast<size_t>(t)];
+            const std::optional<double> price = ParsePrice(field);
+            const std::string what = "veld " + std::to_string(t + 1) + " " + Quoted(field);
             if (!price)
                 throw ECostTableError(fileName, lineNo,
-                                      "veld " + std::to_string(t + 1) + " '" + std::string(fields[static_cast<size_t>(t)]) +
-                                          "' is geen bedrag (decimaalteken: komma, geen scheidingsteken voor duizendtallen)");
+                                      what + " is geen bedrag (decimaalteken: komma, geen scheidingsteken voor "
+                                             "duizendtallen)");
+            // A sum of absurd prices would show as inf or nan; a negative one is a typing error.
+            if (*price < 0 || *price > kMaxCostPrice)
+                throw ECostTableError(fileName, lineNo, what + " ligt niet tussen 0 en 10 000 000 euro");
             record.FValues[static_cast<size_t>(t)] = *price;
         }
         record.FComment = std::string(fields[kCostDwellingTypes]);

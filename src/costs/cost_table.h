@@ -52,7 +52,11 @@ private:
 };
 
 inline constexpr const char* kMissingCostTableCaption = "Ontbrekend bestand";
+// Followed by ": ", the path looked at and why it was not read.
 inline constexpr const char* kMissingCostTableText = "Het kosten.csv bestand kan niet worden gelocaliseerd";
+inline constexpr const char* kShortCostTableCaption = "Onvolledig bestand";
+// The highest price of one row that a table may hold.
+inline constexpr double kMaxCostPrice = 10'000'000;
 
 // First row and number of options of each priced measure. The option index is the package's
 // stored choice; rows 22-26 and 49-55 are not read.
@@ -79,8 +83,9 @@ inline constexpr int kCostTableRows = 72;
 class TCostManager {
 public:
     // Replaces the table by the rows of the file. A missing file is reported once through
-    // `warnings` and leaves the table empty, so every price reads 0. A line that cannot be read
-    // raises ECostTableError; the rows before it stay. Numbers are read with a decimal comma
+    // `warnings` and leaves the table empty, so every price reads 0; so is a file with fewer
+    // rows than the measures need. A line that cannot be read, or a price that is negative or
+    // above kMaxCostPrice, raises ECostTableError; the rows before it stay. Numbers are read with a decimal comma
     // whatever the program's number format is.
     void LoadFromFile(const std::filesystem::path& fileName, IUserWarnings& warnings);
     // Reads rows from a stream; `fileName` only names it in errors.

@@ -1,6 +1,7 @@
 #include "files/envelope.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <istream>
 #include <mutex>
 #include <ostream>
@@ -22,6 +24,32 @@ constexpr char kKeyVariable[] = "RAVELO_PROJECT_KEY";
 // Deflate cannot expand more than 1032:1 (a 258-byte match in two bits); a stored length beyond
 // that for the bytes at hand is impossible.
 constexpr std::uint64_t kMaxInflateRatio = 1032;
+
+// The temporary files of a save are ".NAME.tmp-XXXXXX" beside NAME; their writer holds a lock on
+// them until it is done, so one that can be locked was left by a save that was killed.
+constexpr char kTempInfix[] = ".tmp-";
+constexpr std::size_t kTempSuffixLength = 6;
+
+std::string TempPrefix(const std::filesystem::path& target) {
+    return "." + target.filename().string() + kTempInfix;
+}
+
+void RemoveStaleTempFiles(const std::filesystem::path& dir, const std::filesystem::path& target) {
+    namespace fs = std::filesystem;
+    const std::string prefix = TempPrefix(target);
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kTempSuffixLength || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        // Only our own kind of leftover: a regular file no save is writing.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -191,9 +219,19 @@ void WriteFileSafely(const std::filesystem::path& requested, const std::function
     const std::string bytes = std::move(content).str();
 
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temp = (dir / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) fail(std::strerror(errno));
+    RemoveStaleTempFiles(dir, target);
+    std::string temp;
+    int fd = -1;
+    for (;;) {
+        temp = (dir / (TempPrefix(target) + std::string(kTempSuffixLength, 'X'))).string();
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0) fail(std::strerror(errno));
+        // Another save's cleaning may have taken the file between its making and the lock. Where
+        // the file system has no locks, no cleaning can take it either.
+        struct stat st {};
+        if (::flock(fd, LOCK_EX) != 0 || (::fstat(fd, &st) == 0 && st.st_nlink > 0)) break;
+        ::close(fd);
+    }
 
     const auto discard = [&](int error) {
         ::close(fd);
@@ -217,16 +255,26 @@ void WriteFileSafely(const std::filesystem::path& requested, const std::function
         done += std::size_t(n);
     }
     if (::fsync(fd) != 0) discard(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        fail(std::strerror(error));
+    // Renamed while still open: closing would drop the lock that marks the file as in use.
+    if (::rename(temp.c_str(), target.c_str()) != 0) discard(errno);
+    ::close(fd);  // after a successful fsync there is nothing left for close to report
+    // The rename lives in the folder: without this a power cut may bring back the old file.
+    try {
+        SyncFolder(dir);
+    } catch (const std::exception& e) {
+        throw EProjectFileError(requested.string() + " is vervangen, maar " + e.what());
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+}
+
+void SyncFolder(const std::filesystem::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
         const int error = errno;
-        ::unlink(temp.c_str());
-        fail(std::strerror(error));
+        if (fd >= 0) ::close(fd);
+        throw EProjectFileError("de map " + dir.string() + " kan niet op schijf worden vastgelegd: " +
+                                std::strerror(error));
     }
+    ::close(fd);
 }
 
 void SaveProjectFile(const std::filesystem::path& target, std::istream& document) {

@@ -48,8 +48,12 @@ std::unique_ptr<std::stringstream> DecryptProjectToMemory(std::istream& source);
 std::unique_ptr<std::stringstream> DecryptProjectToMemory(std::istream& source, const TBlockCipher& cipher);
 
 // Writes a file through a temporary file beside it that replaces the target only when `write`
-// and the write to disk both succeeded; otherwise the previous file stays as it was.
+// and the write to disk both succeeded; otherwise the previous file stays as it was. File and
+// folder are on disk when it returns. Temporary files that killed saves of the same target left
+// behind are removed first.
 void WriteFileSafely(const std::filesystem::path& target, const std::function<void(std::ostream&)>& write);
+// Makes the renames and removals in the folder survive a power cut.
+void SyncFolder(const std::filesystem::path& dir);
 // Enciphers the document from its current position into `target`, safely.
 void SaveProjectFile(const std::filesystem::path& target, std::istream& document);
 

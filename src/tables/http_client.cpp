@@ -422,6 +422,11 @@ unsigned THttpClient::Request(const char* method, const std::string& path, const
         }
     }
     if (ConnectTimeout) curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(ConnectTimeout));
+    if (TotalTimeout) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(TotalTimeout));
+    if (LowSpeedLimit && LowSpeedTime) {
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, long(LowSpeedLimit));
+        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(LowSpeedTime));
+    }
     // Certificates and host names are always verified, whatever the port.
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -449,10 +454,12 @@ unsigned THttpClient::Request(const char* method, const std::string& path, const
     curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
 
     CURLcode result;
+    const Clock::time_point started = Clock::now();
     {
         const TSigpipeGuard guard;
         result = curl_easy_perform(h);
     }
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
     ResponseStream.seekg(0);
     if (transfer.aborted) return ResponseStatus;
     if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
@@ -461,6 +468,15 @@ unsigned THttpClient::Request(const char* method, const std::string& path, const
     if (transfer.timedOut)
         throw EHttpError("Time-out: " + URL + " antwoordt niet binnen " +
                          std::to_string(transfer.responseStarted ? ReceiveTimeout : SendTimeout) + " ms.");
+    if (result == CURLE_OPERATION_TIMEDOUT && transfer.connected) {
+        if (TotalTimeout && elapsed.count() >= TotalTimeout)
+            throw EHttpError("Time-out: " + URL + " is niet binnen " + std::to_string(TotalTimeout / 1000) +
+                             " s overgedragen en is afgebroken.");
+        if (LowSpeedLimit && LowSpeedTime)
+            throw EHttpError("Time-out: " + URL + " stuurde " + std::to_string(LowSpeedTime) +
+                             " s lang minder dan " + std::to_string(LowSpeedLimit) +
+                             " bytes per seconde; de overdracht is afgebroken.");
+    }
     if (result != CURLE_OK)
         throw EHttpError(URL + ": " + (errorText[0] ? std::string(errorText) : curl_easy_strerror(result)));
 

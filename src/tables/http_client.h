@@ -67,6 +67,11 @@ public:
     std::string Proxy, ProxyByPass;
     std::string UserName, Password;
     unsigned ConnectTimeout = 0, SendTimeout = 0, ReceiveTimeout = 0;  // ms, 0 = library default
+    // Bounds on the whole transfer, which a server sending a byte now and then never reaches
+    // through the time-outs above: the longest it may take (ms), and the slowest it may run
+    // (bytes per second, averaged over LowSpeedTime seconds). 0 = no bound.
+    unsigned TotalTimeout = 0;
+    unsigned LowSpeedLimit = 0, LowSpeedTime = 0;
     // Certificates trusted instead of the system's store (PEM file); empty: the system's store.
     std::string CAFile;
     // A response body larger than this is refused (EHttpError); 0 = no limit.

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/message_text.h"
 #include "core/xml_form.h"
 #include "files/envelope.h"
 
@@ -32,6 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kDatabaseFile = "kvdb.xml";
+constexpr const char* kListElement = "TKwalVerklaringenlijst";
 constexpr const char* kDatabasePath = "/korva/kv/kvdb.zip";
 constexpr const char* kDocumentsPath = "/korva/kv/";
 constexpr const char* kIniFile = "update.ini";
@@ -79,7 +81,9 @@ std::string IniValue(const fs::path& file, const std::string& section, const std
     return {};
 }
 
-void SetIniValue(const fs::path& file, const std::string& section, const std::string& key, const std::string& value) {
+// The text of the ini file with the key set; the file itself is not changed.
+std::string IniWithValue(const fs::path& file, const std::string& section, const std::string& key,
+                         const std::string& value) {
     std::vector<std::string> lines;
     {
         std::ifstream in(file);
@@ -121,7 +125,7 @@ void SetIniValue(const fs::path& file, const std::string& section, const std::st
     }
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
-    WriteBytes(file, text);
+    return text;
 }
 
 // A zip archive held in memory.
@@ -190,24 +194,112 @@ private:
     zip_t* FZip = nullptr;
 };
 
+// The status text is the server's: quoted short and visible.
 [[noreturn]] void ThrowStatus(const THttpClient& client) {
-    throw EHttpError(std::to_string(client.ResponseStatus) + " " + client.ResponseStatusText);
+    throw EHttpError(client.URL + ": " + std::to_string(client.ResponseStatus) + " " +
+                     TextExcerpt(client.ResponseStatusText, 80));
 }
 
-// Replaces target by replacement and keeps the old target as backup; target stays as it was
-// when any step fails.
-void ReplaceWithBackup(const fs::path& target, const fs::path& replacement, const fs::path& backup) {
-    const auto fail = [&](const std::string& why) {
-        throw EKwalVerklaringError("Kan " + target.string() + " niet vervangen: " + why);
-    };
-    std::error_code ec;
-    fs::remove(backup, ec);
-    if (ec) fail(ec.message());
-    if (::link(target.c_str(), backup.c_str()) != 0) {
-        fs::copy_file(target, backup, fs::copy_options::overwrite_existing, ec);
-        if (ec) fail(ec.message());
+// Why the text is not a database of declarations; empty when it is one.
+std::string DatabaseFault(std::string_view xml) {
+    pugi::xml_document document;
+    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
+    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), options, pugi::encoding_auto);
+    if (!parsed || !document.document_element())
+        return "het is geen geldig XML-document (fout bij byte " + std::to_string(parsed.offset) + ")";
+    const pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != kListElement)
+        return "het is geen lijst van kwaliteitsverklaringen maar een document <" + TextExcerpt(root.name()) + ">";
+    TKwalVerklaringenlijst list;
+    try {
+        ReadObject(list, root);
+    } catch (const std::exception&) {
+        // The reader's own message is English and may quote the file's bytes.
+        return "het bevat een onleesbare of ongeldige waarde";
     }
-    if (std::rename(replacement.c_str(), target.c_str()) != 0) fail(std::strerror(errno));
+    if (list.Count() == 0) return "het bevat geen kwaliteitsverklaringen";
+    return {};
+}
+
+bool HoldsDeclarations(const fs::path& file) {
+    try {
+        return DatabaseFault(ReadFile(file)).empty();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Puts a new database and its update.ini in place together. Both are written beside the old
+// ones first; a failure while swapping puts the old pair back, so the database and the date of
+// its download never disagree. The database in use becomes the backup only when it holds
+// declarations: a bad one never replaces a good backup.
+void ReplaceDatabase(const fs::path& folder, const std::string& database, const std::string& ini) {
+    const fs::path target = folder / kDatabaseFile, part = WithInfix(target, ".part"),
+                   keep = WithInfix(target, ".old"), backup = WithInfix(target, ".bak");
+    const fs::path iniFile = folder / kIniFile, iniPart = WithInfix(iniFile, ".part"),
+                   iniKeep = WithInfix(iniFile, ".old");
+
+    std::vector<std::function<bool()>> undo;  // each returns whether it succeeded
+    const auto remove = [](const fs::path& file) {
+        return [file] {
+            std::error_code ec;
+            fs::remove(file, ec);
+            return !ec;
+        };
+    };
+    const auto fail = [&](const std::string& why) {
+        // Stops at a step that fails: what comes after it would remove the copies still needed.
+        bool restored = true;
+        for (auto step = undo.rbegin(); restored && step != undo.rend(); ++step) restored = (*step)();
+        throw EKwalVerklaringError("Kan " + target.string() + " niet vervangen: " + why +
+                                   (restored ? " De database en update.ini zijn ongewijzigd."
+                                             : " Het terugzetten van de vorige database is ook mislukt."));
+    };
+    const auto write = [&](const fs::path& file, const std::string& bytes) {
+        try {
+            WriteBytes(file, bytes);  // leaves nothing behind when it fails
+        } catch (const std::exception& e) {
+            fail(e.what());
+        }
+        undo.push_back(remove(file));
+    };
+    // A second name for the file in use, to put it back or keep it as backup.
+    const auto hold = [&](const fs::path& file, const fs::path& second) {
+        std::error_code ec;
+        if (!fs::exists(file, ec)) return false;
+        fs::remove(second, ec);  // left by an update that was killed
+        if (::link(file.c_str(), second.c_str()) != 0) {
+            fs::copy_file(file, second, fs::copy_options::overwrite_existing, ec);
+            if (ec) {
+                remove(second)();
+                fail(ec.message());
+            }
+        }
+        undo.push_back(remove(second));
+        return true;
+    };
+    const auto swap = [&](const fs::path& from, const fs::path& to, const fs::path& held, bool wasHeld) {
+        if (std::rename(from.c_str(), to.c_str()) != 0) fail(std::strerror(errno));
+        const auto putBack = [held, to] { return std::rename(held.c_str(), to.c_str()) == 0; };
+        undo.push_back(wasHeld ? std::function<bool()>(putBack) : remove(to));
+    };
+
+    const bool keepBackup = HoldsDeclarations(target);
+    write(part, database);
+    write(iniPart, ini);
+    const bool held = hold(target, keep);
+    const bool iniHeld = hold(iniFile, iniKeep);
+    swap(part, target, keep, held);
+    swap(iniPart, iniFile, iniKeep, iniHeld);
+    if (held && keepBackup && std::rename(keep.c_str(), backup.c_str()) != 0) fail(std::strerror(errno));
+    std::error_code ec;
+    fs::remove(keep, ec);
+    fs::remove(iniKeep, ec);
+    try {
+        SyncFolder(folder);
+    } catch (const std::exception& e) {
+        throw EKwalVerklaringError("De database is vervangen, maar " + std::string(e.what()));
+    }
 }
 
 void SetModificationTime(const fs::path& file, const std::string& httpDate) {
@@ -296,12 +388,20 @@ void TKVDatabase::Load(const std::function<void(const std::string&)>& warn) {
     FLijst.Filename.clear();
     const fs::path file = FSettings.Folder / kDatabaseFile;
     if (fs::exists(file, ec)) {
+        std::string text;
+        bool read = false;
         try {
-            FLijst.LoadFromFile(file);
+            text = ReadFile(file);
+            read = true;
+            FLijst.LoadFromText(text);
+            FLijst.Filename = file;
         } catch (const std::exception& e) {
             FLijst.Clear();
             FLijst.Filename.clear();
-            if (warn) warn(kKVLoadWarning + std::string(e.what()));
+            // The file came from the server: said in Dutch, without its bytes.
+            std::string why = read ? DatabaseFault(text) : std::string();
+            if (read && why.empty()) why = "het bevat een onleesbare of ongeldige waarde";
+            if (warn) warn(kKVLoadWarning + (read ? file.string() + " is onbruikbaar: " + why + "." : e.what()));
         }
     }
     if (FLijst.Count() == 0) FLijst.LoadFromText(kBundledList);
@@ -334,6 +434,9 @@ std::unique_ptr<THttpClient> TKVDatabase::ServerClient(const std::string& path) 
     client->ConnectTimeout = FSettings.ConnectTimeout;
     client->SendTimeout = FSettings.SendTimeout;
     client->ReceiveTimeout = FSettings.ReceiveTimeout;
+    client->TotalTimeout = FSettings.TotalTimeout;
+    client->LowSpeedLimit = FSettings.LowSpeedLimit;
+    client->LowSpeedTime = FSettings.LowSpeedTime;
     return client;
 }
 
@@ -346,7 +449,14 @@ bool TKVDatabase::CheckUpdateAvailable() {
     const std::unique_ptr<THttpClient> client = ServerClient(kDatabasePath);
     const std::string stored = StoredLastModified();
     if (!stored.empty()) client->RequestHeaders.SetValue("If-Modified-Since", stored);
-    return client->Head() == 200;
+    const unsigned status = client->Head();
+    if (status == 304) return false;
+    // A redirect or an error says nothing about the database: reporting it up to date would hide it.
+    if (status != 200) ThrowStatus(*client);
+    // A server that ignores If-Modified-Since still tells the date of what it has.
+    const time_t offered = curl_getdate(Trim(client->ResponseHeaders.Value(kIniKey)).c_str(), nullptr);
+    const time_t have = curl_getdate(stored.c_str(), nullptr);
+    return !(offered > 0 && have > 0 && offered <= have);
 }
 
 bool TKVDatabase::DownloadUpdate() {
@@ -359,25 +469,17 @@ bool TKVDatabase::DownloadUpdate() {
     const int64_t entry = zip.Locate(kDatabaseFile);
     if (entry < 0) return false;
     const std::string content = zip.Extract(entry);
-    // A database that would not load is no update: the one in use stays.
-    try {
-        TKwalVerklaringenlijst probe;
-        probe.LoadFromText(content);
-    } catch (const std::exception& e) {
-        throw EKwalVerklaringError("Het gedownloade kvdb.xml is onleesbaar: " + std::string(e.what()));
-    }
+    // A database that would not load, or would leave no declarations, is no update: the one in
+    // use and its backup stay.
+    if (const std::string fault = DatabaseFault(content); !fault.empty())
+        throw EKwalVerklaringError("Het gedownloade kvdb.xml is onbruikbaar: " + fault +
+                                   ". De database in gebruik blijft.");
 
     std::error_code ec;
     fs::create_directories(FSettings.Folder, ec);
-    const fs::path target = FSettings.Folder / kDatabaseFile;
-    if (fs::exists(target, ec)) {
-        const fs::path part = WithInfix(target, ".part");
-        WriteBytes(part, content);
-        ReplaceWithBackup(target, part, WithInfix(target, ".bak"));
-    } else {
-        WriteBytes(target, content);
-    }
-    SetIniValue(FSettings.Folder / kIniFile, kIniSection, kIniKey, Trim(client->ResponseHeaders.Value(kIniKey)));
+    ReplaceDatabase(FSettings.Folder, content,
+                    IniWithValue(FSettings.Folder / kIniFile, kIniSection, kIniKey,
+                                 Trim(client->ResponseHeaders.Value(kIniKey))));
     return true;
 }
 

@@ -50,6 +50,9 @@ struct TKVSettings {
     // Largest response, archive and extracted entry accepted.
     uint64_t MaxDownloadSize = 64ull << 20;
     unsigned ConnectTimeout = 15000, SendTimeout = 60000, ReceiveTimeout = 60000;  // ms
+    // A download ends within 5 minutes and never runs slower than 1 kB/s for a minute.
+    unsigned TotalTimeout = 300000;                // ms
+    unsigned LowSpeedLimit = 1024, LowSpeedTime = 60;  // bytes per second, s
 
     // The user's data folder (or RAVELO_KV_DIR), the server of RAVELO_KV_SERVER, KVUserAgent().
     static TKVSettings FromEnvironment();
@@ -82,8 +85,11 @@ public:
     // The Last-Modified of the last downloaded database; empty when none is stored.
     std::string StoredLastModified() const;
 
+    // True when the server has a newer database: a 304, or a Last-Modified not newer than the
+    // stored one, means up to date; any other answer than 200 raises EHttpError.
     bool CheckUpdateAvailable();
-    // False when the archive holds no kvdb.xml; the new list takes effect at the next Load.
+    // False when the archive holds no kvdb.xml; the new list takes effect at the next Load. A
+    // download that is no list of declarations, or holds none, is refused and changes nothing.
     bool DownloadUpdate();
     // The local copy of the declaration's certificate document, fetched when missing.
     std::filesystem::path GetDocumentFile(const TKwalVerklaringsdata& kv);

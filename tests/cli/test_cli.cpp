@@ -311,6 +311,74 @@ TEST_F(Cli, CommandsThatReadTheirOwnArguments) {
     EXPECT_NE(top.Out.find("compare"), std::string::npos) << "listed with the other commands";
 }
 
+// A stream whose every write fails, as standard output on a full disk.
+class TFailingBuffer : public std::streambuf {
+protected:
+    int overflow(int) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(Cli, OutputThatCannotBeWrittenFailsTheCommand) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"options"},
+        {"show", (dir / "project.xml").string()},
+        {"--help"},
+        {"calc", "--summary", (dir / "project.xml").string()},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.front());
+        const TScopedEnvironment scoped(defaultKey);
+        TFailingBuffer full;
+        std::istringstream in;
+        std::ostream out(&full);
+        std::ostringstream err;
+        TCommandIO io{in, out, err};
+        EXPECT_EQ(RunCommandLine(args, io), 1);
+        EXPECT_TRUE(IsOneLine(err.str())) << err.str();
+        EXPECT_EQ(err.str().rfind("ravelo: ", 0), 0u) << err.str();
+    }
+    // A command that says nothing on standard output is not failed by it.
+    TFailingBuffer full;
+    std::istringstream in;
+    std::ostream out(&full);
+    std::ostringstream err;
+    TCommandIO io{in, out, err};
+    EXPECT_EQ(RunCommandLine({"convert", (dir / "project.xml").string(), (dir / "kopie.qvl").string()}, io), 0)
+        << err.str();
+}
+
+TEST_F(Cli, ProgramWritingToAFullDiskExitsWith1) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const fs::path errFile = dir / "fout.txt";
+    const std::string command = "'" RAVELO_BINARY_DIR "/src/ravelo' options > /dev/full 2> '" + errFile.string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(FileText(errFile), "ravelo: de uitvoer kan niet worden weggeschreven (standaarduitvoer).\n");
+}
+
+TEST_F(Cli, AnOptionGivenTwiceIsWrongUsage) {
+    const std::string xml = (dir / "project.xml").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"calc", "--stop-after", "RekenTransmissie", "--stop-after", "RekenTransmissie", xml},
+        {"compare", "--type", "1", "--type", "2"},
+        {"compare", "--type=1", "--type", "1"},
+        {"compare", "--save", (dir / "a.qvl").string(), "--save=" + (dir / "b.qvl").string()},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args[1] + " " + args[2]);
+        const TRun run = Ravelo(args, defaultKey);
+        EXPECT_EQ(run.Status, 2) << run.Err;
+        EXPECT_TRUE(IsOneLine(run.Err)) << run.Err;
+        EXPECT_NE(run.Err.find(args[1].substr(0, args[1].find('=')) + ": mag maar één keer worden gegeven."),
+                  std::string::npos)
+            << run.Err;
+        EXPECT_TRUE(run.Out.empty());
+    }
+    EXPECT_FALSE(fs::exists(dir / "a.qvl"));
+    EXPECT_FALSE(fs::exists(dir / "b.qvl"));
+}
+
 // The program passes the command line's exit status and streams on: done, failed and wrong usage.
 TEST_F(Cli, ProgramExitStatuses) {
     const TRun done = RaveloProgram({"show", (dir / "project.xml").string()}, defaultKey);

@@ -75,7 +75,8 @@ TEST(CostTableReading, OneLineGivesSixPricesAndAComment) {
     };
     const Case cases[] = {
         {"six numbers and a text", "1;2;3;4;5;6;Gevel", {1, 2, 3, 4, 5, 6}, "Gevel"},
-        {"decimal comma and sign", "1250,50;0,5;-12,25;0;+3;4,;x", {1250.5, 0.5, -12.25, 0, 3, 4}, "x"},
+        {"decimal comma and sign", "1250,50;0,5;12,25;0;+3;4,;x", {1250.5, 0.5, 12.25, 0, 3, 4}, "x"},
+        {"the bounds themselves", "0;-0;10000000;1e7;9999999,99;0,01;x", {0, 0, 1e7, 1e7, 9999999.99, 0.01}, "x"},
         {"an empty field is dropped and the rest moves forward", "1;;2;3;4;5;6;7;Tekst", {1, 2, 3, 4, 5, 6}, "7"},
         {"blanks before a field are skipped, after a number too", "  1; 2;\t3;4 ;5;6;  Dak Rc 3.5",
          {1, 2, 3, 4, 5, 6}, "Dak Rc 3.5"},
@@ -105,7 +106,8 @@ TEST(CostTableReading, FileRowsInLineOrder) {
     TCostManager costs;
     RecordingWarnings warnings;
     costs.LoadFromFile(file, warnings);
-    EXPECT_TRUE(warnings.Seen.empty());
+    ASSERT_EQ(warnings.Seen.size(), 1u);
+    EXPECT_EQ(warnings.Seen[0].first, "Onvolledig bestand") << "two rows of the 72";
     ASSERT_EQ(costs.getItemCount(), 2);
     EXPECT_EQ(costs.getCost(0, 0), 10);
     EXPECT_EQ(costs.getCost(1, 5), 25);
@@ -128,6 +130,11 @@ TEST(CostTableReading, BadLineStopsWithFileAndLineRowsBeforeItStay) {
         {"text for a price", good + good + "1;2;drie;4;5;6;x\n", 2, 3, "veld 3 'drie'"},
         {"quoted price", "'1';2;3;4;5;6;x\n", 0, 1, "'1'"},
         {"not a finite number", "inf;2;3;4;5;6;x\n", 0, 1, "'inf'"},
+        {"beyond what a double holds", "1;1e309;3;4;5;6;x\n", 0, 1, "veld 2 '1e309'"},
+        // A finite price whose sum overflows would make the total inf and the difference nan.
+        {"absurd price", good + "1;2;3;4;5;1,7e308;x\n", 1, 2, "veld 6 '1,7e308' ligt niet tussen 0 en 10 000 000 euro"},
+        {"just above the bound", "10000000,01;2;3;4;5;6;x\n", 0, 1, "'10000000,01' ligt niet tussen"},
+        {"negative price", good + "1;2;-12,25;4;5;6;x\n", 1, 2, "veld 3 '-12,25' ligt niet tussen 0 en"},
         {"six fields only", good + "1;2;3;4;5;6\n", 1, 2, "6 velden"},
         {"a dropped empty field leaves six", "1;;2;3;4;5;6\n", 0, 1, "6 velden"},
         {"empty line", good + "\n" + good, 1, 2, "0 velden"},
@@ -156,6 +163,35 @@ TEST(CostTableReading, BadLineStopsWithFileAndLineRowsBeforeItStay) {
     }
 }
 
+TEST(CostTableReading, ABadFieldIsQuotedShortAndWithItsControlCharactersVisible) {
+    struct Case {
+        const char* name;
+        std::string field;
+        std::string quoted;
+    };
+    const std::string huge = "9" + std::string(50u << 20, 'x');
+    const Case cases[] = {
+        {"50 MB", huge, "'9" + std::string(39, 'x') + "\xE2\x80\xA6'"},
+        {"a NUL byte", std::string("12\0ab", 5), "'12\\x00ab'"},
+        {"line breaks and escapes", "1\x1b[2J\r", "'1\\x1B[2J\\r'"},
+        {"not UTF-8", "1\xff\xfe", "'1\\xFF\\xFE'"},
+        {"a character is not split", std::string(39, 'a') + "\xC3\xA4\xC3\xA4", "'" + std::string(39, 'a') + "\xC3\xA4\xE2\x80\xA6'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in("1;2;" + c.field + ";4;5;6;x\n");
+        TCostManager costs;
+        try {
+            costs.LoadFromStream(in, "kosten.csv");
+            ADD_FAILURE() << "no error";
+        } catch (const ECostTableError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what, "kosten.csv, regel 1: veld 3 " + c.quoted +
+                                " is geen bedrag (decimaalteken: komma, geen scheidingsteken voor duizendtallen)");
+        }
+    }
+}
+
 TEST(CostTableReading, DecimalCommaWhateverTheProgramsNumberFormatAndLeavesItAlone) {
     for (const char separator : {'.', ','}) {
         SCOPED_TRACE(std::string("separator ") + separator);
@@ -181,9 +217,10 @@ TEST(CostTableReading, MissingFileWarnsOnceAndEveryPriceIsZero) {
     RecordingWarnings warnings;
     costs.LoadFromFile(dir.Path() / "kosten.csv", warnings);
 
+    const std::string missing = (dir.Path() / "kosten.csv").string();
     ASSERT_EQ(warnings.Seen.size(), 1u);
     EXPECT_EQ(warnings.Seen[0].first, "Ontbrekend bestand");
-    EXPECT_EQ(warnings.Seen[0].second, "Het kosten.csv bestand kan niet worden gelocaliseerd");
+    EXPECT_EQ(warnings.Seen[0].second, "Het kosten.csv bestand kan niet worden gelocaliseerd: " + missing + " bestaat niet");
     EXPECT_EQ(costs.getItemCount(), 0);
     EXPECT_EQ(costs.getCost(0, 0), 0);
     EXPECT_EQ(costs.getKetelPrijs(1, 0), 0);
@@ -193,7 +230,61 @@ TEST(CostTableReading, MissingFileWarnsOnceAndEveryPriceIsZero) {
     std::ostringstream err;
     TStreamWarnings stderrLike(err);
     costs.LoadFromFile(dir.Path() / "kosten.csv", stderrLike);
-    EXPECT_EQ(err.str(), "Ontbrekend bestand: Het kosten.csv bestand kan niet worden gelocaliseerd\n");
+    EXPECT_EQ(err.str(), "Ontbrekend bestand: Het kosten.csv bestand kan niet worden gelocaliseerd: " + missing +
+                             " bestaat niet\n");
+
+    // A folder where the file was expected.
+    warnings.Seen.clear();
+    costs.LoadFromFile(dir.Path(), warnings);
+    ASSERT_EQ(warnings.Seen.size(), 1u);
+    EXPECT_EQ(warnings.Seen[0].second,
+              "Het kosten.csv bestand kan niet worden gelocaliseerd: " + dir.Path().string() + " is een map");
+    EXPECT_EQ(costs.getItemCount(), 0);
+}
+
+TEST(CostTableReading, AShortTableWarnsOnceWithTheFileAndTheRowsMissing) {
+    std::string full;
+    for (int r = 0; r < kCostTableRows; ++r) full += std::to_string(r) + ";2;3;4;5;6;regel\n";
+    const auto firstLines = [&](int n) {
+        size_t end = 0;
+        for (int i = 0; i < n; ++i) end = full.find('\n', end) + 1;
+        return full.substr(0, end);
+    };
+    struct Case {
+        const char* name;
+        std::string content;
+        std::string warning;  // empty: none
+    };
+    const Case cases[] = {
+        {"72 rows", full, ""},
+        {"more rows are allowed", full + "1;2;3;4;5;6;extra\n", ""},
+        {"10 rows", firstLines(10), " heeft 10 van de 72 prijsregels; de laatste 62 ontbreken en die maatregelen kosten 0 euro"},
+        {"71 rows", firstLines(71), " heeft 71 van de 72 prijsregels; de laatste 1 ontbreekt en die maatregelen kosten 0 euro"},
+        {"an empty file", "", " heeft 0 van de 72 prijsregels; de laatste 72 ontbreken en die maatregelen kosten 0 euro"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = dir.Write("kosten.csv", c.content);
+        TCostManager costs;
+        RecordingWarnings warnings;
+        costs.LoadFromFile(file, warnings);
+        if (c.warning.empty()) {
+            EXPECT_TRUE(warnings.Seen.empty());
+        } else {
+            ASSERT_EQ(warnings.Seen.size(), 1u);
+            EXPECT_EQ(warnings.Seen[0].first, "Onvolledig bestand");
+            EXPECT_EQ(warnings.Seen[0].second, file.string() + c.warning);
+        }
+    }
+    // A line that stops the reading is the one thing said: no warning about the rows after it.
+    TempDir dir;
+    const fs::path bad = dir.Write("kosten.csv", firstLines(3) + "1;2;x;4;5;6;fout\n");
+    TCostManager costs;
+    RecordingWarnings warnings;
+    EXPECT_THROW(costs.LoadFromFile(bad, warnings), ECostTableError);
+    EXPECT_TRUE(warnings.Seen.empty());
+    EXPECT_EQ(costs.getItemCount(), 3);
 }
 
 TEST(CostTableLookup, GetCostOutsideTheTable) {
@@ -317,6 +408,15 @@ TEST(CostTableLocation, FindsTheOverrideElseTheSourceTreeFromABuildTree) {
         const fs::path missing = dir.Path() / "weg.csv";
         ScopedEnv set("RAVELO_KOSTEN_CSV", missing.c_str());
         EXPECT_EQ(FindCostTable(), missing);
+    }
+    // The warning names the path the setting gave, also when it is a folder.
+    for (const auto& [named, why] : {std::pair{dir.Path() / "weg.csv", " bestaat niet"}, std::pair{dir.Path(), " is een map"}}) {
+        ScopedEnv set("RAVELO_KOSTEN_CSV", named.c_str());
+        TCostManager costs;
+        RecordingWarnings warnings;
+        costs.LoadFromFile(FindCostTable(), warnings);
+        ASSERT_EQ(warnings.Seen.size(), 1u);
+        EXPECT_EQ(warnings.Seen[0].second, "Het kosten.csv bestand kan niet worden gelocaliseerd: " + named.string() + why);
     }
 }
 

@@ -2,11 +2,16 @@
 // package, VAT, the extra cost in the result grid, and the bars of the chart.
 
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
+#include "app/message_dialog.h"
+#include "costs/cost_table.h"
+#include "desktop/modal.h"
 #include "desktop/pane_window.h"
 #include "desktop/qtest_main.h"
 #include "project/input_choices.h"
@@ -33,13 +38,21 @@ class TestCostPanes : public QObject {
     TplixGrid& Table() const { return *Detail().CostGrid(); }
     TRaveloProject& Project() const { return *window->Project(); }
 
-    // A cost table of the given lines, read by the window.
+    QStringList warnings;  // caption and text of the warning boxes that loading showed
+
+    // A cost table of the given lines, read by the window; a short one is warned about.
     void UseCostTable(const QByteArray& lines) {
         const QString path = dir.filePath("kosten.csv");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(lines);
         file.close();
+        warnings.clear();
+        if (lines.count('\n') < kCostTableRows)
+            ravelo::test::AnswerNextDialog<TfrmMessageDialog>([this](TfrmMessageDialog* dialog) {
+                warnings << dialog->windowTitle() << dialog->lblBody->text();
+                dialog->ButtonArray[0]->click();
+            });
         window->LoadCostTable(path.toStdString());
         window->DisplayResults();
     }
@@ -51,6 +64,15 @@ private slots:
         window->OpenCategory(2);
     }
     void cleanup() { ravelo::test::CloseWindow(window); }
+
+    void shortCostTableIsWarnedInABox() {
+        UseCostTable("1;2;3;4;5;6;gevel 0\n");
+        QCOMPARE(warnings, QStringList({"Onvolledig bestand",
+                                        dir.filePath("kosten.csv") +
+                                            " heeft 1 van de 72 prijsregels; de laatste 71 ontbreken en die "
+                                            "maatregelen kosten 0 euro"}));
+        QCOMPARE(window->CostTable().getItemCount(), 1);
+    }
 
     void layout() {
         QCOMPARE(Table().RowCount(), 24);

@@ -1,11 +1,15 @@
 #include "files/envelope.h"
 #include "support/file_helpers.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -286,6 +290,36 @@ TEST_F(SafeSave, DiskFullHalfwayKeepsTheOldFile) {
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(test::FileText(target), "oude inhoud");
     EXPECT_EQ(Entries(), std::vector<std::string>{"project.qvl"});
+}
+
+TEST_F(SafeSave, TemporaryFilesLeftByAKilledSaveOfTheSameTargetAreRemoved) {
+    // A save in progress holds a lock on its temporary file; one killed half-way holds none.
+    const std::vector<std::string> kept = {
+        ".ander.qvl.tmp-Ab12Cd",     // another target's
+        ".project.qvl.tmp-lopend",   // a save of this target in progress
+        ".project.qvl.tmp-langer1",  // not a name a save makes
+        ".project.qvl.tmp-map123",   // a folder
+        "project.qvl.tmp-Ab12Cd",
+    };
+    for (const std::string& name : kept)
+        if (name != ".project.qvl.tmp-map123") test::WriteFileText(dir / name, "x");
+    fs::create_directory(dir / ".project.qvl.tmp-map123");
+    test::WriteFileText(dir / ".project.qvl.tmp-Ab12Cd", std::string(100000, 'z'));
+    test::WriteFileText(dir / ".project.qvl.tmp-x_Y9z0", "");
+    const int inProgress = ::open((dir / ".project.qvl.tmp-lopend").c_str(), O_RDONLY);
+    ASSERT_GE(inProgress, 0);
+    ASSERT_EQ(::flock(inProgress, LOCK_EX), 0);
+
+    WriteFileSafely(target, [](std::ostream& out) { out << "nieuw"; });
+    ::close(inProgress);
+
+    EXPECT_EQ(test::FileText(target), "nieuw");
+    std::vector<std::string> expected = kept;
+    expected.push_back("project.qvl");
+    std::vector<std::string> entries = Entries();
+    std::sort(entries.begin(), entries.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries, expected);
 }
 
 TEST_F(SafeSave, MissingFolderIsAClearError) {

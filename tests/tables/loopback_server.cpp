@@ -236,7 +236,17 @@ void TLoopbackServer::Handle(int fd) {
             FRequests.push_back(request);
         }
         const TReply reply = FHandler(request);
-        connection.Write(reply.bytes);
+        if (reply.trickleMs > 0) {
+            // The head at once, then the body byte by byte until the client gives up.
+            const size_t bodyStart = reply.bytes.find("\r\n\r\n") + 4;
+            bool open = connection.Write(reply.bytes.substr(0, bodyStart));
+            for (size_t i = bodyStart; open && !FStop && i < reply.bytes.size(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(reply.trickleMs));
+                open = connection.Write(reply.bytes.substr(i, 1));
+            }
+        } else {
+            connection.Write(reply.bytes);
+        }
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(reply.stallMs);
         while (!FStop && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -25,6 +25,7 @@ struct TRequest {
 struct TReply {
     std::string bytes;  // sent as they are: status line, headers, body
     int stallMs = 0;    // then keep the connection open this long before closing
+    int trickleMs = 0;  // when set, the body goes out one byte at a time with this pause between
 };
 
 // An answer with status line, Content-Length (unless omitted) and the extra header lines.

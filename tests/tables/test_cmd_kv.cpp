@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "loopback_server.h"
@@ -44,6 +46,10 @@ protected:
 
         zip = test::MakeZip(map, {{"kvdb.xml", database}});
         server = std::make_unique<TLoopbackServer>([this](const TRequest& r) {
+            {
+                std::lock_guard lock(answerMutex);
+                if (answer) return *answer;
+            }
             if (r.target == "/korva/kv/kvdb.zip")
                 return Answer(200, "OK", r.method == "HEAD" ? "" : zip, {"Last-Modified: Wed, 21 Oct 2015 07:28:00 GMT"});
             if (r.target == "/korva/kv/K1.pdf") return Answer(200, "OK", "document K1");
@@ -67,8 +73,16 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // Every request gets this answer from now on.
+    void AnswerAlways(TReply reply) {
+        std::lock_guard lock(answerMutex);
+        answer = std::move(reply);
+    }
+
     fs::path map;
     std::string database, zip, out, err;
+    std::mutex answerMutex;
+    std::optional<TReply> answer;
     std::unique_ptr<TLoopbackServer> server;
 };
 
@@ -104,7 +118,7 @@ TEST_F(RaveloKv, FailuresAreReportedWithStatus1) {
     const Case cases[] = {
         {"check", false, "geen updateserver"},
         {"document K9", true, "geen kwaliteitsverklaring met de code \"K9\""},
-        {"document K2", true, "404 Not Found"},
+        {"document K2", true, "/korva/kv/K2.pdf: 404 Not Found"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -112,6 +126,60 @@ TEST_F(RaveloKv, FailuresAreReportedWithStatus1) {
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
     }
     EXPECT_EQ(Kv("frobnicate"), 2);
+}
+
+TEST_F(RaveloKv, CheckIsUpToDateOnlyOnA304AndReportsAnyOtherAnswerWithItsUrl) {
+    struct Case {
+        TReply answer;
+        int status;
+        std::string out, err;
+    };
+    const std::string url = server->BaseUrl() + "/korva/kv/kvdb.zip";
+    const Case cases[] = {
+        {Answer(304, "Not Modified", "", {}, false), 0, "De database is actueel.\n", ""},
+        {Answer(301, "Moved Permanently", "", {"Location: https://elders.example/"}), 1, "",
+         "ravelo: " + url + ": 301 Moved Permanently\n"},
+        {Answer(404, "Not Found", ""), 1, "", "ravelo: " + url + ": 404 Not Found\n"},
+        {Answer(500, "Internal Server Error", ""), 1, "", "ravelo: " + url + ": 500 Internal Server Error\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        AnswerAlways(c.answer);
+        EXPECT_EQ(Kv("check"), c.status);
+        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(err, c.err);
+    }
+}
+
+TEST_F(RaveloKv, ARefusedUpdateSaysWhyOnALineOfItsOwnAndChangesNothing) {
+    const fs::path kv = map / "kv";
+    std::ofstream(kv / "kvdb.xml") << database;
+    std::ofstream(kv / "kvdb.bak.xml") << "<TKwalVerklaringenlijst/>";
+    std::ofstream(kv / "update.ini") << "[Kwaliteitsverklaringen]\r\nLast-Modified=oud\r\n";
+    const std::string before[] = {FileText(kv / "kvdb.xml"), FileText(kv / "kvdb.bak.xml"), FileText(kv / "update.ini")};
+    AnswerAlways(Answer(200, "OK", test::MakeZip(map, {{"kvdb.xml", "<EPG><Foo/></EPG>"}})));
+
+    EXPECT_EQ(Kv("update"), 1);
+    EXPECT_EQ(out, "");
+    const std::string message =
+        "ravelo: Het gedownloade kvdb.xml is onbruikbaar: het is geen lijst van kwaliteitsverklaringen maar een "
+        "document <EPG>. De database in gebruik blijft.\n";
+    ASSERT_GE(err.size(), message.size() + 1) << err;
+    EXPECT_EQ(err.substr(err.size() - message.size()), message) << err;
+    EXPECT_EQ(err[err.size() - message.size() - 1], '\n') << "after the progress line: " << err;
+    EXPECT_NE(err.find("100%"), std::string::npos) << err;
+    EXPECT_EQ(FileText(kv / "kvdb.xml"), before[0]);
+    EXPECT_EQ(FileText(kv / "kvdb.bak.xml"), before[1]);
+    EXPECT_EQ(FileText(kv / "update.ini"), before[2]);
+
+    AnswerAlways(Answer(500, "Internal Server Error", ""));
+    EXPECT_EQ(Kv("update"), 1);
+    const std::string status = "ravelo: " + server->BaseUrl() + "/korva/kv/kvdb.zip: 500 Internal Server Error\n";
+    ASSERT_GE(err.size(), status.size()) << err;
+    EXPECT_EQ(err.substr(err.size() - status.size()), status) << err;
+    EXPECT_TRUE(err.size() == status.size() || err[err.size() - status.size() - 1] == '\n') << err;
+    EXPECT_EQ(FileText(kv / "kvdb.xml"), before[0]);
+    EXPECT_EQ(FileText(kv / "kvdb.bak.xml"), before[1]);
 }
 
 TEST_F(RaveloKv, StatusWarnsAboutAnUnreadableDatabaseAndGoesOn) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -97,15 +98,19 @@ TEST_F(KVDatabase, LoadsKvdbXmlOrTheBundledListAndWarnsOnceWhenUnreadable) {
         const char* what;
         const char* kvdb;  // null: no file
         std::vector<std::string> codes;
-        bool warned;
+        const char* why;   // the reason after the warning; null: no warning
     };
     const std::string two = ListXml(scratch, {{"K1", "Acme"}, {"K2", "Brand"}});
     const std::vector<Case> cases = {
-        {"no kvdb.xml", nullptr, {""}, false},
-        {"two declarations", two.c_str(), {"", "K1", "K2"}, false},
-        {"an empty list", "<TKwalVerklaringenlijst/>", {""}, false},
-        {"not XML", "<TKwalVerklaringenlijst><TKwalVer", {""}, true},
-        {"an empty file", "", {""}, true},
+        {"no kvdb.xml", nullptr, {""}, nullptr},
+        {"two declarations", two.c_str(), {"", "K1", "K2"}, nullptr},
+        {"an empty list", "<TKwalVerklaringenlijst/>", {""}, nullptr},
+        {"not XML", "<TKwalVerklaringenlijst><TKwalVer", {""}, "het is geen geldig XML-document (fout bij byte 32)."},
+        {"an empty file", "", {""}, "het is geen geldig XML-document (fout bij byte 0)."},
+        {"a value the reader refuses, said without its bytes",
+         "<TKwalVerklaringenlijst><TKwalVerklaringsdata><Code>\xff\x01</Code></TKwalVerklaringsdata>"
+         "</TKwalVerklaringenlijst>",
+         {""}, "het bevat een onleesbare of ongeldige waarde."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,13 +127,12 @@ TEST_F(KVDatabase, LoadsKvdbXmlOrTheBundledListAndWarnsOnceWhenUnreadable) {
         std::vector<std::string> codes;
         for (int i = 0; i < db.Lijst().Count(); ++i) codes.push_back(db.Lijst().Item(i)->Code);
         EXPECT_EQ(codes, c.codes);
-        ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u);
-        if (c.warned) {
+        ASSERT_EQ(warnings.size(), c.why ? 1u : 0u);
+        if (c.why) {
             const std::string head =
                 "Er is een fout opgetreden bij het inlezen van de geüpdatete kwaliteitsverklaringen.\r\n\r\n"
                 "Korva zal nu de oorspronkelijk meegeleverde kwaliteitsverklaringen gebruiken.\r\n\r\n\r\n";
-            EXPECT_EQ(warnings[0].substr(0, head.size()), head);
-            EXPECT_GT(warnings[0].size(), head.size()) << "followed by the error message";
+            EXPECT_EQ(warnings[0], head + (folder / "kvdb.xml").string() + " is onbruikbaar: " + c.why);
         }
     }
 }
@@ -194,6 +198,51 @@ TEST_F(KVDatabase, CheckUpdateAsksWithTheStoredModificationTime) {
               seen[1].headerLines.end());
 }
 
+TEST_F(KVDatabase, CheckSaysUpToDateOnlyFor304OrAnOlderDateAndReportsOtherAnswers) {
+    const std::string older = "Tue, 20 Oct 2015 07:28:00 GMT", newer = "Thu, 22 Oct 2015 07:28:00 GMT";
+    struct Case {
+        const char* what;
+        std::string stored;  // Last-Modified in update.ini; empty: none
+        TReply answer;
+        int available;       // 1 yes, 0 no, -1 an error naming the URL and this status
+        std::string status;
+    };
+    const std::vector<Case> cases = {
+        {"200 without a stored date", "", Answer(200, "OK", ""), 1, ""},
+        {"304", kStamp, Answer(304, "Not Modified", "", {}, false), 0, ""},
+        {"200 with a newer date", kStamp, Answer(200, "OK", "", {"Last-Modified: " + newer}), 1, ""},
+        {"200 with the same date", kStamp, Answer(200, "OK", "", {"Last-Modified: " + kStamp}), 0, ""},
+        {"200 with an older date", kStamp, Answer(200, "OK", "", {"Last-Modified: " + older}), 0, ""},
+        {"200 with an unreadable date", kStamp, Answer(200, "OK", "", {"Last-Modified: gisteren"}), 1, ""},
+        {"301", kStamp, Answer(301, "Moved Permanently", "", {"Location: http://elders.example/"}), -1, "301 Moved Permanently"},
+        {"404", "", Answer(404, "Not Found", ""), -1, "404 Not Found"},
+        {"500", kStamp, Answer(500, "Internal Server Error", ""), -1, "500 Internal Server Error"},
+        {"a status text with control characters", "", Answer(503, std::string("Bezet\x1b[2J\x07"), ""), -1,
+         "503 Bezet\\x1B[2J\\x07"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        if (!c.stored.empty()) {
+            fs::create_directories(folder);
+            WriteFileText(folder / "update.ini", "[Kwaliteitsverklaringen]\r\nLast-Modified=" + c.stored + "\r\n");
+        }
+        server = std::make_unique<TLoopbackServer>([&](const TRequest&) { return c.answer; });
+        TKVDatabase db(Settings());
+        if (c.available >= 0) {
+            EXPECT_EQ(db.CheckUpdateAvailable(), c.available == 1);
+        } else {
+            try {
+                db.CheckUpdateAvailable();
+                ADD_FAILURE() << "no error";
+            } catch (const EHttpError& e) {
+                EXPECT_EQ(std::string(e.what()), server->BaseUrl() + "/korva/kv/kvdb.zip: " + c.status);
+            }
+        }
+        server.reset();
+    }
+}
+
 TEST_F(KVDatabase, WithoutServerSettingNothingIsAsked) {
     TKVDatabase db(Settings());
     try {
@@ -234,25 +283,41 @@ TEST_F(KVDatabase, FirstDownloadGoesStraightToKvdbXmlAndALaterOneKeepsABackup) {
 
 TEST_F(KVDatabase, AFailedDownloadOrReplaceLeavesKvdbXmlAsItWas) {
     const std::string old = ListXml(scratch, {{"K1", "Oud"}});
+    const std::string older = ListXml(scratch, {{"K1", "Ouder"}});
     const std::string fresh = ListXml(scratch, {{"K1", "Nieuw"}});
+    const std::string ini = "[Kwaliteitsverklaringen]\r\nLast-Modified=oud\r\n";
+    enum TObstacle { None, BlockBackup, BlockIni };
     struct Case {
         const char* what;
         std::function<std::string()> body;  // of the 200 answer; null: 404
         uint64_t limit;
-        bool blockBackup;
+        TObstacle obstacle;
         const char* error;  // part of the message; null: returns false
     };
     const std::vector<Case> cases = {
-        {"404", nullptr, 64u << 20, false, "404 Not Found"},
-        {"zip without kvdb.xml", [&] { return MakeZip(scratch, {{"ander.xml", fresh}}); }, 64u << 20, false, nullptr},
-        {"not a zip", [] { return std::string("geen zip"); }, 64u << 20, false, "zip"},
-        {"body over the limit", [&] { return MakeZip(scratch, {{"kvdb.xml", fresh}}); }, 100, false, "groter dan"},
+        {"404", nullptr, 64u << 20, None, "404 Not Found"},
+        {"zip without kvdb.xml", [&] { return MakeZip(scratch, {{"ander.xml", fresh}}); }, 64u << 20, None, nullptr},
+        {"not a zip", [] { return std::string("geen zip"); }, 64u << 20, None, "zip"},
+        {"body over the limit", [&] { return MakeZip(scratch, {{"kvdb.xml", fresh}}); }, 100, None, "groter dan"},
         {"entry over the limit",
-         [&] { return MakeZip(scratch, {{"kvdb.xml", fresh + std::string(200000, ' ')}}); }, 100000, false,
+         [&] { return MakeZip(scratch, {{"kvdb.xml", fresh + std::string(200000, ' ')}}); }, 100000, None,
          "groter dan"},
-        {"entry is no database", [&] { return MakeZip(scratch, {{"kvdb.xml", "<kapot"}}); }, 64u << 20, false,
-         "onleesbaar"},
-        {"backup cannot be made", [&] { return MakeZip(scratch, {{"kvdb.xml", fresh}}); }, 64u << 20, true,
+        {"entry is no XML", [&] { return MakeZip(scratch, {{"kvdb.xml", "<kapot"}}); }, 64u << 20, None,
+         "onbruikbaar: het is geen geldig XML-document (fout bij byte 5). De database in gebruik blijft."},
+        {"entry is another document", [&] { return MakeZip(scratch, {{"kvdb.xml", "<EPG><Foo/></EPG>"}}); }, 64u << 20,
+         None, "onbruikbaar: het is geen lijst van kwaliteitsverklaringen maar een document <EPG>."},
+        {"entry holds no declarations", [&] { return MakeZip(scratch, {{"kvdb.xml", "<TKwalVerklaringenlijst/>"}}); },
+         64u << 20, None, "onbruikbaar: het bevat geen kwaliteitsverklaringen."},
+        {"entry holds a value the reader refuses, given without its bytes",
+         [&] {
+             return MakeZip(scratch, {{"kvdb.xml", "<TKwalVerklaringenlijst><TKwalVerklaringsdata><Code>\xff\xfe"
+                                                   "</Code></TKwalVerklaringsdata></TKwalVerklaringenlijst>"}});
+         },
+         64u << 20, None, "onbruikbaar: het bevat een onleesbare of ongeldige waarde."},
+        {"backup cannot be made", [&] { return MakeZip(scratch, {{"kvdb.xml", fresh}}); }, 64u << 20, BlockBackup,
+         "niet vervangen"},
+        // As on a full disk: the new database is written, the new update.ini cannot be.
+        {"update.ini cannot be written", [&] { return MakeZip(scratch, {{"kvdb.xml", fresh}}); }, 64u << 20, BlockIni,
          "niet vervangen"},
     };
     for (const Case& c : cases) {
@@ -260,8 +325,12 @@ TEST_F(KVDatabase, AFailedDownloadOrReplaceLeavesKvdbXmlAsItWas) {
         fs::remove_all(folder);
         fs::create_directories(folder);
         WriteFileText(folder / "kvdb.xml", old);
-        WriteFileText(folder / "update.ini", "[Kwaliteitsverklaringen]\r\nLast-Modified=oud\r\n");
-        if (c.blockBackup) fs::create_directories(folder / "kvdb.bak.xml" / "bezet");
+        WriteFileText(folder / "update.ini", ini);
+        if (c.obstacle == BlockBackup)
+            fs::create_directories(folder / "kvdb.bak.xml" / "bezet");
+        else
+            WriteFileText(folder / "kvdb.bak.xml", older);
+        if (c.obstacle == BlockIni) fs::create_directories(folder / "update.part.ini" / "bezet");
         const std::string body = c.body ? c.body() : "";
         server = std::make_unique<TLoopbackServer>([&](const TRequest&) {
             return c.body ? Answer(200, "OK", body, {"Last-Modified: " + kStamp}) : Answer(404, "Not Found", "");
@@ -280,9 +349,94 @@ TEST_F(KVDatabase, AFailedDownloadOrReplaceLeavesKvdbXmlAsItWas) {
             EXPECT_FALSE(db.DownloadUpdate());
         }
         EXPECT_EQ(FileText(folder / "kvdb.xml"), old);
-        EXPECT_EQ(db.StoredLastModified(), "oud");
+        EXPECT_EQ(FileText(folder / "update.ini"), ini);
+        if (c.obstacle != BlockBackup) {
+            EXPECT_EQ(FileText(folder / "kvdb.bak.xml"), older);
+        }
+        for (const char* leftover : {"kvdb.part.xml", "kvdb.old.xml", "update.old.ini"})
+            EXPECT_FALSE(fs::exists(folder / leftover)) << leftover;
+        if (c.obstacle != BlockIni) {
+            EXPECT_FALSE(fs::exists(folder / "update.part.ini"));
+        }
         server.reset();
     }
+}
+
+TEST_F(KVDatabase, TheBackupIsTakenOnlyFromADatabaseThatHoldsDeclarations) {
+    const std::string good = ListXml(scratch, {{"K1", "In gebruik"}});
+    const std::string backup = ListXml(scratch, {{"K1", "Reserve"}});
+    const std::string fresh = ListXml(scratch, {{"K1", "Nieuw"}});
+    struct Case {
+        const char* what;
+        std::string inUse;
+        std::string backupAfter;
+    };
+    const std::vector<Case> cases = {
+        {"a good database becomes the backup", good, good},
+        {"unreadable", "<kapot", backup},
+        {"no declarations", "<TKwalVerklaringenlijst/>", backup},
+        {"another document", "<EPG><Foo/></EPG>", backup},
+        {"an empty file", "", backup},
+    };
+    server = std::make_unique<TLoopbackServer>([&](const TRequest&) {
+        return Answer(200, "OK", MakeZip(scratch, {{"kvdb.xml", fresh}}), {"Last-Modified: " + kStamp});
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        WriteFileText(folder / "kvdb.xml", c.inUse);
+        WriteFileText(folder / "kvdb.bak.xml", backup);
+        TKVDatabase db(Settings());
+        ASSERT_TRUE(db.DownloadUpdate());
+        EXPECT_EQ(FileText(folder / "kvdb.xml"), fresh);
+        EXPECT_EQ(FileText(folder / "kvdb.bak.xml"), c.backupAfter);
+        EXPECT_EQ(db.StoredLastModified(), kStamp);
+        EXPECT_FALSE(fs::exists(folder / "kvdb.old.xml"));
+    }
+}
+
+TEST_F(KVDatabase, ADownloadThatTricklesEndsAtTheBoundOnTheWholeTransfer) {
+    struct Case {
+        const char* what;
+        unsigned total, lowSpeedLimit, lowSpeedTime;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"total time-out", 1500, 0, 0, " is niet binnen 1 s overgedragen en is afgebroken."},
+        {"too slow", 0, 1000, 1, " stuurde 1 s lang minder dan 1000 bytes per seconde; de overdracht is afgebroken."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // One byte every 100 ms: the receive time-out of 2 s never fires.
+        server = std::make_unique<TLoopbackServer>([](const TRequest&) {
+            TReply reply = Answer(200, "OK", std::string(1000, 'x'));
+            reply.trickleMs = 100;
+            return reply;
+        });
+        TKVSettings settings = Settings();
+        settings.TotalTimeout = c.total;
+        settings.LowSpeedLimit = c.lowSpeedLimit;
+        settings.LowSpeedTime = c.lowSpeedTime;
+        TKVDatabase db(settings);
+        const auto started = std::chrono::steady_clock::now();
+        try {
+            db.DownloadUpdate();
+            ADD_FAILURE() << "no error";
+        } catch (const EHttpError& e) {
+            EXPECT_EQ(std::string(e.what()), "Time-out: " + server->BaseUrl() + "/korva/kv/kvdb.zip" + c.message);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+        EXPECT_FALSE(fs::exists(folder / "kvdb.xml"));
+        server.reset();
+    }
+}
+
+TEST(KVSettingsTest, ADownloadIsBoundedToSeveralMinutesByDefault) {
+    const TKVSettings settings;
+    EXPECT_EQ(settings.TotalTimeout, 300000u);
+    EXPECT_GT(settings.LowSpeedLimit, 0u);
+    EXPECT_GT(settings.LowSpeedTime, 0u);
 }
 
 TEST_F(KVDatabase, HttpErrorOfTheDownloadIsRaisedAsStatusAndText) {
@@ -292,7 +446,7 @@ TEST_F(KVDatabase, HttpErrorOfTheDownloadIsRaisedAsStatusAndText) {
         db.DownloadUpdate();
         ADD_FAILURE() << "no error";
     } catch (const EHttpError& e) {
-        EXPECT_STREQ(e.what(), "404 Not Found");
+        EXPECT_EQ(std::string(e.what()), server->BaseUrl() + "/korva/kv/kvdb.zip: 404 Not Found");
     }
 }
 
@@ -353,7 +507,7 @@ TEST_F(KVDatabase, DocumentErrorsAndNamesThatWouldLeaveTheFolder) {
         db.GetDocumentFile(kv);
         ADD_FAILURE() << "no error";
     } catch (const EHttpError& e) {
-        EXPECT_STREQ(e.what(), "404 Not Found");
+        EXPECT_EQ(std::string(e.what()), server->BaseUrl() + "/korva/kv/weg.pdf: 404 Not Found");
     }
     EXPECT_FALSE(fs::exists(folder / "weg.pdf"));
 
