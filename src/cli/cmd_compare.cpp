@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calc/driver.h"
 #include "cli/command.h"
 #include "cli/target_format.h"
 #include "cli/text_table.h"
@@ -385,6 +386,10 @@ void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostr
     }
     const TKostenVergelijking costs = CompareCosts(costTable, project);
     project.CalculateBoth();
+    for (int p = 0; p < kPackageCount; ++p)
+        if (!HeeftVerwarmdeOppervlakte(project.Package(p)))
+            err << "ravelo compare: " << (p == kReferencePackage ? "Referentiepakket" : "Keuzepakket")
+                << ": geen verwarmde gebruiksoppervlakte; niet doorgerekend, de EPC 0 is geen uitkomst.\n";
     const TPackageResult results[2] = {PackageResult(project.Package(0)), PackageResult(project.Package(1))};
     if (!parsed.Save.empty()) Save(project, parsed.Save);
     // Composed first, so that a failure halfway leaves no half a comparison on the screen.
