@@ -24,6 +24,8 @@
 #include "app/message_dialog.h"
 #include "app/version.h"
 #include "app/window_settings.h"
+#include "calc/driver.h"
+#include "calc/finite_results.h"
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
 #include "core/errors.h"
@@ -558,17 +560,33 @@ void TRavelo_MainForm::OpenRecentFile(int number) {
 void TRavelo_MainForm::DisplayResults() {
     if (!FProject) return;
     if (TMasterForm* costPane = MasterForm(2)) costPane->FillForm(FProject.get());
-    FProject->Calculate(kReferencePackage);
-    FProject->Calculate(kChoicePackage);
-    const TPackageResult reference = PackageResult(FProject->Package(kReferencePackage));
-    const TPackageResult choice = PackageResult(FProject->Package(kChoicePackage));
-    FResultGrid->SetCells(1, 1, FormatNumber(reference.EPC, 2));
-    FResultGrid->SetCells(2, 1, FormatNumber(choice.EPC, 2));
-    FResultGrid->SetCells(1, 2, FormatNumber(RoundHalfEven(reference.CO2), 0));
-    FResultGrid->SetCells(2, 2, FormatNumber(RoundHalfEven(choice.CO2), 0));
-    FResultGrid->SetCells(2, 4, FormatNumber(reference.EPC - choice.EPC, 2));
-    FResultGrid->SetCells(2, 5, FormatNumber(FProject->MeerKosten(), 2));
-    UpdateStatus();
+    // A package that was not calculated (no heated area, or a figure that is no number) shows
+    // "--": an EPC of 0,00 would read as a perfect dwelling.
+    bool calculated[kPackageCount] = {false, false};
+    const auto showPackages = [&] {
+        const TPackageResult reference = PackageResult(FProject->Package(kReferencePackage));
+        const TPackageResult choice = PackageResult(FProject->Package(kChoicePackage));
+        const auto cell = [](bool shown, double value, int decimals) {
+            return shown ? FormatNumber(value, decimals) : QString("--");
+        };
+        FResultGrid->SetCells(1, 1, cell(calculated[0], reference.EPC, 2));
+        FResultGrid->SetCells(2, 1, cell(calculated[1], choice.EPC, 2));
+        FResultGrid->SetCells(1, 2, cell(calculated[0], RoundHalfEven(reference.CO2), 0));
+        FResultGrid->SetCells(2, 2, cell(calculated[1], RoundHalfEven(choice.CO2), 0));
+        FResultGrid->SetCells(2, 4, cell(calculated[0] && calculated[1], reference.EPC - choice.EPC, 2));
+        FResultGrid->SetCells(2, 5, FormatNumber(FProject->MeerKosten(), 2));
+        UpdateStatus();
+    };
+    try {
+        for (int p = 0; p < kPackageCount; ++p) {
+            FProject->Calculate(p);
+            calculated[p] = HeeftVerwarmdeOppervlakte(FProject->Package(p));
+        }
+    } catch (const ERekenfout&) {
+        showPackages();
+        throw;
+    }
+    showPackages();
 }
 
 void TRavelo_MainForm::UpdateCaption() {
