@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "app/message_dialog.h"
+#include "project/comparison.h"
 #include "core/errors.h"
 
 namespace ravelo {
@@ -22,8 +23,12 @@ QString ErrorClassName(const std::exception& error) {
 
 void ApplicationException(const std::exception& error) {
     qWarning().noquote() << QString("[%1] %2").arg(ErrorClassName(error), QString::fromStdString(error.what()));
-    // The application title is empty, so the dialog shows the program's key.
-    ShowError(QString(), "Er is iets fout gegaan.", {"OK"});
+    // The application title is empty, so the dialog shows the program's key. A calculation that
+    // gave no number says where, so that the input can be mended.
+    if (dynamic_cast<const ERekenfout*>(&error))
+        ShowError(QString(), QString::fromStdString(error.what()), {"OK"});
+    else
+        ShowError(QString(), "Er is iets fout gegaan.", {"OK"});
 }
 
 TRaveloApplication::TRaveloApplication(int& argc, char** argv) : QApplication(argc, argv) {}

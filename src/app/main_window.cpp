@@ -555,15 +555,32 @@ void TRavelo_MainForm::OpenRecentFile(int number) {
 
 void TRavelo_MainForm::DisplayResults() {
     if (!FProject) return;
-    FComparison = Compare(*FProject, FCostTable);
+    try {
+        FComparison = Compare(*FProject, FCostTable);
+    } catch (const ERekenfout&) {
+        // No figure of a failed calculation is shown, none of the one before either.
+        FComparison = TComparison{};
+        ShowResultGrid();
+        throw;
+    }
     if (TMasterForm* costPane = MasterForm(2)) costPane->FillForm(FProject.get());
+    ShowResultGrid();
+}
+
+void TRavelo_MainForm::ShowResultGrid() {
+    // A package that was not calculated (no heated area, or a figure that is no number) shows
+    // "--": an EPC of 0,00 would read as a perfect dwelling.
+    const auto& calculated = FComparison.Doorgerekend;
     const TPackageResult& reference = FComparison.Pakketten[kReferencePackage];
     const TPackageResult& choice = FComparison.Pakketten[kChoicePackage];
-    FResultGrid->SetCells(1, 1, FormatNumber(reference.EPC, 2));
-    FResultGrid->SetCells(2, 1, FormatNumber(choice.EPC, 2));
-    FResultGrid->SetCells(1, 2, FormatNumber(RoundHalfEven(reference.CO2), 0));
-    FResultGrid->SetCells(2, 2, FormatNumber(RoundHalfEven(choice.CO2), 0));
-    FResultGrid->SetCells(2, 4, FormatNumber(FComparison.VerschilEPC, 2));
+    const auto cell = [](bool shown, double value, int decimals) {
+        return shown ? FormatNumber(value, decimals) : QString("--");
+    };
+    FResultGrid->SetCells(1, 1, cell(calculated[0], reference.EPC, 2));
+    FResultGrid->SetCells(2, 1, cell(calculated[1], choice.EPC, 2));
+    FResultGrid->SetCells(1, 2, cell(calculated[0], RoundHalfEven(reference.CO2), 0));
+    FResultGrid->SetCells(2, 2, cell(calculated[1], RoundHalfEven(choice.CO2), 0));
+    FResultGrid->SetCells(2, 4, cell(calculated[0] && calculated[1], FComparison.VerschilEPC, 2));
     FResultGrid->SetCells(2, 5, FormatNumber(FComparison.MeerKosten, 2));
     UpdateStatus();
 }

@@ -61,6 +61,7 @@ public:
     // True when the caller may leave the current project.
     bool CloseProjectQuery();
     void DisplayResults() override;
+    void ShowResultGrid();
     const TCostManager& CostTable() const override { return FCostTable; }
     const TComparison& Comparison() const override { return FComparison; }
     // Reads kosten.csv again; a missing file is reported and leaves every price 0.

@@ -1,5 +1,6 @@
 #include "calc/driver.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "calc/energy_per_carrier.h"
 #include "calc/energy_performance.h"
 #include "calc/fans.h"
+#include "calc/finite_results.h"
 #include "calc/ground_source.h"
 #include "calc/heat_balance.h"
 #include "calc/heat_emission.h"
@@ -82,6 +84,39 @@ TLevering Levering(bool woon, bool utiliteit) {
 }
 
 void Markeer(bool residentieel, bool& woon, bool& utiliteit) { (residentieel ? woon : utiliteit) = true; }
+
+// The run gave figures that are not finite numbers. Those of the failed run would show at once,
+// so they go to 0 and the steps run again, with a look at the whole model after each.
+void ZoekNietEindig(TProjectData& project, int laatsteStap) {
+    const std::vector<TGewisteWaarde> gewist = WisNietEindigeWaarden(project);
+    ResetResultaten(project);
+    BepaalLevering(project);
+    for (int nummer = 1; nummer <= laatsteStap; ++nummer) {
+        const RekenStap& stap = Stappen[static_cast<size_t>(nummer - 1)];
+        stap.functie(project);
+        const std::string pad = EersteNietEindigeWaarde(project);
+        if (!pad.empty())
+            throw ERekenfout(Format("Rekenstap %d (%.*s) geeft geen eindig getal voor %s.", nummer,
+                                    int(stap.naam.size()), stap.naam.data(), pad.c_str()));
+    }
+    // No step made one, so an input was not finite: the one that alone spoils the results again.
+    const auto allesNaStap = [&] {
+        ResetResultaten(project);
+        BepaalLevering(project);
+        for (int nummer = 1; nummer <= laatsteStap; ++nummer) Stappen[static_cast<size_t>(nummer - 1)].functie(project);
+    };
+    for (const TGewisteWaarde& kandidaat : gewist) {
+        const PropValue nul = kandidaat.property->get(*kandidaat.object);
+        PropValue oud;
+        oud.d = kandidaat.waarde;
+        kandidaat.property->set(*kandidaat.object, oud);
+        allesNaStap();
+        if (!UitkomstenEindig(project))
+            throw ERekenfout(Format("De invoer bevat geen eindig getal: %s.", kandidaat.pad.c_str()));
+        kandidaat.property->set(*kandidaat.object, nul);
+        WisNietEindigeWaarden(project);
+    }
+}
 
 }  // namespace
 
@@ -160,12 +195,14 @@ void RekenNwoon(TProjectData& project) {
     }
 }
 
+bool HeeftVerwarmdeOppervlakte(const TProjectData& project) { return !IsNul(project.AgVerw()); }
+
 void RekenProject(TProjectData& project) { RekenProject(project, RekenOpties{}); }
 
 void RekenProject(TProjectData& project, const RekenOpties& opties) {
     ResetResultaten(project);
     BepaalLevering(project);
-    if (IsNul(project.AgVerw())) return;
+    if (!HeeftVerwarmdeOppervlakte(project)) return;
     int nummer = 0;
     for (const RekenStap& stap : Stappen) {
         if (++nummer > opties.totEnMetStap) break;
@@ -177,6 +214,7 @@ void RekenProject(TProjectData& project, const RekenOpties& opties) {
         stap.functie(project);
         opties.naStap(nummer, stap.naam, std::chrono::steady_clock::now() - begin);
     }
+    if (!UitkomstenEindig(project)) ZoekNietEindig(project, std::min(opties.totEnMetStap, int(Stappen.size())));
 }
 
 void RekenProjecten(TEPGProjectenLijst& projecten, const RekenOpties& opties) {

@@ -22,6 +22,7 @@ struct RekenStap {
 // it stored in the model.
 std::span<const RekenStap> RekenStappen();
 
+// Raises ERekenfout (calc/finite_results.h) when a result comes out as no finite number.
 void RekenProject(TProjectData& project);
 
 // The number (1-based) of the step of this name, or 0 when no step has it.
@@ -40,6 +41,10 @@ void RekenProject(TProjectData& project, const RekenOpties& opties);
 
 // Every project of a list, in list order.
 void RekenProjecten(TEPGProjectenLijst& projecten, const RekenOpties& opties = {});
+
+// Without heated usable area the chain stops after the reset: the project's results, an EPC of 0
+// among them, say nothing about it.
+bool HeeftVerwarmdeOppervlakte(const TProjectData& project);
 
 void ResetResultaten(TProjectData& project);
 // Marks every installation system as serving dwellings, other zones, both or none.

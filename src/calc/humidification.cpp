@@ -79,6 +79,7 @@ void RekenZone(TProjectData& project, TBevochtigingsSysteemData& sys, const TKli
         sys.nHgen = verw->nHgen[0];
         if (verw->VerwToestellenLijst->Count() > 0) sys.Energiedrager = verw->VerwToestellenLijst->Item(0)->Energiedrager;
     }
+    b.qveHum.CalcTotaal();
     vraag.CalcTotaal();
     for (int c = 0; c < kEnergiedragerCount; ++c) b.Ehum.GetWaarden(static_cast<TEnergiedrager>(c)).CalcTotaal();
 }

@@ -251,6 +251,7 @@ void RekenCollector(TZonnecollectorData& z) {
     BepaalVoorraadverlies(z);
 
     for (int m = 1; m <= 12; ++m) z.Isol[m] = BepaalIsol(m, z.Hellingshoek, z.Orientatie);
+    z.Isol.CalcTotaal();
     if (z.BelemmeringsData->InvoerType != itEigenWaarden_2)
         BepaalBelemmering(*z.BelemmeringsData, z.Hellingshoek, z.Orientatie);
 

@@ -8,12 +8,14 @@
 #include <string_view>
 
 #include "calc/driver.h"
+#include "calc/model_walk.h"
 #include "cli/calc_summary.h"
 #include "cli/command.h"
 #include "cli/target_format.h"
 #include "core/errors.h"
 #include "files/project_file.h"
 #include "files/project_list.h"
+#include "model/project.h"
 
 namespace ravelo {
 namespace {
@@ -38,6 +40,11 @@ int Calc(const TArguments& args, TCommandIO& io) {
 
     const auto projects = ReadProjectFile(args.Value("IN"));
     RekenProjecten(*projects, opties);
+    // A valid project all the same; only its figures must not pass for a result.
+    for (const TProjectData& project : Items(*projects))
+        if (!HeeftVerwarmdeOppervlakte(project))
+            io.err << "ravelo calc: " << project.Omschrijving
+                   << ": geen verwarmde gebruiksoppervlakte; niet doorgerekend, de EPC 0 is geen uitkomst.\n";
     if (summary) {
         WriteCalcSummary(*projects, io.out, args.Has("--json"));
         io.out.flush();

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calc/driver.h"
 #include "cli/command.h"
 #include "cli/target_format.h"
 #include "cli/text_table.h"
@@ -388,6 +389,10 @@ void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostr
         err << "ravelo compare: " << e.what() << "\n";
     }
     const TComparison comparison = Compare(project, costTable);
+    for (int p = 0; p < kPackageCount; ++p)
+        if (!comparison.Doorgerekend[size_t(p)])
+            err << "ravelo compare: " << (p == kReferencePackage ? "Referentiepakket" : "Keuzepakket")
+                << ": geen verwarmde gebruiksoppervlakte; niet doorgerekend, de EPC 0 is geen uitkomst.\n";
     if (!parsed.Save.empty()) Save(project, parsed.Save);
     // Composed first, so that a failure halfway leaves no half a comparison on the screen.
     std::ostringstream text;

@@ -34,7 +34,15 @@ int32_t TRefBase::ID() const { return FTarget ? FTarget->ID() : 0; }
 
 void TRefBase::Reset(TEpgBaseData* target) {
     if (target == FTarget) return;
-    if (FTarget) std::erase(FTarget->FReferrers, this);
+    if (FTarget) {
+        // Lists are emptied from the back, so the referrer to drop is mostly among the last.
+        std::vector<TRefBase*>& referrers = FTarget->FReferrers;
+        const auto it = std::find(referrers.rbegin(), referrers.rend(), this);
+        if (it != referrers.rend()) {
+            *it = referrers.back();
+            referrers.pop_back();
+        }
+    }
     FTarget = target;
     if (FTarget) FTarget->FReferrers.push_back(this);
 }
@@ -72,6 +80,7 @@ void TEpgBaseData::SetID(int32_t value) {
         UnregisterID(FID);
         FID = value;
     }
+    if (TEpgCollection* list = OwningList()) list->CodesOutdated();
 }
 
 void TEpgBaseData::MoveTo(TEpgBaseData* parent) {
@@ -79,6 +88,7 @@ void TEpgBaseData::MoveTo(TEpgBaseData* parent) {
     if (id > 0) UnregisterID(id);
     FParent = parent;
     FID = id > 0 ? RegisterID(this, id) : id;
+    if (TEpgCollection* list = OwningList()) list->CodesOutdated();
 }
 
 void TEpgBaseData::LoadFromStream(std::istream& stream) {
@@ -226,12 +236,33 @@ void TEpgCollection::Update() {
     RenumberCodes();
 }
 
+void TEpgCollection::Appended(TCollectionItem* item) {
+    FAppended = static_cast<TEpgBaseData*>(item);
+    try {
+        Update();
+    } catch (...) {
+        FAppended = nullptr;
+        throw;
+    }
+    FAppended = nullptr;
+}
+
 void TEpgCollection::RenumberCodes() {
+    const int n = Count();
+    // Ties in ID keep list order, so an appended item with the largest ID stays last.
+    if (FAppended && n > 0 && FNumbered == n - 1 && Items(n - 1) == FAppended && FAppended->ID() >= FNumberedMaxID) {
+        FAppended->Code = std::to_string(n);
+        FNumbered = n;
+        FNumberedMaxID = FAppended->ID();
+        return;
+    }
     std::vector<TEpgBaseData*> byId;
-    byId.reserve(static_cast<size_t>(Count()));
-    for (int i = 0; i < Count(); ++i) byId.push_back(Items(i));
+    byId.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) byId.push_back(Items(i));
     std::stable_sort(byId.begin(), byId.end(), [](auto* a, auto* b) { return a->ID() < b->ID(); });
     for (size_t i = 0; i < byId.size(); ++i) byId[i]->Code = std::to_string(i + 1);
+    FNumbered = n;
+    FNumberedMaxID = byId.empty() ? 0 : byId.back()->ID();
 }
 
 void TEpgCollection::LoadFromStream(std::istream& stream) {

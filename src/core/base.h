@@ -155,6 +155,9 @@ public:
     // Base numbering: codes 1, 2, ... by ascending ID.
     virtual void RenumberCodes();
     void Update() override;
+    // The codes of the base numbering no longer follow from the last renumbering (an item's ID
+    // changed), so the next one numbers the whole list again.
+    void CodesOutdated() { FNumbered = -1; }
 
     void LoadFromStream(std::istream& stream);
     void SaveToStream(std::ostream& stream) const;
@@ -176,10 +179,17 @@ protected:
     void Notify(TCollectionItem* item, TCollectionNotification action) override;
     // Gives a new item its description; lists without naming leave it empty.
     virtual void NameNewItem(TEpgBaseData& /*item*/) {}
+    void Appended(TCollectionItem* item) override;
 
 private:
     TEpgBaseData* FParent;
     TItemClass FItemClass;
+    // Appending items one by one (a collector per dwelling) must not sort the whole list each
+    // time: an item added at the end whose ID is not below any other takes the next code, as a
+    // full renumbering would give it. FNumbered: items numbered so far (-1: number all again).
+    int FNumbered = -1;
+    int32_t FNumberedMaxID = 0;
+    TEpgBaseData* FAppended = nullptr;
 };
 
 // Typed list; every concrete model list is a named subclass of one instantiation. The items are

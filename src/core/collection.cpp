@@ -25,9 +25,12 @@ TCollectionItem* TCollectionBase::Place(std::unique_ptr<TCollectionItem> item, i
     item->FCollection = this;
     item->FItemID = FNextItemID++;
     TCollectionItem* raw = item.get();
+    const bool atEnd = index == Count();
     FItems.insert(FItems.begin() + index, std::move(item));
     Notify(raw, TCollectionNotification::cnAdded);
-    if (!Updating()) Update();
+    if (Updating()) return raw;
+    if (atEnd) Appended(raw);
+    else Update();
     return raw;
 }
 

@@ -77,6 +77,9 @@ public:
 protected:
     virtual std::unique_ptr<TCollectionItem> CreateItem() = 0;
     virtual void Notify(TCollectionItem* item, TCollectionNotification action);
+    // Runs instead of Update when the only change outside a batch is one item added at the end,
+    // for lists that can bring themselves up to date more cheaply then.
+    virtual void Appended(TCollectionItem* /*item*/) { Update(); }
 
 private:
     TCollectionItem* Place(std::unique_ptr<TCollectionItem> item, int index);

@@ -87,7 +87,7 @@ double StrToFloatLocale(std::string_view text) {
     char* end = nullptr;
     errno = 0;
     const double v = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size() || t.find_first_of("xXnNiI") != std::string::npos)
+    if (end != t.c_str() + t.size() || t.find_first_of("xXnNiI") != std::string::npos || !std::isfinite(v))
         throw EConvertError(Format("'%.*s' is not a valid floating point value", int(text.size()), text.data()));
     return v;
 }

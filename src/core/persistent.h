@@ -52,6 +52,8 @@ struct PropertyInfo {
     std::optional<int64_t> declaredDefault;  // Integer and Enum kinds only
     // Double kind: the value an absent element reads as (floats are always written).
     std::optional<double> declaredFloatDefault;
+    // Double kind: the smallest value reading accepts (lengths, areas and volumes: 0).
+    std::optional<double> minimum;
 
     std::function<bool(const TPersistent&)> storedCondition;  // empty: always stored
     std::function<PropValue(const TPersistent&)> get;
@@ -91,6 +93,11 @@ public:
     }
     PropertyBuilder&& NotStored() && {
         FInfo.storedCondition = [](const TPersistent&) { return false; };
+        return std::move(*this);
+    }
+    // A length, area or volume: reading refuses a negative value.
+    PropertyBuilder&& NotNegative() && {
+        FInfo.minimum = 0.0;
         return std::move(*this);
     }
     PropertyBuilder&& WrittenWhenEmpty() && {

@@ -164,7 +164,12 @@ void ReadProperty(TPersistent& object, const PropertyInfo& p, pugi::xml_node chi
     switch (p.kind) {
         case PropKind::Integer: v.i = ParseInteger32(text); break;
         case PropKind::Int64: v.i = ParseInteger(text); break;
-        case PropKind::Double: v.d = XmlTextToFloat(text); break;
+        case PropKind::Double:
+            v.d = XmlTextToFloat(text);
+            if (p.minimum && v.d < *p.minimum)
+                throw EConvertError(Format("Value %.*s out of range (%s or more)", int(text.size()), text.data(),
+                                           FloatToXmlText(*p.minimum).c_str()));
+            break;
         case PropKind::String: v.s = XmlText(text, true); break;
         case PropKind::Enum: {
             const int ordinal = p.enumInfo->Find(text);
@@ -210,9 +215,6 @@ std::string FloatToXmlText(double value) {
 }
 
 double XmlTextToFloat(std::string_view text) {
-    if (SameNoCase(text, "NAN")) return std::numeric_limits<double>::quiet_NaN();
-    if (SameNoCase(text, "INF")) return std::numeric_limits<double>::infinity();
-    if (SameNoCase(text, "-INF")) return -std::numeric_limits<double>::infinity();
     // Optional sign, digits with optional fraction (either separator), optional exponent; nothing else.
     char buffer[64];
     std::string longer;
@@ -244,8 +246,11 @@ double XmlTextToFloat(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(first, t + n, value);
     if (error == std::errc() && end == t + n) return value;
-    // Beyond the range of doubles: infinity or zero, as the C library gives them.
-    return std::strtod(std::string(t, n).c_str(), nullptr);
+    // Out of range: below it the C library gives zero, which stands; beyond it infinity, which no
+    // quantity of a project can be.
+    value = std::strtod(std::string(t, n).c_str(), nullptr);
+    if (!std::isfinite(value)) throw EConvertError("Cannot convert value to float");
+    return value;
 }
 
 pugi::xml_node FindChildNoCase(pugi::xml_node parent, std::string_view name) {
@@ -278,7 +283,14 @@ public:
             case PropKind::Integer:
             case PropKind::Int64: child.text() = std::to_string(v.i).c_str(); break;
             case PropKind::Enum: child.text() = p.enumInfo->Name(static_cast<int>(v.i)).c_str(); break;
-            case PropKind::Double: child.text() = FloatToXmlText(v.d).c_str(); break;
+            case PropKind::Double:
+                // Reading refuses it, so a document must never hold it.
+                if (!std::isfinite(v.d))
+                    throw EStorageError(Format("Cannot write %s, not a finite number, at %s",
+                                               FloatToXmlText(v.d).c_str(), ElementPath(child).c_str()),
+                                        true);
+                child.text() = FloatToXmlText(v.d).c_str();
+                break;
             case PropKind::String:
                 if (!v.s.empty()) child.text() = XmlText(v.s, false).c_str();
                 break;

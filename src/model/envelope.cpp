@@ -17,23 +17,23 @@ constexpr double kRatioTolerance = 4e-9;
 // Obstruction
 
 RAVELO_DEFINE_CLASS(TZijBelemmeringData, TEpgBaseData,
-    Prop("Afstand", &Self::Afstand),
-    Prop("Breedte", &Self::Breedte),
+    Prop("Afstand", &Self::Afstand).NotNegative(),
+    Prop("Breedte", &Self::Breedte).NotNegative(),
     Prop("VoldoendeHoog", &Self::VoldoendeHoog).Default(false),
     Prop("Aanwezig", &Self::Aanwezig).Default(false),
     Prop("Verwaarloosbaar", &Self::Verwaarloosbaar),
     Prop("Bb", &Self::Bb))
 
 RAVELO_DEFINE_CLASS(TOverstekData, TEpgBaseData,
-    Prop("Afstand", &Self::Afstand),
+    Prop("Afstand", &Self::Afstand).NotNegative(),
     Prop("Hoogteverschil", &Self::Hoogteverschil),
     Prop("Aanwezig", &Self::Aanwezig).Default(false),
     Prop("Verwaarloosbaar", &Self::Verwaarloosbaar),
     Prop("Hb", &Self::Hb))
 
 RAVELO_DEFINE_CLASS(TOverstaandeBelemmeringData, TEpgBaseData,
-    Prop("Afstand", &Self::Afstand),
-    Prop("Hoogte", &Self::Hoogte),
+    Prop("Afstand", &Self::Afstand).NotNegative(),
+    Prop("Hoogte", &Self::Hoogte).NotNegative(),
     Prop("Aanwezig", &Self::Aanwezig).Default(false),
     Prop("Verwaarloosbaar", &Self::Verwaarloosbaar),
     Prop("Hb", &Self::Hb))
@@ -188,7 +188,7 @@ RAVELO_DEFINE_CLASS(TConstructieDeel, TEpgBaseData,
     Prop("fi_HSol", &Self::fi_HSol),
     Prop("fi_CSol", &Self::fi_CSol),
     Prop("U", &Self::U),
-    Prop("A", &Self::A),
+    Prop("A", &Self::A).NotNegative(),
     Prop("Orientatie", &Self::Orientatie).Default(orNoord_0),
     Prop("Hellingshoek", &Self::Hellingshoek).Default(90),
     Prop("BelemmeringsData", &Self::BelemmeringsData),
@@ -221,13 +221,13 @@ RAVELO_DEFINE_CLASS(TTransparantDeel, TConstructieDeel,
     Prop("HulpUw", &Self::HulpUw))
 
 RAVELO_DEFINE_CLASS(TKoudebrugLD, TEpgBaseData,
-    Prop("Lengte", &Self::Lengte),
+    Prop("Lengte", &Self::Lengte).NotNegative(),
     Prop("Psi", &Self::Psi))
 
 RAVELO_DEFINE_CLASS(TKoudebrugLS, TEpgBaseData,
     Prop("PsiGr", &Self::PsiGr),
     Prop("PsiE", &Self::PsiE),
-    Prop("Lengte", &Self::Lengte),
+    Prop("Lengte", &Self::Lengte).NotNegative(),
     Prop("Epsilon", &Self::Epsilon))
 
 RAVELO_DEFINE_CLASS(TDichteDelenLijst, TEpgCollection)
@@ -406,7 +406,7 @@ RAVELO_DEFINE_CLASS(TTransmissieData, TEpgBaseData,
     Prop("fi_SolW", &Self::fi_SolW),
     Prop("QSolSs", &Self::QSolSs),
     Prop("FShObSsH", &Self::FShObSsH),
-    Prop("ASsP", &Self::ASsP),
+    Prop("ASsP", &Self::ASsP).NotNegative(),
     Prop("HellingshoekASsP", &Self::HellingshoekASsP).Default(0),
     Prop("OrientatieASsP", &Self::OrientatieASsP).Default(orNoord_0),
     Prop("ASolSs", &Self::ASolSs),

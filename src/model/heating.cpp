@@ -57,8 +57,8 @@ RAVELO_DEFINE_CLASS(THulpenergieVerwToestelDataLijst, TEpgCollection)
 RAVELO_DEFINE_CLASS(THulpenergieVerwData, TEpgBaseData,
     Prop("AantalToestMetWaakvlam", &Self::AantalToestMetWaakvlam).Default(0),
     Prop("AanvCircPompAanwezig", &Self::AanvCircPompAanwezig).Default(false),
-    Prop("AgHoofdCircPomp", &Self::AgHoofdCircPomp),
-    Prop("AgAanvCircPomp", &Self::AgAanvCircPomp),
+    Prop("AgHoofdCircPomp", &Self::AgHoofdCircPomp).NotNegative(),
+    Prop("AgAanvCircPomp", &Self::AgAanvCircPomp).NotNegative(),
     Prop("PompRegelingHoofdCircPomp", &Self::PompRegelingHoofdCircPomp).Default(false),
     Prop("PompRegelingAanvCircPomp", &Self::PompRegelingAanvCircPomp).Default(false),
     Prop("PHauxPuHd", &Self::PHauxPuHd),
@@ -68,7 +68,7 @@ RAVELO_DEFINE_CLASS(THulpenergieVerwData, TEpgBaseData,
     Prop("HulpenergieToestelLijst", &Self::HulpenergieToestelLijst))
 
 RAVELO_DEFINE_CLASS(TVerwLeidingdeel, TEpgBaseData,
-    Prop("Lj", &Self::Lj),
+    Prop("Lj", &Self::Lj).NotNegative(),
     Prop("Duj_diameterisolatie", &Self::Duj_diameterisolatie),
     Prop("duj_diameterleiding", &Self::duj_diameterleiding),
     Prop("lambdaKj", &Self::lambdaKj),
@@ -257,7 +257,7 @@ RAVELO_DEFINE_CLASS(TBevochtigingsSysteemLijst, TEpgCollection)
 
 RAVELO_DEFINE_CLASS(TBevochtigingsData, TEpgBaseData,
     Prop("BevSysID", &Self::BevSysID, &Self::SetBevSysID),
-    Prop("AgHum", &Self::AgHum),
+    Prop("AgHum", &Self::AgHum).NotNegative(),
     Prop("Ehum", &Self::Ehum),
     Prop("QhumNd", &Self::QhumNd),
     Prop("qveHum", &Self::qveHum),

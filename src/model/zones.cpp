@@ -37,7 +37,7 @@ RAVELO_DEFINE_CLASS(TAangewezenGebrFuncLijst, TPersistent)
 RAVELO_DEFINE_CLASS(TGebrFunc, TEpgBaseData,
     Prop("AangewezenFunc", &Self::AangewezenFunc),
     Prop("GebrFunc", &Self::GebrFunc).Default(gfWoning_0),
-    Prop("Ag", &Self::Ag))
+    Prop("Ag", &Self::Ag).NotNegative())
 
 RAVELO_DEFINE_CLASS(TGebrFuncLijst, TEpgCollection)
 
@@ -134,7 +134,7 @@ RAVELO_DEFINE_CLASS(TRekenzone, TZone,
     Prop("KoelingData", &Self::KoelingData),
     Prop("Woningbouw", &Self::Woningbouw, &Self::SetWoningbouw),
     Prop("Nwoon", &Self::Nwoon),
-    Prop("Ag", &Self::Ag))
+    Prop("Ag", &Self::Ag).NotNegative())
 
 RAVELO_DEFINE_CLASS(TRekenzoneLijst, TEpgCollection)
 

@@ -12,7 +12,10 @@ namespace ravelo {
 TComparison Compare(TRaveloProject& project, const TCostManager& costs) {
     TComparison comparison;
     project.CalculateBoth();
-    for (int p = 0; p < kPackageCount; ++p) comparison.Pakketten[size_t(p)] = PackageResult(project.Package(p));
+    for (int p = 0; p < kPackageCount; ++p) {
+        comparison.Pakketten[size_t(p)] = PackageResult(project.Package(p));
+        comparison.Doorgerekend[size_t(p)] = HeeftVerwarmdeOppervlakte(project.Package(p));
+    }
     comparison.Kosten = CompareCosts(costs, project);
     comparison.VerschilEPC = comparison.Pakketten[0].EPC - comparison.Pakketten[1].EPC;
     comparison.MeerKosten = comparison.Kosten.MeerKosten;

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+#include "calc/finite_results.h"  // ERekenfout, which Compare raises
 #include "core/object_state.h"
 #include "costs/cost_comparison.h"
 #include "project/ravelo_project.h"
@@ -20,12 +21,16 @@ struct TMeasureRow;
 
 struct TComparison {
     std::array<TPackageResult, kPackageCount> Pakketten;
+    // Whether the package was calculated at all: without heated area the chain stops, and its
+    // zeros are no figures.
+    std::array<bool, kPackageCount> Doorgerekend{};
     TKostenVergelijking Kosten;
     double VerschilEPC = 0;  // reference minus choice
     double MeerKosten = 0;   // what the choice package costs more, VAT included
 };
 
-// Calculates both packages and prices them; gives the project its extra cost.
+// Calculates both packages and prices them; gives the project its extra cost. A calculation whose
+// figures are no finite numbers raises ERekenfout.
 TComparison Compare(TRaveloProject& project, const TCostManager& costs);
 
 // What an adviser weighs in one package: EPC, CO2 (kg) and the net cost "Kosten netto, incl.

@@ -469,13 +469,16 @@ unsigned THttpClient::Request(const char* method, const std::string& path, const
         throw EHttpError("Time-out: " + URL + " antwoordt niet binnen " +
                          std::to_string(transfer.responseStarted ? ReceiveTimeout : SendTimeout) + " ms.");
     if (result == CURLE_OPERATION_TIMEDOUT && transfer.connected) {
-        if (TotalTimeout && elapsed.count() >= TotalTimeout)
-            throw EHttpError("Time-out: " + URL + " is niet binnen " + std::to_string(TotalTimeout / 1000) +
-                             " s overgedragen en is afgebroken.");
-        if (LowSpeedLimit && LowSpeedTime)
+        // Either bound ends the transfer with the same code; the clock tells which, with a margin
+        // for curl measuring from a moment later than this function.
+        const bool tooSlow = LowSpeedLimit && LowSpeedTime && (!TotalTimeout || elapsed.count() + 100 < TotalTimeout);
+        if (tooSlow)
             throw EHttpError("Time-out: " + URL + " stuurde " + std::to_string(LowSpeedTime) +
                              " s lang minder dan " + std::to_string(LowSpeedLimit) +
                              " bytes per seconde; de overdracht is afgebroken.");
+        if (TotalTimeout)
+            throw EHttpError("Time-out: " + URL + " is niet binnen " + std::to_string(TotalTimeout / 1000) +
+                             " s overgedragen en is afgebroken.");
     }
     if (result != CURLE_OK)
         throw EHttpError(URL + ": " + (errorText[0] ? std::string(errorText) : curl_easy_strerror(result)));

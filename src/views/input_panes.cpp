@@ -84,12 +84,12 @@ TfrmD_Ravelo::TfrmD_Ravelo(TfrmM_Ravelo* owner, IPaneHost* host) : TDetailForm(o
     layout->addWidget(FDataGrid, 1);
     layout->addWidget(HelpStrip(kInputHelp, this));
 
-    FAreaEditor.MinValue = -99999;
+    FAreaEditor.MinValue = 0;  // a negative area, length or count means nothing
     FAreaEditor.MaxValue = 99999;
     FAreaEditor.EmptyValue = 0;
     FAreaEditor.EmptyString = "--";
     FAreaEditor.NumberOfDecimals = 2;
-    FCountEditor.MinValue = -99999;
+    FCountEditor.MinValue = 0;
     FCountEditor.MaxValue = 99999;
     FCountEditor.EmptyValue = 0;
     FCountEditor.EmptyString = "--";

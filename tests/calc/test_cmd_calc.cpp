@@ -126,6 +126,45 @@ TEST_F(RaveloCalc, UsageAndInputErrors) {
     EXPECT_FALSE(fs::exists(map / "uit.xml"));
 }
 
+// Input that cannot be right is refused where it is read; a calculation whose figures come out
+// as no number is an error; a project without heated area is calculated, with a word about it.
+TEST_F(RaveloCalc, ImpossibleInputsAndFiguresThatAreNoNumber) {
+    TEPGProjectenLijst lijst;
+    VulTussenwoning(*lijst.Add(), true);
+    const std::string document = lijst.SaveToString();
+    const auto vervang = [&document](const std::string& van, const std::string& naar) {
+        std::string d = document;
+        const size_t at = d.find(van);
+        EXPECT_NE(at, std::string::npos) << van;
+        return at == std::string::npos ? d : d.replace(at, van.size(), naar);
+    };
+    const struct {
+        const char* naam;
+        std::string document;
+        int status;
+        std::string fout;  // part of standard error
+    } gevallen[] = {
+        {"negative area", vervang("<Ag>124.3</Ag>", "<Ag>-1</Ag>"), 1,
+         "Value -1 out of range (0 or more) at EPG/Projecten/TProjectData/KlimZoneLijst/TKlimatiseringsZoneData/"
+         "RekenzoneLijst/TRekenzone/GebrFuncLijst/TGebrFunc/Ag"},
+        {"not a number", vervang("<Ag>124.3</Ag>", "<Ag>NaN</Ag>"), 1, "Cannot convert value to float at EPG/"},
+        {"infinite", vervang("<Ag>124.3</Ag>", "<Ag>-INF</Ag>"), 1, "Cannot convert value to float at EPG/"},
+        {"overflowing in the calculation", vervang("<Ag>124.3</Ag>", "<Ag>1E308</Ag>"), 1, "ravelo: Rekenstap "},
+        {"no heated area", vervang("<Ag>124.3</Ag>", "<Ag>0</Ag>"), 0,
+         "geen verwarmde gebruiksoppervlakte; niet doorgerekend, de EPC 0 is geen uitkomst."},
+    };
+    for (const auto& g : gevallen) {
+        std::ofstream(map / "geval.xml") << g.document;
+        fs::remove(map / "uit.xml");
+        EXPECT_EQ(Ravelo("calc " + Pad("geval.xml") + " " + Pad("uit.xml")), g.status) << g.naam;
+        std::ifstream fout(map / "fout.txt");
+        std::stringstream tekst;
+        tekst << fout.rdbuf();
+        EXPECT_NE(tekst.str().find(g.fout), std::string::npos) << g.naam << ": " << tekst.str();
+        EXPECT_EQ(fs::exists(map / "uit.xml"), g.status == 0) << g.naam;
+    }
+}
+
 // A long name with a quote and accents: cut in the columns, whole in JSON.
 const char* const LangeNaam = "Tussenwoning \"B\" met gedetailleerde koudebruggen, één";
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "calc/driver.h"
+#include "calc/finite_results.h"
 #include "model/project.h"
 #include "support/xml_helpers.h"
 #include "terraced_house.h"
@@ -153,6 +156,44 @@ TEST(RekenProject, TwiceGivesTheSameDocumentWithOnlyFiniteNumbers) {
         // The chain reached its end: the net demand of the first zone is there.
         EXPECT_GT(EersteZone(*project).VerwarmingData->QHnd[0], 0.0) << v.naam;
     }
+}
+
+// A figure that comes out as no finite number is an error that names the step that made it and
+// the quantity, or the input when no step made one; nan or inf is never left as a result.
+TEST(RekenProject, FiguresThatAreNoNumberNameTheStepAndTheQuantity) {
+    const struct {
+        const char* naam;
+        std::function<void(TProjectData&)> pas;
+        std::string melding;
+    } gevallen[] = {
+        {"a floor area beyond any heat flow",
+         [](TProjectData& p) { EersteZone(p).GebrFuncLijst->Item(0)->Ag = 1e308; },
+         "Rekenstap 2 (RekenTapwaterBehoefte) geeft geen eindig getal voor "
+         "TProjectData/TapwSysLijst/TTapwaterSysteemData/QWNd/Tot."},
+        {"an infinite window area set by a program",
+         [](TProjectData& p) {
+             EersteZone(p).TransmissieData->SchConstrLijst->Item(2)->TransparanteDelen->Item(0)->A =
+                 std::numeric_limits<double>::infinity();
+         },
+         "De invoer bevat geen eindig getal: TProjectData/KlimZoneLijst/TKlimatiseringsZoneData/RekenzoneLijst/"
+         "TRekenzone/TransmissieData/SchConstrLijst/TScheidingsConstructieData[3]/TransparanteDelen/TTransparantDeel/A."},
+    };
+    for (const auto& g : gevallen) {
+        auto project = MaakTussenwoning(true);
+        g.pas(*project);
+        try {
+            RekenProject(*project);
+            ADD_FAILURE() << g.naam << ": no error";
+        } catch (const ERekenfout& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, g.melding.size()), g.melding) << g.naam << ": " << e.what();
+        }
+    }
+    // Stopped before the step that overflows: nothing is wrong yet.
+    auto project = MaakTussenwoning(true);
+    EersteZone(*project).GebrFuncLijst->Item(0)->Ag = 1e308;
+    RekenOpties opties;
+    opties.TotEnMet("RekenNwoon");
+    EXPECT_NO_THROW(RekenProject(*project, opties));
 }
 
 TEST(RekenProject, StopsAfterTheGivenStepAndTimesEachStep) {

@@ -59,6 +59,7 @@ TEST(RekenBevochtiging, DemandOfAHumidifiedOfficeZone) {
             EXPECT_NEAR(b.B().qveHum[m], 240.0, MJ) << m;
             EXPECT_NEAR(Vraag(b.B(), m), 11400 * X[m] * f, MJ) << m;
         }
+        EXPECT_NEAR(b.B().qveHum[0], 12 * 240.0, MJ);  // the year entry sums the months
         EXPECT_NEAR(Vraag(b.B(), 1), 2280 * f, MJ);
         EXPECT_NEAR(Vraag(b.B(), 0), 11400 * f, MJ);
         // Stored under gas only.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/driver.h"
+#include "files/project_list.h"
 #include "model/project.h"
 #include "support/xml_helpers.h"
 #include "terraced_house.h"
@@ -123,6 +124,57 @@ TEST(RekenProject, SolarAndLightingFixturesTwiceAlikeAndFinite) {
         RekenProject(project);
         EXPECT_EQ(test::DocumentOf(project), eerste) << naam;
         EXPECT_EQ(test::NonFiniteElements(eerste), std::vector<std::string>{}) << naam;
+    }
+}
+
+// The terraced house's hot water with a solar water heater of 2.4 m² and a covered PVT system of
+// 2 m² on a 100 l store, both on its one hot-water system. The PVT collector is an item of the
+// collector list and the thermal part of the PVT system: its heat counts once.
+void MetZonneboilerEnPvt(TProjectData& p) {
+    VulTussenwoning(p, true);
+    TTapwaterSysteemData& tapw = *p.TapwSysLijst->Item(0);
+    TZonnecollectorData& c = *p.ZonnecollLijst->Add();
+    c.Acol = 2.4;
+    c.Zonnekeur = true;
+    c.Vsto = 110;
+    c.GekoppeldTapwSys = &tapw;
+    c.BelemmeringsData->SetTypeBelemmering(tbAMinimaal_0);
+    TPVTdata& pvt = *p.PVTLijst->Add();
+    TZonnecollectorData& t = *pvt.Zonnecoll();
+    t.PVTafgedekt = true;
+    t.Acol = 2;
+    t.Vsto = 100;  // Acol / Vsto = 0.02: 83 % of the solar heat is renewable
+    t.GekoppeldTapwSys = &tapw;
+    t.BelemmeringsData->SetTypeBelemmering(tbAMinimaal_0);
+    pvt.PV()->Apv = 2;
+}
+
+// January, table method for both collectors (Acol <= 10), unobstructed (FShObAn 1), Isol 54,
+// tMaand 2.6784, so QWsol[1] = Q' / (31.536 × 135.9) × 54 × 2.6784 = Q' × 0.03374740...:
+//   solar water heater, Q' = 3000 (2.4 m², Zonnekeur):  QWren = QWsol = 101.242856 MJ
+//   PVT collector,      Q' = 2800 (2 m²):  QWsol = 94.493332, QWren = 0.83 × 94.493332 = 78.429466 MJ
+//   QWdis of the hot-water system 889.227492 MJ
+//   QWdisNren = 889.227492 - 101.242856 - 78.429466 = 709.555170 MJ
+// (counting the PVT collector twice would give 631.125704 MJ).
+TEST(RekenProject, PvtCollectorHeatCountsOnce) {
+    TEPGProjectenLijst lijst;
+    MetZonneboilerEnPvt(*lijst.Add());
+    // Read back from its document as well: the PVT collector must not come back twice.
+    const auto gelezen = TEPGProjectenLijst::CreateFromString(lijst.SaveToString());
+    ASSERT_TRUE(gelezen);
+    for (TProjectData* p : {lijst.Item(0), gelezen->Item(0)}) {
+        ASSERT_EQ(p->ZonnecollLijst->Count(), 2);
+        RekenProject(*p);
+        const TTapwaterSysteemData& tapw = *p->TapwSysLijst->Item(0);
+        const TZonnecollectorData& c = *p->ZonnecollLijst->Item(0);
+        const TZonnecollectorData& t = *p->PVTLijst->Item(0)->Zonnecoll();
+        const double perJaarMJ = 54 * 2.6784 / (31.536 * 135.9);
+        EXPECT_NEAR(c.QWren[1], 3000 * perJaarMJ, 1e-6);
+        EXPECT_NEAR(t.QWsol[1], 2800 * perJaarMJ, 1e-6);
+        EXPECT_NEAR(t.QWren[1], 0.83 * 2800 * perJaarMJ, 1e-6);
+        EXPECT_NEAR(tapw.QWdis[1], 889.227492, 1e-6);
+        EXPECT_NEAR(tapw.QWdisNren[1], 709.555170, 1e-6);
+        EXPECT_NEAR(p->EPC, lijst.Item(0)->EPC, 1e-12) << "the document read back calculates alike";
     }
 }
 

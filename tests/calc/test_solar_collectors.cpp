@@ -62,6 +62,8 @@ TEST(RekenZonnecollectoren, SolarWaterHeaterOfFourSquareMetres) {
     b.Reken();
     const TZonnecollectorData& z = *b.z;
     for (int m = 1; m <= 12; ++m) EXPECT_NEAR(z.Isol[m], Isol45Zuid[m], 1e-9) << m;
+    // The year entry is the sum of the months, as for a PV panel: 54 + 75.6 + ... + 44.3.
+    EXPECT_NEAR(z.Isol[0], 1626.9, 1e-9);
     EXPECT_EQ(z.BelemmeringsData->FShObAn, 1.0);
     EXPECT_NEAR(z.QWsol[1], 114.741903, MJ);
     EXPECT_NEAR(z.QWsol[7], 420.295342, MJ);

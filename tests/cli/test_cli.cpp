@@ -334,8 +334,11 @@ TEST_F(Cli, OutputThatCannotBeWrittenFailsTheCommand) {
         std::ostringstream err;
         TCommandIO io{in, out, err};
         EXPECT_EQ(RunCommandLine(args, io), 1);
-        EXPECT_TRUE(IsOneLine(err.str())) << err.str();
-        EXPECT_EQ(err.str().rfind("ravelo: ", 0), 0u) << err.str();
+        // The last line says why; a note on the project (this one has no heated area) may come first.
+        std::string said = err.str();
+        if (const size_t last = said.rfind('\n', said.size() - 2); last != std::string::npos) said.erase(0, last + 1);
+        EXPECT_TRUE(IsOneLine(said)) << err.str();
+        EXPECT_EQ(said.rfind("ravelo: ", 0), 0u) << err.str();
     }
     // A command that says nothing on standard output is not failed by it.
     TFailingBuffer full;

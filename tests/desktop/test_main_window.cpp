@@ -151,6 +151,22 @@ private slots:
         QCOMPARE(window->Project()->GetBuildingType(0), 0);
     }
 
+    // A package without heated area is not calculated: "--", not an EPC of 0,00 that would read
+    // as a perfect dwelling.
+    void packageWithoutHeatedAreaShowsDashes() {
+        window->Project()->SetGebruiksOpp(kChoicePackage, 0);
+        window->DisplayResults();
+        const TplixGrid& grid = *window->ResultGrid();
+        QVERIFY(grid.Cells(1, 1) != QString("--"));
+        QCOMPARE(grid.Cells(2, 1), QString("--"));
+        QCOMPARE(grid.Cells(2, 2), QString("--"));
+        QCOMPARE(grid.Cells(2, 4), QString("--"));
+        window->Project()->SetGebruiksOpp(kChoicePackage, window->Project()->GetAg(kReferencePackage));
+        window->DisplayResults();
+        QCOMPARE(grid.Cells(2, 1), grid.Cells(1, 1));
+        window->Project()->RefProjectLijst().SetModified(false);
+    }
+
     void categoryKeys_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");

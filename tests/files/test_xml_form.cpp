@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/errors.h"
 #include "core/xml_form.h"
@@ -54,9 +56,14 @@ TEST(XmlFloatText, ReadsDotCommaExponentAndSign) {
     const FloatCase cases[] = {
         {0.5, ".5"}, {0.5, "0.5"}, {0.5, ",5"}, {2.56, "2,56"}, {-2.5, "-2.5"}, {2.5, "+2.5"},
         {0.005, "5E-3"}, {0.00123, "1.23e-3"}, {1.23456789e11, "1.23456789E11"}, {1000, "1000"},
+        {1e308, "1E308"}, {0, "1e-400"},  // the largest magnitudes stand; below the range is zero
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(XmlTextToFloat(c.text), c.value) << c.text;
-    for (const char* bad : {"", "abc", "1.2.3", "1E", "--1", ".", "1 2", "0x10"})
+    // Not finite, or beyond the range of doubles: no quantity of a project can be that.
+    const std::vector<std::string> unreadable = {"",    "abc", "1.2.3", "1E",    "--1",   ".",     "1 2",
+                                                 "0x10", "NAN", "nan",   "INF",   "-INF",  "inf",   "1e309",
+                                                 "-2E400", "1" + std::string(400, '0')};
+    for (const std::string& bad : unreadable)
         EXPECT_THROW(
             {
                 try {
@@ -141,6 +148,28 @@ TEST(XmlWriting, EmptyObjectsAndEmptyListsLeaveNoTrace) {
     EXPECT_EQ(xml.find("Apparaten"), std::string::npos) << xml;
     project.Apparaten->Add();
     EXPECT_NE(ObjectToXml(project).find("<Apparaten Class=\"TApparaatLijst\">"), std::string::npos);
+}
+
+// A value that reading would refuse is not written either; the error names where it sits.
+TEST(XmlWriting, NonFiniteNumbersAreRefusedWithTheirPath) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{std::numeric_limits<double>::quiet_NaN(), "NAN"},
+                 {std::numeric_limits<double>::infinity(), "INF"},
+                 {-std::numeric_limits<double>::infinity(), "-INF"}};
+    for (const auto& c : cases) {
+        TTestProject project;
+        project.Apparaten->Add();
+        project.Apparaten->Add()->Rendement = c.value;
+        try {
+            ObjectToXml(project);
+            ADD_FAILURE() << c.text << ": written";
+        } catch (const EStorageError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Cannot write ") + c.text +
+                                                 ", not a finite number, at TTestProject/Apparaten/TApparaat[2]/Rendement");
+        }
+    }
 }
 
 TEST(XmlWriting, StoredConditionAndDefaultsDecideWhatIsWritten) {
@@ -275,6 +304,11 @@ TEST(XmlReading, ErrorsCarryTheElementPath) {
          "Cannot convert value to float at TApparaat/Rendement"},
         {"integer", "<TApparaat><Vermogen>vijf</Vermogen></TApparaat>",
          "'vijf' is not a valid integer value at TApparaat/Vermogen"},
+        {"not a number", "<TApparaat><Rendement>NaN</Rendement></TApparaat>",
+         "Cannot convert value to float at TApparaat/Rendement"},
+        {"overflowing", "<TApparaat><Onderdelen><TOnderdeel><Lengte>1e308</Lengte></TOnderdeel>"
+                        "<TOnderdeel><Lengte>-1e999</Lengte></TOnderdeel></Onderdelen></TApparaat>",
+         "Cannot convert value to float at TApparaat/Onderdelen/TOnderdeel[2]/Lengte"},
         {"repeated siblings",
          "<TApparaat><Onderdelen><TOnderdeel/><TOnderdeel><Lengte>?</Lengte></TOnderdeel></Onderdelen></TApparaat>",
          "Cannot convert value to float at TApparaat/Onderdelen/TOnderdeel[2]/Lengte"},

@@ -1,7 +1,9 @@
 // IDs, codes, copying and the clipboard of model objects.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
 #include <sstream>
 #include <vector>
 
@@ -184,6 +186,51 @@ TEST(CodeNumbering, CodesFollowAscendingIdsAndBatchesRenumberOnce) {
     list.EndUpdate();
     EXPECT_EQ(renumbered, 2) << "one notification per added and per deleted item";
     EXPECT_EQ(c->Code + a->Code + d->Code, "132");
+}
+
+// Appending does not renumber the whole list; whatever happened before, the codes after an
+// append are those that numbering the whole list gives.
+TEST(CodeNumbering, AppendingGivesTheCodesOfAWholeRenumbering) {
+    const struct {
+        const char* name;
+        std::function<void(TTestProject&)> before;
+    } cases[] = {
+        {"appends only", [](TTestProject&) {}},
+        {"an earlier item's ID raised without renumbering",
+         [](TTestProject& p) { p.Apparaten->Item(0)->SetID(1000); }},
+        {"an earlier item's ID released", [](TTestProject& p) { p.Apparaten->Item(1)->SetID(-1); }},
+        {"an item moved to a fresh ID by a file ID",
+         [](TTestProject& p) {
+             TApparaat& los = *p.Apparaten->Item(2);
+             p.Apparaten->Item(0)->SetID(los.ID());  // los moves on to the next free ID
+         }},
+        {"inserted before the end", [](TTestProject& p) { p.Apparaten->Insert(1); }},
+        {"deleted", [](TTestProject& p) { p.Apparaten->Remove(p.Apparaten->Item(0)); }},
+        {"cloned", [](TTestProject& p) { p.Apparaten->Item(1)->Clone(); }},
+        {"code overwritten by a paste-like read",
+         [](TTestProject& p) {
+             p.Apparaten->Item(1)->Code = "99";
+             p.Apparaten->Update();
+         }},
+    };
+    for (const auto& c : cases) {
+        TTestProject project;
+        auto& list = *project.Apparaten;
+        for (int i = 0; i < 3; ++i) list.Add();
+        c.before(project);
+        list.Add();
+        list.Add();
+        std::vector<std::string> codes;
+        for (int i = 0; i < list.Count(); ++i) codes.push_back(list.Item(i)->Code);
+        list.RenumberCodes();
+        for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(codes[size_t(i)], list.Item(i)->Code) << c.name << ", item " << i;
+    }
+    // Items without a root all have ID -1: they keep list order.
+    TApparaat zonderWortel(nullptr);
+    for (int i = 0; i < 4; ++i) zonderWortel.Onderdelen->Add();
+    std::string codes;
+    for (int i = 0; i < 4; ++i) codes += zonderWortel.Onderdelen->Item(i)->Code;
+    EXPECT_EQ(codes, "1234");
 }
 
 TEST(CodeNumbering, NamedListsNameNewItemsWithTheCountAfterAdding) {
