@@ -27,7 +27,7 @@ TRaveloProject& Comparison(int type) {
 const TCostManager& Costs() {
     static const TCostManager costs = [] {
         TCostManager table;
-        TStreamWarnings warnings(std::cerr);
+        TStreamMessages warnings(std::cerr);
         table.LoadFromFile(FindCostTable(), warnings);
         return table;
     }();

@@ -26,7 +26,7 @@ class TMasterForm;
 class TplixGrid;
 
 // "Field : X Not found" and the like, as a message box.
-class TMessageBoxMessages : public IUserMessages, public IUserWarnings {
+class TMessageBoxMessages : public IUserMessages {
 public:
     void ShowMessage(const std::string& text) override;
     void Warn(const std::string& caption, const std::string& text) override;

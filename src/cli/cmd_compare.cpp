@@ -57,16 +57,6 @@ const char* const kUsage =
     "Afsluitstatus: 0 gelukt, 1 onleesbare invoer of mislukt schrijven, 2 verkeerd gebruik.\n";
 
 
-// Shows what the project has to say on standard error.
-class TErrorStreamMessages : public IUserMessages {
-public:
-    explicit TErrorStreamMessages(std::ostream& err) : FErr(err) {}
-    void ShowMessage(const std::string& text) override { FErr << "ravelo: " << text << "\n"; }
-
-private:
-    std::ostream& FErr;
-};
-
 struct TStep {
     enum TKind { Set, Value, Geo } Kind;
     std::string Text;
@@ -381,7 +371,7 @@ void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostr
 
     // A missing cost table is said once and prices everything at 0; a damaged one is said, and
     // the rows before the damage keep their prices.
-    TStreamWarnings warnings(err);
+    TStreamMessages warnings(err);
     TCostManager costTable;
     try {
         costTable.LoadFromFile(FindCostTable(), warnings);
@@ -420,7 +410,7 @@ int RunCompare(const std::vector<std::string>& arguments, std::ostream& out, std
         return 0;
     }
 
-    TErrorStreamMessages messages(err);
+    TStreamMessages messages(err);
     TRaveloProject project;
     project.SetMessages(&messages);
     try {

@@ -1,37 +1,10 @@
 #include "core/message_text.h"
 
+#include "core/text.h"
+
 namespace ravelo {
 
 namespace {
-
-// Length of the well-formed UTF-8 sequence at the start of text, 0 when there is none.
-std::size_t Utf8SequenceLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length;
-    char32_t cp;
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        cp = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (byte(i) & 0x3F);
-    }
-    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return length;
-}
 
 void AppendEscapedByte(std::string& out, unsigned char c) {
     static const char* hex = "0123456789ABCDEF";
@@ -55,7 +28,8 @@ std::string TextExcerpt(std::string_view text, std::size_t maxChars) {
     std::size_t i = 0;
     while (i < text.size() && chars < maxChars) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = Utf8SequenceLength(text.substr(i));
+        char32_t cp = 0;
+        const std::size_t length = Utf8Sequence(text, i, cp);
         if (length == 0 || c < 0x20 || c == 0x7F || c == '\\') {
             AppendEscapedByte(out, c);
             i += 1;

@@ -1,6 +1,7 @@
 #pragma once
 // What documents and messages say of the program that wrote them.
 
+#include <filesystem>
 #include <string>
 
 namespace ravelo {
@@ -12,5 +13,8 @@ struct TProgramInfo {
     std::string FileVersion = "1.0.0.0";  // four numbers separated by full stops
 };
 TProgramInfo& RunningProgram();
+
+// The running executable; empty when it cannot be found out.
+std::filesystem::path ExecutablePath();
 
 }  // namespace ravelo

@@ -10,18 +10,14 @@
 #include <limits>
 #include <sstream>
 #include <vector>
-#include <strings.h>
 
 #include "core/format_settings.h"
 #include "core/stored_form.h"
+#include "core/text.h"
 
 namespace ravelo {
 
 namespace {
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
 
 // An exact match first, else one without regard to case: some classes publish names that differ
 // only in case. An exact match lies after `next`, since every element before it matched another
@@ -63,27 +59,6 @@ int64_t ParseInteger32(std::string_view text) {
     return v;
 }
 
-// Length of the valid UTF-8 sequence at s[i] (overlong forms, surrogates and code points
-// above U+10FFFF are invalid), or 0; the code point goes to cp.
-size_t Utf8Sequence(std::string_view s, size_t i, uint32_t& cp) {
-    const auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
-    const uint8_t b = byte(i);
-    size_t n;
-    uint32_t min;
-    if (b < 0x80) return cp = b, 1;
-    if ((b & 0xE0) == 0xC0) n = 2, min = 0x80, cp = b & 0x1F;
-    else if ((b & 0xF0) == 0xE0) n = 3, min = 0x800, cp = b & 0x0F;
-    else if ((b & 0xF8) == 0xF0) n = 4, min = 0x10000, cp = b & 0x07;
-    else return 0;
-    if (i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-        cp = cp << 6 | (byte(i + k) & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
-}
-
 // Characters of XML 1.0 documents.
 bool IsXmlChar(uint32_t cp) {
     return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
@@ -96,7 +71,7 @@ std::string XmlText(std::string_view text, bool refuseInvalidUtf8) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
-        uint32_t cp = 0;
+        char32_t cp = 0;
         const size_t n = Utf8Sequence(text, i, cp);
         if (n == 0) {
             if (refuseInvalidUtf8)
@@ -255,7 +230,7 @@ double XmlTextToFloat(std::string_view text) {
 
 pugi::xml_node FindChildNoCase(pugi::xml_node parent, std::string_view name) {
     for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && SameNoCase(c.name(), name)) return c;
+        if (c.type() == pugi::node_element && SameTextNoCase(c.name(), name)) return c;
     return {};
 }
 
@@ -363,7 +338,7 @@ void ReadObject(TPersistent& object, pugi::xml_node element) {
             list->ClearItems();
             const std::string& itemClass = list->ItemClassName();
             for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
-                if (c.type() == pugi::node_element && SameNoCase(c.name(), itemClass))
+                if (c.type() == pugi::node_element && SameTextNoCase(c.name(), itemClass))
                     ReadObject(*list->AddItemForReading(), c);
         } catch (...) {
             list->EndItems();

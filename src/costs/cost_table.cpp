@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "core/message_text.h"
+#include "core/program_info.h"
 
 namespace ravelo {
 
@@ -73,12 +74,7 @@ std::string ErrorText(const std::string& fileName, int line, const std::string& 
 ECostTableError::ECostTableError(const std::string& fileName, int line, const std::string& reason)
     : EEpgError(ErrorText(fileName, line, reason)), FFileName(fileName), FLine(line) {}
 
-void TStreamWarnings::Warn(const std::string& caption, const std::string& text) {
-    FOut << caption << ": " << text << '\n';
-    FOut.flush();
-}
-
-void TCostManager::LoadFromFile(const std::filesystem::path& fileName, IUserWarnings& warnings) {
+void TCostManager::LoadFromFile(const std::filesystem::path& fileName, IUserMessages& warnings) {
     FItems.clear();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fileName, ec)) {
@@ -169,11 +165,7 @@ std::vector<std::filesystem::path> CostTableCandidates(const std::filesystem::pa
     return candidates;
 }
 
-std::filesystem::path ProgramDir() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : exe.parent_path();
-}
+std::filesystem::path ProgramDir() { return ExecutablePath().parent_path(); }
 
 std::filesystem::path FindCostTable() {
     const std::vector<std::filesystem::path> candidates =

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/user_messages.h"
 
 namespace ravelo {
 
@@ -31,24 +32,6 @@ public:
 private:
     std::string FFileName;
     int FLine;
-};
-
-// Warnings meant for the user: the desktop program shows a dialog, the command line writes
-// to standard error.
-class IUserWarnings {
-public:
-    virtual ~IUserWarnings() = default;
-    virtual void Warn(const std::string& caption, const std::string& text) = 0;
-};
-
-// "caption: text" on one line of a stream.
-class TStreamWarnings : public IUserWarnings {
-public:
-    explicit TStreamWarnings(std::ostream& out) : FOut(out) {}
-    void Warn(const std::string& caption, const std::string& text) override;
-
-private:
-    std::ostream& FOut;
 };
 
 inline constexpr const char* kMissingCostTableCaption = "Ontbrekend bestand";
@@ -87,7 +70,7 @@ public:
     // rows than the measures need. A line that cannot be read, or a price that is negative or
     // above kMaxCostPrice, raises ECostTableError; the rows before it stay. Numbers are read with a decimal comma
     // whatever the program's number format is.
-    void LoadFromFile(const std::filesystem::path& fileName, IUserWarnings& warnings);
+    void LoadFromFile(const std::filesystem::path& fileName, IUserMessages& warnings);
     // Reads rows from a stream; `fileName` only names it in errors.
     void LoadFromStream(std::istream& in, const std::string& fileName);
 

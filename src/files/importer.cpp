@@ -15,16 +15,11 @@
 #include "files/envelope.h"
 #include "files/project_list.h"
 #include "model/project.h"
+#include "core/text.h"
 
 namespace ravelo {
 
 namespace {
-
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // From the last full stop of the file name on; empty without one.
 std::string ExtensionOf(const std::filesystem::path& filename) {
@@ -111,7 +106,7 @@ void TEpgImporter::ClearMessages() { FMessages.clear(); }
 
 int TEpgImporter::AddMessage(const std::string& message, int kind) {
     for (std::size_t i = 0; i < FMessages.size(); ++i)
-        if (SameTextIgnoringCase(FMessages[i].Text, message)) return int(i);
+        if (SameTextNoCase(FMessages[i].Text, message)) return int(i);
     FMessages.push_back({message, kind});
     return int(FMessages.size() - 1);
 }
@@ -204,7 +199,7 @@ void RegisterFormat(const TEpgImporterClass& importerClass, std::string_view fil
     auto& entries = Registry();
     const auto first = std::find_if(entries.begin(), entries.end(),
                                     [&](const TRegistryEntry& e) { return e.Class->Name == importerClass.Name; });
-    if (first != entries.end() && SameTextIgnoringCase(first->Text, text)) return;
+    if (first != entries.end() && SameTextNoCase(first->Text, text)) return;
     entries.push_back({text, &importerClass});
 }
 
@@ -227,7 +222,7 @@ std::vector<const TEpgImporterClass*> FindFormatImporters(const std::filesystem:
     const std::string extension = ExtensionOf(filename);
     std::vector<const TEpgImporterClass*> classes;
     for (const TRegistryEntry& e : Registry())
-        if (SameTextIgnoringCase(EntryExtension(e), extension)) classes.push_back(e.Class);
+        if (SameTextNoCase(EntryExtension(e), extension)) classes.push_back(e.Class);
     return classes;
 }
 

@@ -1,4 +1,5 @@
 #include "files/path_select.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <string>
@@ -6,13 +7,6 @@
 namespace ravelo {
 
 namespace {
-
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
 
 class Selector {
 public:
@@ -55,7 +49,7 @@ private:
         for (pugi::xml_node child : node.children()) {
             if (Done()) return;
             if (child.type() != pugi::node_element) continue;
-            if (SameTextIgnoringCase(step, child.name())) Apply(child, rest);
+            if (SameTextNoCase(step, child.name())) Apply(child, rest);
             ApplyToDescendants(child, step, rest);
         }
     }

@@ -10,6 +10,7 @@
 #include "files/path_select.h"
 #include "files/project_list.h"
 #include "model/project.h"
+#include "core/text.h"
 
 namespace ravelo {
 
@@ -31,13 +32,6 @@ const char* const kTapWaterEnergyPaths[] = {
 const char kHeatingKindPath[] =
     "TProjectData/VerwSysLijst/TVerwarmingSysteemData/VerwToestellenLijst/TVerwarmingsToestel/SoortVerwSysteem";
 
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    return true;
-}
-
 void UpgradeXmlTo101(int version, pugi::xml_node projecten) {
     if (version > kCurrentDataVersion)
         throw EAssertionFailed(Format("Kan dataversie %d niet upgraden!", version));
@@ -55,7 +49,7 @@ void UpgradeXmlTo101(int version, pugi::xml_node projecten) {
     std::vector<pugi::xml_node> kinds;
     SelectNodes(projecten, kHeatingKindPath, kinds);
     for (pugi::xml_node kind : kinds)
-        if (SameTextIgnoringCase(kind.text().get(), "svMicroWKK_8")) kind.text().set("svWKK_9");
+        if (SameTextNoCase(kind.text().get(), "svMicroWKK_8")) kind.text().set("svWKK_9");
 }
 
 void UpgradeObjectsTo101(int version, TEPGProjectenLijst& /*list*/) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/user_messages.h"
 #include "project/catalogues.h"
 #include "project/stored_values.h"
 
@@ -21,14 +22,6 @@ class TScheidingsConstructieData;
 class TVerwarmingSysteemData;
 class TVentilatieSysteemData;
 class TTapwaterSysteemData;
-
-// Where the project shows what the user must see; the desktop program shows a message box, the
-// command line writes to standard error.
-class IUserMessages {
-public:
-    virtual ~IUserMessages() = default;
-    virtual void ShowMessage(const std::string& text) = 0;
-};
 
 constexpr int kReferencePackage = 0;
 constexpr int kChoicePackage = 1;

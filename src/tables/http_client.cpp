@@ -12,15 +12,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/program_info.h"
+#include "core/text.h"
+
 namespace ravelo {
 
 namespace {
-
-bool SameTextNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -38,26 +35,19 @@ void EnsureCurlInitialised() {
 // UTF-8 to UTF-16LE bytes; a malformed sequence becomes U+FFFD.
 std::string Utf8ToUtf16Le(const std::string& text) {
     std::string out;
-    const auto put = [&](uint32_t unit) {
+    const auto put = [&](char32_t unit) {
         out += char(unit & 0xFF);
         out += char((unit >> 8) & 0xFF);
     };
     for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-        uint32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
-        bool ok = extra >= 0 && i + size_t(extra) < text.size() + (extra == 0 ? 1 : 0);
-        for (int k = 1; ok && k <= extra; ++k) {
-            const unsigned char n = static_cast<unsigned char>(text[i + size_t(k)]);
-            if ((n & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (n & 0x3F);
-        }
-        if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        char32_t cp = 0;
+        const size_t n = Utf8Sequence(text, i, cp);
+        if (n == 0) {
             put(0xFFFD);
             ++i;
             continue;
         }
-        i += size_t(extra) + 1;
+        i += n;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             put(0xD800 + (cp >> 10));
@@ -67,24 +57,6 @@ std::string Utf8ToUtf16Le(const std::string& text) {
         }
     }
     return out;
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
 }
 
 // UTF-16LE bytes to UTF-8; an odd last byte is dropped, a lone surrogate becomes U+FFFD.
@@ -292,11 +264,7 @@ void THeaderList::SetValue(const std::string& name, const std::string& value) {
 
 // ---------------------------------------------------------------------------------------------
 
-std::string ExecutableBaseName() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.stem().string();
-}
+std::string ExecutableBaseName() { return ExecutablePath().stem().string(); }
 
 std::string UrlEncodePathSegment(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";

@@ -230,7 +230,7 @@ TEST_F(CompareCommand, PricesBothPackagesFromTheCostTable) {
     // Worked example: only the facade differs, Rc 5.0 against 3.5 on the terraced house; the
     // extra cost is the price difference with 19 % VAT.
     TCostManager costs;
-    TStreamWarnings warnings(std::cerr);
+    TStreamMessages warnings(std::cerr);
     costs.LoadFromFile(FindCostTable(), warnings);
     const double facade = costs.getGevelPrijs(3, 0) - costs.getGevelPrijs(0, 0);
     ASSERT_GT(facade, 0);

@@ -42,8 +42,9 @@ private:
     fs::path FPath;
 };
 
-class RecordingWarnings : public IUserWarnings {
+class RecordingWarnings : public IUserMessages {
 public:
+    void ShowMessage(const std::string& text) override { Seen.emplace_back("", text); }
     void Warn(const std::string& caption, const std::string& text) override { Seen.emplace_back(caption, text); }
     std::vector<std::pair<std::string, std::string>> Seen;
 };
@@ -228,7 +229,7 @@ TEST(CostTableReading, MissingFileWarnsOnceAndEveryPriceIsZero) {
 
     // The command line's form of the warning.
     std::ostringstream err;
-    TStreamWarnings stderrLike(err);
+    TStreamMessages stderrLike(err);
     costs.LoadFromFile(dir.Path() / "kosten.csv", stderrLike);
     EXPECT_EQ(err.str(), "Ontbrekend bestand: Het kosten.csv bestand kan niet worden gelocaliseerd: " + missing +
                              " bestaat niet\n");

@@ -12,8 +12,9 @@ namespace {
 
 class ShippedCostTable : public ::testing::Test {
 protected:
-    class NoWarnings : public IUserWarnings {
+    class NoWarnings : public IUserMessages {
     public:
+        void ShowMessage(const std::string& text) override { ADD_FAILURE() << text; }
         void Warn(const std::string& caption, const std::string& text) override {
             ADD_FAILURE() << caption << ": " << text;
         }

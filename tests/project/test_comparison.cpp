@@ -29,7 +29,7 @@ std::string Document(const TRaveloProject& project) {
 const TCostManager& ShippedCosts() {
     static const TCostManager costs = [] {
         TCostManager table;
-        TStreamWarnings warnings(std::cerr);
+        TStreamMessages warnings(std::cerr);
         table.LoadFromFile(FindCostTable(), warnings);
         return table;
     }();

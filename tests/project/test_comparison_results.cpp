@@ -49,7 +49,7 @@ struct TBetterRow {
 
 TEST(ComparisonResults, ABetterPackageIsBetterAndCostsMore) {
     TCostManager costs;
-    TStreamWarnings warnings(std::cerr);
+    TStreamMessages warnings(std::cerr);
     costs.LoadFromFile(FindCostTable(), warnings);
     ASSERT_GT(costs.getItemCount(), 0);
     const TBetterRow rows[] = {{TMeasure::RcGevel, 3, false},  {TMeasure::RcDak, 3, true},

@@ -77,7 +77,7 @@ TEST(CostChoices, TheComparisonGivesTheProjectItsExtraCost) {
 
 TEST(CostChoices, BetterMeasuresCostMore) {
     TCostManager costs;
-    TStreamWarnings warnings(std::cerr);
+    TStreamMessages warnings(std::cerr);
     costs.LoadFromFile(FindCostTable(), warnings);
     ASSERT_GT(costs.getItemCount(), 0);
     const std::pair<TMeasure, int> better[] = {{TMeasure::RcGevel, 3},   {TMeasure::RcDak, 3},
