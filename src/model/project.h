@@ -22,11 +22,12 @@ namespace ravelo {
 
 class TProjectData;
 
-// Name and version of the running program; the application shell sets them at start-up.
+// Name and version of the running program, as the build defines them; the application shell
+// sets them again at start-up.
 struct TProgramInfo {
     std::string Name = "Ravelo";
-    std::string VersionText = "V1.0";
-    std::string FileVersion = "1.0.0.0";  // four numbers separated by full stops
+    std::string VersionText = RAVELO_PRODUCT_VERSION;
+    std::string FileVersion = RAVELO_FILE_VERSION;  // four numbers separated by full stops
 };
 TProgramInfo& RunningProgram();
 
