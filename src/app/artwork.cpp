@@ -2,32 +2,24 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
+
+// The icon that the desktop shows for the installed program; a static library needs its
+// resources registered by hand.
+static void InitArtworkResources() { Q_INIT_RESOURCE(artwork); }
 
 namespace ravelo {
 
 QPixmap ProgramLogo(int size) {
+    static const bool loaded = [] {
+        InitArtworkResources();
+        return true;
+    }();
+    (void)loaded;
     QPixmap picture(size, size);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size / 64.0, size / 64.0);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(244, 180, 0));
-    painter.drawEllipse(QPointF(47, 15), 9, 9);
-    QPainterPath roof;
-    roof.moveTo(6, 32);
-    roof.lineTo(30, 10);
-    roof.lineTo(54, 32);
-    roof.closeSubpath();
-    painter.setBrush(QColor(8, 55, 114));
-    painter.drawPath(roof);
-    painter.setBrush(QColor(232, 238, 246));
-    painter.drawRect(QRectF(12, 31, 36, 27));
-    painter.setBrush(QColor(8, 55, 114));
-    painter.drawRect(QRectF(25, 40, 10, 18));
-    painter.setBrush(QColor(64, 160, 72));
-    painter.drawRect(QRectF(15, 36, 7, 7));
-    painter.drawRect(QRectF(38, 36, 7, 7));
+    QSvgRenderer(QStringLiteral(":/artwork/ravelo.svg")).render(&painter);
     return picture;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The program's pictures, drawn rather than shipped, and the public pages they link to.
+// The program's pictures and the public pages they link to.
 
 #include <QIcon>
 #include <QPixmap>
@@ -10,7 +10,7 @@ namespace ravelo {
 inline constexpr const char* kInformationPageUrl = "https://www.rvo.nl/onderwerpen/energieprestatie-gebouwen";
 inline constexpr const char* kRegulationPageUrl = "https://www.rijksoverheid.nl/onderwerpen/energie-thuis";
 
-// A house with a sun: the program's logo and window icon.
+// The program's logo and window icon: the icon it is installed with.
 QPixmap ProgramLogo(int size);
 QIcon ProgramIcon();
 // The coloured bars of an energy label.

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption choice("choice", "Option N of a measure of the choice package.", "KEY=N");
     options.addOptions({screenshot, startupTime, category, choice});
     options.addHelpOption();
-    options.addPositionalArgument("project", "The project to open (its extension becomes .qvl).");
+    options.addPositionalArgument("project", "The project to open (its extension becomes .qvl; an .epg file without one opens as it is).");
     options.process(application);
     ravelo::LoadQualityDeclarations();
 

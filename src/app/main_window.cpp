@@ -389,6 +389,9 @@ void TRavelo_MainForm::FormActivate() {
         const QFileInfo named(FStartArguments.first());
         const QString projectFile = named.dir().filePath(named.completeBaseName() + ".qvl");
         if (QFileInfo::exists(projectFile)) opened = OpenProject(projectFile);
+        // The desktop opens kernel project files with the program, named as they are.
+        else if (named.suffix().compare("epg", Qt::CaseInsensitive) == 0 && named.isFile())
+            opened = OpenProject(named.filePath());
     }
     if (!opened) NewProject(true);
     OpenCategory(0);

@@ -18,6 +18,8 @@ void InitializeProgram() {
     QCoreApplication::setOrganizationName("Plix");
     QCoreApplication::setApplicationName(ProgramKey());
     QCoreApplication::setApplicationVersion(VersionText());
+    // Wayland matches the window to the installed menu entry, and so to its icon, by this name.
+    QGuiApplication::setDesktopFileName("nl.plix.ravelo");
     QGuiApplication::setWindowIcon(ProgramIcon());
     static bool menuInstalled = false;
     if (!menuInstalled && qApp) {

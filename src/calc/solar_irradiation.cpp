@@ -243,7 +243,8 @@ double BepaalIsol(int maand, int helling, int orientatie) {
     int knoop = 0;
     while (Hellingen[static_cast<std::size_t>(knoop)] < helling) ++knoop;
     const double boven = IsolOpKnoop(knoop, m, orientatie);
-    if (Hellingen[static_cast<std::size_t>(knoop)] == helling) return boven;
+    // The first node is the lowest slope there is, so it is always met exactly.
+    if (knoop == 0 || Hellingen[static_cast<std::size_t>(knoop)] == helling) return boven;
     const int h1 = Hellingen[static_cast<std::size_t>(knoop - 1)];
     const int h2 = Hellingen[static_cast<std::size_t>(knoop)];
     return Interpoleer(h1, IsolOpKnoop(knoop - 1, m, orientatie), h2, boven, helling);

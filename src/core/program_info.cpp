@@ -2,6 +2,9 @@
 
 namespace ravelo {
 
+std::string BuiltVersionText() { return RAVELO_PRODUCT_VERSION; }
+std::string BuiltFileVersion() { return RAVELO_FILE_VERSION; }
+
 TProgramInfo& RunningProgram() {
     static TProgramInfo info;
     return info;

@@ -6,11 +6,14 @@
 
 namespace ravelo {
 
-// Name and version of the running program; the application shell sets them at start-up.
+// Name and version of the running program, as the build defines them; the application shell
+// sets them again at start-up.
+std::string BuiltVersionText();  // "V1.0"
+std::string BuiltFileVersion();  // four numbers separated by full stops
 struct TProgramInfo {
     std::string Name = "Ravelo";
-    std::string VersionText = "V1.0";
-    std::string FileVersion = "1.0.0.0";  // four numbers separated by full stops
+    std::string VersionText = BuiltVersionText();
+    std::string FileVersion = BuiltFileVersion();
 };
 TProgramInfo& RunningProgram();
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/artwork.h"
 #include "app/busy_cursor.h"
 #include "app/edit_menu.h"
 #include "app/error_handler.h"
@@ -199,6 +200,19 @@ private slots:
         QCOMPARE(about.size(), QSize(442, 325));
         QCOMPARE(about.lblProgram->text(), QString("Ravelo V1.0"));
         QVERIFY(about.findChildren<QLabel*>().size() >= 4);
+    }
+
+    // The logo (and window icon) is drawn from the icon that the package installs: its roof and
+    // the bars of both packages, at any size.
+    void logoIsTheInstalledIcon() {
+        for (int size : {16, 96}) {
+            const QImage logo = ProgramLogo(size).toImage();
+            const auto at = [&](int x, int y) { return logo.pixelColor(x * size / 64, y * size / 64); };
+            QCOMPARE(at(32, 20), QColor(0x08, 0x37, 0x72));
+            QCOMPARE(at(20, 48), QColor(0x5b, 0x7f, 0xa8));
+            QCOMPARE(at(40, 52), QColor(0x40, 0xa0, 0x48));
+            QCOMPARE(at(2, 60).alpha(), 0);
+        }
     }
 };
 

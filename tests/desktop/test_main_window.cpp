@@ -417,6 +417,22 @@ private slots:
         other.SetStartArguments({Path("nergens.epg")});
         other.show();
         QVERIFY(other.Project()->ProjectFile().empty());
+        // A kernel project file without a project beside it, as the file manager passes it: that file.
+        source.SetGlasU(3, kChoicePackage);
+        source.SetProjectFile(Path("korva.epg").toStdString());
+        source.SaveToFile();
+        TRavelo_MainForm kernelFile;
+        kernelFile.SetStartArguments({Path("korva.epg")});
+        kernelFile.show();
+        QCOMPARE(kernelFile.Project()->ProjectFile(), Path("korva.epg").toStdString());
+        QCOMPARE(kernelFile.Project()->GetGlasU(kChoicePackage), 3);
+        // Any other file is still only the name of the project beside it.
+        source.SetProjectFile(Path("los.xml").toStdString());
+        source.SaveToFile();
+        TRavelo_MainForm plainFile;
+        plainFile.SetStartArguments({Path("los.xml")});
+        plainFile.show();
+        QVERIFY(plainFile.Project()->ProjectFile().empty());
     }
 };
 
