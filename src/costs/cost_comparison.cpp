@@ -68,7 +68,8 @@ double Som(const TPakketKosten& k, const std::array<double TPakketKosten::*, N>&
 TPakketKosten BerekenPakketKosten(const TCostManager& costs, const TPakketKeuzes& c) {
     TPakketKosten k;
     for (const TGeprijsdeKeuze& keuze : c.Keuzes)
-        k.*keuze.Bedrag = keuze.Blok ? RoundToCents(costs.getPrijs(*keuze.Blok, keuze.Optie, c.BuildingType)) : 0.0;
+        k.*keuze.Bedrag =
+            keuze.Blok ? RoundToCents(costs.getPrijs(*keuze.Blok, keuze.Optie, c.BuildingType) * keuze.Schaal) : 0.0;
     k.ExtraKosten = RoundToCents(c.ExtraKosten);
     k.Bouwkundig = RoundToCents(Som(k, kBouwkundigeBedragen));
     k.Installaties = RoundToCents(Som(k, kInstallatieBedragen));

@@ -31,10 +31,13 @@ struct TPakketKosten {
 
 // One priced choice: the amount it fills, the block of rows of the cost table its option indexes
 // (none: it has no price) and the option.
+// The table's price is that of the template dwelling; Schaal scales it to the dwelling as edited
+// (an envelope measure by the ratio of its area to the template's).
 struct TGeprijsdeKeuze {
     double TPakketKosten::*Bedrag;
     std::optional<TCostBlock> Blok;
     int Optie = 0;
+    double Schaal = 1.0;
 };
 
 // The choices of one package that have a price, and the user's amounts. The caller reads them from

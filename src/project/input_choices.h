@@ -32,12 +32,18 @@ enum class TMeasure {
     Zonneboiler, PV, Deuren,
 };
 
+// The area an envelope measure's price follows when the geometry is edited; installations are
+// priced per dwelling.
+enum class TCostArea { None, GroundFloor, Facade, Roof, Windows, FacadeWindows };
+
 // How a measure is priced: the amount of the cost table it fills, the stored key that holds the
-// option, and the block of rows of the cost table in the package's state (none: no price).
+// option, the block of rows of the cost table in the package's state (none: no price), and the
+// area its price scales with.
 struct TCostLink {
     double TPakketKosten::*Bedrag;
     TKey OptionKey;
     std::optional<TCostBlock> (*Block)(const TPackageChoices& choices);
+    TCostArea Area = TCostArea::None;
 };
 
 // One measure of a package: everything the program knows of it. Adding a measure is adding a row.

@@ -31,6 +31,10 @@ bool IsUserAmount(int column, int row) { return (column == 1 || column == 2) && 
 
 QString Euro(const char* text) { return QString::fromUtf8(text); }
 
+const char* const kCostAreaNote =
+    "De bouwkundige bedragen gelden voor de oppervlakten van de woning: wordt de geometrie aangepast, dan schalen "
+    "vloer, gevel, dak, beglazing en zonwering mee met hun oppervlakte. Installaties zijn per woning geprijsd.";
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -43,7 +47,17 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
     FCostGrid = new TplixGrid();
     FCostGrid->setObjectName("grdCostGrid");
     FChart = new TPackageBarChart("Kosten in euro's ", "Kosten [euro's]");
-    FPages->addTab(FCostGrid, "Tabel");
+    // The table with a word on what its building amounts stand for.
+    auto* table = new QWidget();
+    auto* tableLayout = new QVBoxLayout(table);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->addWidget(FCostGrid, 1);
+    auto* note = new QLabel(kCostAreaNote, table);
+    note->setObjectName("costAreaNote");
+    note->setWordWrap(true);
+    note->setContentsMargins(4, 2, 4, 2);
+    tableLayout->addWidget(note);
+    FPages->addTab(table, "Tabel");
     FPages->addTab(FChart, "Grafiek");
     layout->addWidget(FPages, 1);
     layout->addWidget(HelpStrip(kCostHelp, this));
