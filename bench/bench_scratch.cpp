@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "costs/cost_table.h"
+#include "support/cost_fixtures.h"
 #include "model/project.h"
 #include "project/comparison.h"
 #include "project/input_choices.h"
@@ -22,16 +23,6 @@ TRaveloProject& Comparison(int type) {
         made[type] = true;
     }
     return projects[type];
-}
-
-const TCostManager& Costs() {
-    static const TCostManager costs = [] {
-        TCostManager table;
-        TStreamMessages warnings(std::cerr);
-        table.LoadFromFile(FindCostTable(), warnings);
-        return table;
-    }();
-    return costs;
 }
 
 // Range: the dwelling type.
@@ -73,7 +64,7 @@ void OneOptionTried(benchmark::State& state) {
     int option = 0;
     for (auto _ : state) {
         option = (option + 1) % 4;
-        benchmark::DoNotOptimize(scratch.Try(row, option, kChoicePackage, Costs()));
+        benchmark::DoNotOptimize(scratch.Try(row, option, kChoicePackage, test::ShippedCosts()));
     }
 }
 BENCHMARK(OneOptionTried)->Arg(0)->Arg(4)->ArgName("type")->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,7 @@
 
 #include "core/stored_form.h"
 #include "costs/cost_table.h"
+#include "support/cost_fixtures.h"
 #include "files/project_list.h"
 #include "project/comparison.h"
 #include "project/input_choices.h"
@@ -24,16 +25,6 @@ std::string Document(const TRaveloProject& project) {
     std::stringstream text;
     project.RefProjectLijst().SaveToStream(text);
     return text.str();
-}
-
-const TCostManager& ShippedCosts() {
-    static const TCostManager costs = [] {
-        TCostManager table;
-        TStreamMessages warnings(std::cerr);
-        table.LoadFromFile(FindCostTable(), warnings);
-        return table;
-    }();
-    return costs;
 }
 
 // A comparison in a state with locked follow-up rows: a heat pump (tap water follows it) and
@@ -61,14 +52,14 @@ std::unique_ptr<TRaveloProject> InState(const TState& state) {
 
 TEST(Comparison, TheEntryPointGivesWhatEachPackageAndTheCostTableGive) {
     auto project = InState(kStates[1]);
-    const TComparison c = Compare(*project, ShippedCosts());
+    const TComparison c = Compare(*project, test::ShippedCosts());
     for (int p = 0; p < kPackageCount; ++p) {
-        const TPackageFigures figures = PackageFigures(*project, p, ShippedCosts());
+        const TPackageFigures figures = PackageFigures(*project, p, test::ShippedCosts());
         EXPECT_EQ(c.Pakketten[size_t(p)].EPC, figures.EPC) << p;
         EXPECT_EQ(c.Pakketten[size_t(p)].CO2, figures.CO2) << p;
     }
-    EXPECT_EQ(c.Kosten.Referentie.Netto, PackageFigures(*project, 0, ShippedCosts()).KostenNetto);
-    EXPECT_EQ(c.Kosten.Keuze.Netto, PackageFigures(*project, 1, ShippedCosts()).KostenNetto);
+    EXPECT_EQ(c.Kosten.Referentie.Netto, PackageFigures(*project, 0, test::ShippedCosts()).KostenNetto);
+    EXPECT_EQ(c.Kosten.Keuze.Netto, PackageFigures(*project, 1, test::ShippedCosts()).KostenNetto);
     EXPECT_NE(c.Pakketten[0].EPC, c.Pakketten[1].EPC);
     EXPECT_DOUBLE_EQ(c.VerschilEPC, c.Pakketten[0].EPC - c.Pakketten[1].EPC);
     EXPECT_EQ(c.MeerKosten, c.Kosten.Verschil.Netto);
@@ -83,7 +74,7 @@ TEST(ScratchComparison, IsTheSameDocumentAndLeavesTheSourceAlone) {
         const std::string before = Document(*project);
         TScratchComparison scratch(*project);
         EXPECT_EQ(Document(scratch.Project()), before);
-        scratch.Try(MeasureRowOf(TMeasure::RcDak), 3, kChoicePackage, ShippedCosts());
+        scratch.Try(MeasureRowOf(TMeasure::RcDak), 3, kChoicePackage, test::ShippedCosts());
         EXPECT_NE(Document(scratch.Project()), before);
         EXPECT_EQ(Document(*project), before);
         scratch.Reset(kChoicePackage);
@@ -109,12 +100,12 @@ TEST(ScratchComparison, EveryTriedOptionIsWhatTheChoiceGivesOnTheComparison) {
                 const int options = int(row.Offered(project->Choices(p)).size());
                 for (int i = 0; i < options; ++i) {
                     SCOPED_TRACE(testing::Message() << "package " << p << " " << row.Key << "=" << i);
-                    const TPackageFigures tried_ = scratch.Try(row, i, p, ShippedCosts());
+                    const TPackageFigures tried_ = scratch.Try(row, i, p, test::ShippedCosts());
                     TRaveloProject copy;
                     copy.SetProjectFile(file.string());
                     ASSERT_TRUE(copy.LoadFromFile());
                     ApplyMeasureChoice(copy, row, i, p);
-                    const TPackageFigures expected = PackageFigures(copy, p, ShippedCosts());
+                    const TPackageFigures expected = PackageFigures(copy, p, test::ShippedCosts());
                     EXPECT_EQ(tried_.EPC, expected.EPC);
                     EXPECT_EQ(tried_.CO2, expected.CO2);
                     EXPECT_EQ(tried_.KostenNetto, expected.KostenNetto);

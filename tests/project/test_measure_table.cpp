@@ -8,6 +8,7 @@
 
 #include "core/format_settings.h"
 #include "costs/cost_table.h"
+#include "support/cost_fixtures.h"
 #include "project/comparison.h"
 #include "project/cost_choices.h"
 #include "project/input_choices.h"
@@ -15,16 +16,6 @@
 
 namespace ravelo {
 namespace {
-
-const TCostManager& ShippedCosts() {
-    static const TCostManager costs = [] {
-        TCostManager table;
-        TStreamMessages warnings(std::cerr);
-        table.LoadFromFile(FindCostTable(), warnings);
-        return table;
-    }();
-    return costs;
-}
 
 // The states that decide what a row offers: the two ventilation systems and the heat generations.
 std::vector<TPackageChoices> States() {
@@ -86,7 +77,7 @@ TEST(MeasureTable, EveryRowReachesItsOptionsTextsOwnValueDefaultAndPrice) {
             EXPECT_EQ(size_t(block->Options), options);
             EXPECT_LE(block->FirstRow + block->Options, kCostTableRows);
             double highest = 0;
-            for (int i = 0; i < block->Options; ++i) highest = std::max(highest, ShippedCosts().getPrijs(*block, i, 0));
+            for (int i = 0; i < block->Options; ++i) highest = std::max(highest, test::ShippedCosts().getPrijs(*block, i, 0));
             EXPECT_GT(highest, 0);
         }
     }
@@ -100,13 +91,13 @@ TEST(MeasureTable, EachPricedRowFillsItsOwnAmount) {
         if (!row.Cost || row.Row == 0) continue;
         SCOPED_TRACE(row.Key);
         const auto project = test::NewComparison();
-        const TPakketKosten before = BerekenPakketKosten(ShippedCosts(), PackageCostChoices(*project, 1));
+        const TPakketKosten before = BerekenPakketKosten(test::ShippedCosts(), PackageCostChoices(*project, 1));
         bool changed = false;
         const int options = int(row.Offered(project->Choices(1)).size());
         for (int i = 0; i < options && !changed; ++i) {
             if (i == row.TemplateDefault || !CanEditMeasure(*project, row, 1)) continue;
             ApplyMeasureChoice(*project, row, i, 1);
-            const TPakketKosten after = BerekenPakketKosten(ShippedCosts(), PackageCostChoices(*project, 1));
+            const TPakketKosten after = BerekenPakketKosten(test::ShippedCosts(), PackageCostChoices(*project, 1));
             changed = after.*row.Cost->Bedrag != before.*row.Cost->Bedrag;
         }
         EXPECT_TRUE(changed);
@@ -131,7 +122,7 @@ TEST(MeasureTable, TheSixDwellingTypesGiveTheirRecordedFigures) {
         SCOPED_TRACE(r.Type);
         const auto project = test::NewComparison();
         project->ApplyDwellingType(r.Type);
-        const TComparison c = Compare(*project, ShippedCosts());
+        const TComparison c = Compare(*project, test::ShippedCosts());
         for (int p = 0; p < kPackageCount; ++p) {
             EXPECT_EQ(c.Pakketten[size_t(p)].EPC, r.EPC);
             EXPECT_EQ(long(RoundHalfEven(c.Pakketten[size_t(p)].CO2)), r.CO2);
@@ -164,11 +155,11 @@ TEST(MeasureTable, EnvelopeCostsFollowTheEditedAreas) {
     for (const TScaledArea& c : cases) {
         SCOPED_TRACE(c.Edit);
         const auto project = test::NewComparison();
-        const TPakketKosten before = BerekenPakketKosten(ShippedCosts(), PackageCostChoices(*project, 0));
+        const TPakketKosten before = BerekenPakketKosten(test::ShippedCosts(), PackageCostChoices(*project, 0));
         const double rear = project->GetAchtergevelDichteDelen(0);
         project->SetEditable(true);
         ApplyGeometryEdit(*project, c.Cell, c.Value);
-        const TPakketKosten after = BerekenPakketKosten(ShippedCosts(), PackageCostChoices(*project, 0));
+        const TPakketKosten after = BerekenPakketKosten(test::ShippedCosts(), PackageCostChoices(*project, 0));
         const double ratio = c.Ratio >= 0 ? c.Ratio : (37.2 - rear) / 37.2;
         EXPECT_NEAR(after.*c.Bedrag, before.*c.Bedrag * ratio, 0.006);
         EXPECT_EQ(after.Verwarming, before.Verwarming);
