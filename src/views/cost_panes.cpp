@@ -42,7 +42,7 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
     FPages = new QTabWidget(this);
     FCostGrid = new TplixGrid();
     FCostGrid->setObjectName("grdCostGrid");
-    FChart = new TPackageBarChart("Kosten in euro's ", "Kosten [euro's]");
+    FChart = NewCostChart();
     FPages->addTab(FCostGrid, "Tabel");
     FPages->addTab(FChart, "Grafiek");
     layout->addWidget(FPages, 1);
@@ -109,10 +109,16 @@ void TfrmD_Kosten::FillForm(TRaveloProject* project) {
                 FCostGrid->SetCells(col, line.Rij, FormatNumber(amount, 2));
         }
     }
+    ShowCostBars(*FChart, costs);
+}
+
+TPackageBarChart* NewCostChart(QWidget* parent) { return new TPackageBarChart("Kosten in euro's ", "Kosten [euro's]", parent); }
+
+void ShowCostBars(TPackageBarChart& chart, const TKostenVergelijking& costs) {
     QStringList bars;
     for (const char* bar : kKostenStaven) bars << bar;
-    FChart->SetBars(bars, {costs.StavenReferentie.begin(), costs.StavenReferentie.end()},
-                    {costs.StavenKeuze.begin(), costs.StavenKeuze.end()}, costs.AsStap);
+    chart.SetBars(bars, {costs.StavenReferentie.begin(), costs.StavenReferentie.end()},
+                  {costs.StavenKeuze.begin(), costs.StavenKeuze.end()}, costs.AsStap);
 }
 
 void TfrmD_Kosten::grdCostGridCellValidate(int column, int row) {
