@@ -14,6 +14,8 @@ namespace ravelo {
 namespace {
 
 const char* const kPackageNames[] = {"Referentiepakket", "Keuzepakket"};
+// Beside ∆EPC (reference minus choice) a plain "Verschil" would read both ways.
+const char* const kChoiceMinusReference = "Verschil keuze \u2212 referentie";
 
 struct TPost {
     const char* Caption;
@@ -59,7 +61,7 @@ TComparisonTable Measures(const TRaveloProject& project) {
 
 TComparisonTable Results(const TComparison& comparison) {
     const auto& r = comparison.Pakketten;
-    TComparisonTable table{"Resultaten", {"", kPackageNames[0], kPackageNames[1], "Verschil"}, {}};
+    TComparisonTable table{"Resultaten", {"", kPackageNames[0], kPackageNames[1], kChoiceMinusReference}, {}};
     table.Rows.push_back(Compared("EPC", r[0].EPC, r[1].EPC, 2));
     table.Rows.push_back(Compared("CO2 [kg]", RoundHalfEven(r[0].CO2), RoundHalfEven(r[1].CO2), 0));
     table.Rows.push_back(Compared("Kosten netto, incl. subsidie en BTW [€]", comparison.Kosten.Referentie.Netto,
@@ -69,7 +71,7 @@ TComparisonTable Results(const TComparison& comparison) {
 
 TComparisonTable Posts(const TComparison& comparison) {
     const auto& r = comparison.Pakketten;
-    TComparisonTable table{"Primaire energie per post [MJ]", {"Post", kPackageNames[0], kPackageNames[1], "Verschil"}, {}};
+    TComparisonTable table{"Primaire energie per post [MJ]", {"Post", kPackageNames[0], kPackageNames[1], kChoiceMinusReference}, {}};
     for (const TPost& post : kPosts) table.Rows.push_back(Compared(post.Caption, r[0].*post.Value, r[1].*post.Value, 0));
     TTableRow total = Compared("Totaal", r[0].Totaal, r[1].Totaal, 0);
     total.Total = true;
@@ -103,7 +105,7 @@ TComparisonTable Carriers(const TPackageResult& r, int package) {
 }
 
 TComparisonTable Costs(const TKostenVergelijking& costs) {
-    TComparisonTable table{"Kosten [€]", {"", kPackageNames[0], kPackageNames[1], "Verschil"}, {}};
+    TComparisonTable table{"Kosten [€]", {"", kPackageNames[0], kPackageNames[1], kChoiceMinusReference}, {}};
     table.Rows.push_back(Heading("Bouwkundig"));
     for (const TKostenRegel& line : kKostenTabel) {
         if (line.Rij == 8) table.Rows.push_back(Heading("Installaties"));
