@@ -29,11 +29,11 @@ const char* const kUsage =
     "FILE, --type, --set, --value en --geo werken als bij ravelo compare (zie ravelo compare --help).\n"
     "Afsluitstatus: 0 gelukt, 1 onleesbare invoer of mislukt schrijven, 2 verkeerd gebruik.\n";
 
-// The charts and pictures are widgets; without a display they are drawn offscreen.
+// The charts and pictures are widgets, drawn offscreen: a document needs no display, and a
+// display that is set but cannot be reached would stop the command.
 std::unique_ptr<QApplication> StartQt() {
     if (QCoreApplication::instance()) return nullptr;
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "ravelo";
     static char* argv[] = {name, nullptr};
