@@ -22,6 +22,7 @@
 #include "app/busy_cursor.h"
 #include "app/help.h"
 #include "app/message_dialog.h"
+#include "app/report_actions.h"
 #include "app/version.h"
 #include "app/window_settings.h"
 #include "controls/number_text.h"
@@ -97,8 +98,6 @@ void TRavelo_MainForm::CreateActions() {
     saveAction->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
     QAction* saveAsAction = action("Opslaan als...", QKeySequence("Ctrl+Shift+S"), [this] { SaveProjectAs(); });
     QAction* closeAction = action("Sluiten", QKeySequence(), [this] { close(); });
-    // Printing has nothing to print yet; the key is taken so that it does nothing.
-    action("Afdrukken", QKeySequence("Ctrl+P"), [] {});
     action("Toevoegen", QKeySequence("Ctrl+Insert"), [this] { AddRowCommand(); });
     action("Verwijderen", QKeySequence("Ctrl+Delete"), [this] { DeleteRowCommand(); });
     QAction* helpAction = action("Help", QKeySequence(Qt::Key_F1), [this] { ShowHelpContents(this); });
@@ -115,6 +114,7 @@ void TRavelo_MainForm::CreateActions() {
 
     QMenu* fileMenu = menuBar()->addMenu("&Bestand");
     fileMenu->addActions({newAction, openAction, saveAction, saveAsAction});
+    AddReportActions(*this, *fileMenu);
     FRecentSeparator = fileMenu->addSeparator();
     for (int k = 1; k <= kRecentEntries; ++k) {
         QAction* recent = fileMenu->addAction(QString::number(k));

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include "files/project_list.h"
 #include "model/project.h"
 #include "project/comparison.h"
+#include "project/comparison_tables.h"
 #include "project/input_choices.h"
 #include "project/ravelo_project.h"
 #include "project/results.h"
@@ -35,7 +37,7 @@ namespace {
 
 const char* const kUsage =
     "Gebruik: ravelo compare [FILE] [--type N] [--set PKG:KEY=INDEX ...] [--value PKG:KEY=NUMBER ...]\n"
-    "                        [--geo NAME=NUMBER ...] [--json] [--save OUT]\n"
+    "                        [--geo NAME=NUMBER ...] [--json] [--save OUT] [--csv OUT]\n"
     "\n"
     "Vergelijkt het referentiepakket (PKG 0) met het keuzepakket (PKG 1) van een woning. Zonder FILE\n"
     "begint de vergelijking bij de tussenwoning met de standaardmaatregelen; met FILE bij dat project.\n"
@@ -51,6 +53,7 @@ const char* const kUsage =
     "                           GebruiksOpp, RamenVoorGevel); zet \"Aanpassen geometrie\" aan\n"
     "  --json                   de vergelijking als JSON\n"
     "  --save OUT               bewaart het project: versleuteld (.qvl, .epg) of als XML (.xml)\n"
+    "  --csv OUT                schrijft de tabellen van de vergelijking als CSV voor een spreadsheet\n"
     "\n"
     "--set, --value en --geo worden uitgevoerd in de volgorde waarin ze staan. PKG is 0 of ref,\n"
     "1 of keuze. De sleutels, opties en namen staan in ravelo options.\n"
@@ -68,6 +71,7 @@ struct TCompareArguments {
     std::vector<TStep> Steps;
     bool Json = false;
     std::string Save;
+    std::string Csv;
     bool Help = false;
 };
 
@@ -110,7 +114,8 @@ TCompareArguments ParseArguments(const std::vector<std::string>& arguments) {
         };
         if (argument == "--help" || argument == "-h") {
             parsed.Help = true;
-        } else if ((argument == "--type" && parsed.Type) || (argument == "--save" && !parsed.Save.empty())) {
+        } else if ((argument == "--type" && parsed.Type) || (argument == "--save" && !parsed.Save.empty()) ||
+                   (argument == "--csv" && !parsed.Csv.empty())) {
             throw TUsageError(argument + ": mag maar één keer worden gegeven.");
         } else if (argument == "--type") {
             const int type = ParseInteger(value(), "--type");
@@ -127,6 +132,8 @@ TCompareArguments ParseArguments(const std::vector<std::string>& arguments) {
         } else if (argument == "--save") {
             parsed.Save = value();
             if (const std::string wrong = CheckTargetFormat(parsed.Save); !wrong.empty()) throw TUsageError(wrong);
+        } else if (argument == "--csv") {
+            parsed.Csv = value();
         } else if (argument.size() > 1 && argument[0] == '-') {
             throw TUsageError("Onbekende optie " + argument + ".");
         } else if (parsed.File.empty()) {
@@ -241,17 +248,12 @@ constexpr TPost kPosts[] = {
 
 constexpr const char* kCarrierKeys[] = {"El", "Gas", "Stookolie", "Hout", "ExtWarmte", "ExtKoude"};
 
-std::string DwellingText(const TRaveloProject& project) {
-    const int type = project.GetBuildingType(kReferencePackage);
-    return type >= 0 && type < kDwellingTypeCount ? std::string(DwellingTypes()[size_t(type)].Text) : "onbekend";
-}
-
 std::string Euro(double amount) { return Fixed(amount, 2); }
 
 void PrintTable(const TRaveloProject& project, const TComparison& comparison, std::ostream& out) {
     const auto& results = comparison.Pakketten;
     const TKostenVergelijking& costs = comparison.Kosten;
-    out << "Woningtype: " << DwellingText(project) << "\n\n";
+    out << "Woningtype: " << DwellingTypeText(project) << "\n\n";
 
     TTextTable measures({"Maatregel", "Referentiepakket", "Keuzepakket"});
     for (const TMeasureRow& row : MeasureRows()) {
@@ -308,7 +310,7 @@ void PrintJson(const TRaveloProject& project, const TComparison& comparison, std
     const TKostenVergelijking& costs = comparison.Kosten;
     using nlohmann::ordered_json;
     ordered_json document;
-    document["woningtype"] = {{"index", project.GetBuildingType(kReferencePackage)}, {"tekst", DwellingText(project)}};
+    document["woningtype"] = {{"index", project.GetBuildingType(kReferencePackage)}, {"tekst", DwellingTypeText(project)}};
     ordered_json geometry = ordered_json::object();
     for (const TGeometryCell& cell : GeometryCells())
         geometry[std::string(cell.Name)] = GeometryValue(project, cell.Geometry, kReferencePackage);
@@ -341,6 +343,13 @@ void PrintJson(const TRaveloProject& project, const TComparison& comparison, std
     out << document.dump(2) << "\n";
 }
 
+void WriteCsvFile(const std::vector<TComparisonTable>& tables, const std::string& target) {
+    std::ofstream file(target, std::ios::binary | std::ios::trunc);
+    if (file) WriteComparisonCsv(tables, file);
+    file.close();
+    if (!file) throw EEpgError("Kan " + target + " niet schrijven.");
+}
+
 void Save(TRaveloProject& project, const std::string& target) {
     if (ProjectFileFormatOf(target) == TProjectFileFormat::Enciphered) {
         project.SetProjectFile(target);
@@ -350,7 +359,7 @@ void Save(TRaveloProject& project, const std::string& target) {
     WriteProjectFile(project.RefProjectLijst(), target);
 }
 
-void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostream& out, std::ostream& err) {
+void Prepare(TRaveloProject& project, TCostManager& costTable, const TCompareArguments& parsed, std::ostream& err) {
     if (parsed.File.empty()) {
         project.Initialize();
     } else {
@@ -372,18 +381,23 @@ void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostr
     // A missing cost table is said once and prices everything at 0; a damaged one is said, and
     // the rows before the damage keep their prices.
     TStreamMessages warnings(err);
-    TCostManager costTable;
     try {
         costTable.LoadFromFile(FindCostTable(), warnings);
     } catch (const ECostTableError& e) {
         err << "ravelo compare: " << e.what() << "\n";
     }
+}
+
+void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostream& out, std::ostream& err) {
+    TCostManager costTable;
+    Prepare(project, costTable, parsed, err);
     const TComparison comparison = Compare(project, costTable);
     for (int p = 0; p < kPackageCount; ++p)
         if (!comparison.Doorgerekend[size_t(p)])
             err << "ravelo compare: " << (p == kReferencePackage ? "Referentiepakket" : "Keuzepakket")
                 << ": geen verwarmde gebruiksoppervlakte; niet doorgerekend, de EPC 0 is geen uitkomst.\n";
     if (!parsed.Save.empty()) Save(project, parsed.Save);
+    if (!parsed.Csv.empty()) WriteCsvFile(ComparisonTables(project, comparison).InOrder(), parsed.Csv);
     // Composed first, so that a failure halfway leaves no half a comparison on the screen.
     std::ostringstream text;
     if (parsed.Json)
@@ -396,6 +410,14 @@ void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostr
 }
 
 }  // namespace
+
+void PrepareComparison(const std::vector<std::string>& arguments, TRaveloProject& project, TCostManager& costs,
+                       std::ostream& err) {
+    const TCompareArguments parsed = ParseArguments(arguments);
+    if (parsed.Help || parsed.Json || !parsed.Save.empty() || !parsed.Csv.empty())
+        throw TUsageError("--help, --json, --save en --csv horen bij ravelo compare.");
+    Prepare(project, costs, parsed, err);
+}
 
 int RunCompare(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     TCompareArguments parsed;

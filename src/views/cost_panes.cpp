@@ -46,7 +46,7 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
     FPages = new QTabWidget(this);
     FCostGrid = new TplixGrid();
     FCostGrid->setObjectName("grdCostGrid");
-    FChart = new TPackageBarChart("Kosten in euro's ", "Kosten [euro's]");
+    FChart = NewCostChart();
     // The table with a word on what its building amounts stand for.
     auto* table = new QWidget();
     auto* tableLayout = new QVBoxLayout(table);
@@ -123,10 +123,16 @@ void TfrmD_Kosten::FillForm(TRaveloProject* project) {
                 FCostGrid->SetCells(col, line.Rij, FormatNumber(amount, 2));
         }
     }
+    ShowCostBars(*FChart, costs);
+}
+
+TPackageBarChart* NewCostChart(QWidget* parent) { return new TPackageBarChart("Kosten in euro's ", "Kosten [euro's]", parent); }
+
+void ShowCostBars(TPackageBarChart& chart, const TKostenVergelijking& costs) {
     QStringList bars;
     for (const char* bar : kKostenStaven) bars << bar;
-    FChart->SetBars(bars, {costs.StavenReferentie.begin(), costs.StavenReferentie.end()},
-                    {costs.StavenKeuze.begin(), costs.StavenKeuze.end()}, costs.AsStap);
+    chart.SetBars(bars, {costs.StavenReferentie.begin(), costs.StavenReferentie.end()},
+                  {costs.StavenKeuze.begin(), costs.StavenKeuze.end()}, costs.AsStap);
 }
 
 void TfrmD_Kosten::grdCostGridCellValidate(int column, int row) {

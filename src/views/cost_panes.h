@@ -59,4 +59,8 @@ private:
     TplixGrid* FGrid;
 };
 
+// The cost chart as the detail pane shows it, and its bars.
+TPackageBarChart* NewCostChart(QWidget* parent = nullptr);
+void ShowCostBars(TPackageBarChart& chart, const TKostenVergelijking& costs);
+
 }  // namespace ravelo

@@ -70,6 +70,27 @@ void LayOutCarrierTable(TplixGrid& grid, int rows, const QString& unit) {
 
 double EnergyBarHeight(double megajoules) { return RoundHalfEven(megajoules / 100.0) * 100.0; }
 
+TPackageBarChart* NewEnergyChart(QWidget* parent) {
+    return new TPackageBarChart("Primair Energiebruik [MJ]", "Energiebruik [MJ]", parent);
+}
+
+void ShowEnergyBars(TPackageBarChart& chart, const TPackageResult& reference, const TPackageResult& choice) {
+    // Whole hundreds, halves to even, whatever rounding mode the process was left in.
+    const int roundingMode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    std::vector<double> bars[2];
+    for (int p = 0; p < 2; ++p) {
+        const TPackageResult& r = p == 0 ? reference : choice;
+        for (double value : {r.Afgenomen, r.Verwarming, r.WarmTapwater, r.Koeling, r.Zomercomfort, r.Ventilatoren,
+                             r.Verlichting, r.PV})
+            bars[p].push_back(EnergyBarHeight(value));
+    }
+    chart.SetBars({"Totaal", "Verwarming", "Warm tapwater", "Koeling", "Zomercomfort", "Ventilatoren", "Verlichting",
+                   "PV-panelen"},
+                  bars[0], bars[1]);
+    std::fesetround(roundingMode);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TfrmD_Energie::TfrmD_Energie(TfrmM_Energie* owner) : TDetailForm(owner) {
@@ -77,7 +98,7 @@ TfrmD_Energie::TfrmD_Energie(TfrmM_Energie* owner) : TDetailForm(owner) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     FPages = new QTabWidget(this);
-    FChart = new TPackageBarChart("Primair Energiebruik [MJ]", "Energiebruik [MJ]");
+    FChart = NewEnergyChart();
     FEnergyGrid = new TplixGrid();
     FEnergyGrid->setObjectName("grdEnergie");
     FCO2Grid = new TplixGrid();
@@ -109,20 +130,7 @@ void TfrmD_Energie::FillForm(TRaveloProject* project) {
     if (!project) return;
     const TPackageResult results[] = {PackageResult(project->Package(kReferencePackage)),
                                       PackageResult(project->Package(kChoicePackage))};
-    // Whole hundreds, halves to even, whatever rounding mode the process was left in.
-    const int roundingMode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    std::vector<double> bars[2];
-    for (int p = 0; p < 2; ++p) {
-        const TPackageResult& r = results[p];
-        for (double value : {r.Afgenomen, r.Verwarming, r.WarmTapwater, r.Koeling, r.Zomercomfort, r.Ventilatoren,
-                             r.Verlichting, r.PV})
-            bars[p].push_back(EnergyBarHeight(value));
-    }
-    FChart->SetBars({"Totaal", "Verwarming", "Warm tapwater", "Koeling", "Zomercomfort", "Ventilatoren", "Verlichting",
-                     "PV-panelen"},
-                    bars[0], bars[1]);
-    std::fesetround(roundingMode);
+    ShowEnergyBars(*FChart, results[0], results[1]);
 
     constexpr size_t el = size_t(edElektr_0);
     for (int p = 0; p < 2; ++p) {

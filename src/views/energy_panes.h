@@ -10,6 +10,7 @@ class QTabWidget;
 namespace ravelo {
 
 class TPackageBarChart;
+struct TPackageResult;
 class TfrmM_Energie;
 
 class TfrmD_Energie : public TDetailForm {
@@ -51,5 +52,8 @@ private:
 
 // A bar of the energy chart: rounded to whole hundreds, halves to even.
 double EnergyBarHeight(double megajoules);
+// The chart of primary energy per post as the detail pane shows it, and its bars.
+TPackageBarChart* NewEnergyChart(QWidget* parent = nullptr);
+void ShowEnergyBars(TPackageBarChart& chart, const TPackageResult& reference, const TPackageResult& choice);
 
 }  // namespace ravelo

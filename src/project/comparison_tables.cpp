@@ -1,0 +1,200 @@
+#include "project/comparison_tables.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "core/format_settings.h"
+#include "core/numbers.h"
+#include "project/catalogues.h"
+#include "project/input_choices.h"
+
+namespace ravelo {
+
+namespace {
+
+const char* const kPackageNames[] = {"Referentiepakket", "Keuzepakket"};
+// Beside ∆EPC (reference minus choice) a plain "Verschil" would read both ways.
+const char* const kChoiceMinusReference = "Verschil keuze \u2212 referentie";
+
+struct TPost {
+    const char* Caption;
+    double TPackageResult::*Value;
+};
+
+constexpr TPost kPosts[] = {
+    {"Verwarming", &TPackageResult::Verwarming},     {"Warm tapwater", &TPackageResult::WarmTapwater},
+    {"Koeling", &TPackageResult::Koeling},           {"Zomercomfort", &TPackageResult::Zomercomfort},
+    {"Ventilatoren", &TPackageResult::Ventilatoren}, {"Verlichting", &TPackageResult::Verlichting},
+    {"PV-panelen", &TPackageResult::PV},
+};
+
+// Reference, choice, and the choice's difference to the reference.
+TTableRow Compared(std::string caption, double reference, double choice, int decimals) {
+    return {{TTableCell::Of(std::move(caption)), TTableCell::Of(reference, decimals), TTableCell::Of(choice, decimals),
+             TTableCell::Of(choice - reference, decimals)}};
+}
+
+TTableRow Heading(std::string caption) { return {{TTableCell::Of(std::move(caption))}, true}; }
+
+TComparisonTable Dwelling(const TRaveloProject& project) {
+    TComparisonTable table{"Woning", {"Gegeven", "Waarde"}, {}};
+    table.Rows.push_back({{TTableCell::Of("Woningtype"), TTableCell::Of(DwellingTypeText(project))}});
+    for (const TGeometryCell& cell : GeometryCells()) {
+        const double value = GeometryValue(project, cell.Geometry, kReferencePackage);
+        const bool count = cell.Geometry == TGeometry::AantalWoningen;
+        table.Rows.push_back({{TTableCell::Of(std::string(cell.Caption) + (count ? "" : " [m²]")),
+                               TTableCell::Of(value, count ? 0 : 2)}});
+    }
+    return table;
+}
+
+TComparisonTable Measures(const TRaveloProject& project) {
+    TComparisonTable table{"Maatregelen", {"Maatregel", kPackageNames[0], kPackageNames[1]}, {}};
+    for (const TMeasureRow& row : MeasureRows()) {
+        if (row.Row == 0) continue;  // the door is not among the screen's rows
+        table.Rows.push_back({{TTableCell::Of(PlainCaption(row.Caption)), TTableCell::Of(ShownText(project, row, 0)),
+                               TTableCell::Of(ShownText(project, row, 1))}});
+    }
+    return table;
+}
+
+TComparisonTable Results(const TComparison& comparison) {
+    const auto& r = comparison.Pakketten;
+    TComparisonTable table{"Resultaten", {"", kPackageNames[0], kPackageNames[1], kChoiceMinusReference}, {}};
+    table.Rows.push_back(Compared("EPC", r[0].EPC, r[1].EPC, 2));
+    table.Rows.push_back(Compared("CO2 [kg]", RoundHalfEven(r[0].CO2), RoundHalfEven(r[1].CO2), 0));
+    table.Rows.push_back(Compared("Kosten netto, incl. subsidie en BTW [€]", comparison.Kosten.Referentie.Netto,
+                                  comparison.Kosten.Keuze.Netto, 2));
+    return table;
+}
+
+TComparisonTable Posts(const TComparison& comparison) {
+    const auto& r = comparison.Pakketten;
+    TComparisonTable table{"Primaire energie per post [MJ]", {"Post", kPackageNames[0], kPackageNames[1], kChoiceMinusReference}, {}};
+    for (const TPost& post : kPosts) table.Rows.push_back(Compared(post.Caption, r[0].*post.Value, r[1].*post.Value, 0));
+    TTableRow total = Compared("Totaal", r[0].Totaal, r[1].Totaal, 0);
+    total.Total = true;
+    table.Rows.push_back(total);
+    table.Rows.push_back(Compared("Afgenomen energie", r[0].Afgenomen, r[1].Afgenomen, 0));
+    table.Rows.push_back(Compared("EPtot", r[0].EPtot, r[1].EPtot, 0));
+    table.Rows.push_back(Compared("EP;adm;tot", r[0].EPadmTot, r[1].EPadmTot, 0));
+    return table;
+}
+
+// The energy pane's table of one package: MJ per post and carrier at system level.
+TComparisonTable Carriers(const TPackageResult& r, int package) {
+    TComparisonTable table{std::string("Energiegebruik per post en energiedrager, systeemniveau, ") + kPackageNames[package] +
+                               " [MJ]",
+                           {"Deelpost"},
+                           {}};
+    for (std::string_view carrier : kCarrierNames) table.Columns.emplace_back(carrier);
+    auto row = [&](std::string caption, auto value) {
+        TTableRow line{{TTableCell::Of(std::move(caption))}};
+        for (size_t e = 0; e < kEnergiedragerCount; ++e) line.Cells.push_back(TTableCell::Of(value(e), 0));
+        return line;
+    };
+    for (size_t post = 0; post < kEnergyPostCount; ++post)
+        table.Rows.push_back(row(std::string(kEnergyPostNames[post]), [&](size_t e) { return r.PerDrager[post][e]; }));
+    TTableRow total = row("Totaal", [&](size_t e) { return r.Geleverd[e]; });
+    total.Total = true;
+    table.Rows.push_back(total);
+    table.Rows.push_back(
+        row("Elek. productie (EPus)", [&](size_t e) { return e == size_t(edElektr_0) ? r.Productie : 0.0; }));
+    return table;
+}
+
+TComparisonTable Costs(const TKostenVergelijking& costs) {
+    TComparisonTable table{"Kosten [€]", {"", kPackageNames[0], kPackageNames[1], kChoiceMinusReference}, {}};
+    table.Rows.push_back(Heading("Bouwkundig"));
+    for (const TKostenRegel& line : kKostenTabel) {
+        if (line.Rij == 8) table.Rows.push_back(Heading("Installaties"));
+        if (line.Rij == 18) table.Rows.push_back(Heading("Totalen"));
+        TTableRow row{{TTableCell::Of(line.Tekst), TTableCell::Of(costs.Referentie.*line.Bedrag, 2),
+                       TTableCell::Of(costs.Keuze.*line.Bedrag, 2), TTableCell::Of(costs.Verschil.*line.Bedrag, 2)}};
+        row.Total = line.Rij == 21 || line.Rij == 23;
+        table.Rows.push_back(row);
+    }
+    return table;
+}
+
+TComparisonTable Differences(const TComparison& comparison) {
+    TComparisonTable table{"Verschil keuzepakket t.o.v. referentiepakket", {"", "Waarde"}, {}};
+    // Both EPCs are whole hundredths; their difference is one too, without the float's noise.
+    table.Rows.push_back({{TTableCell::Of("∆EPC"), TTableCell::Of(AfrondenDecimalen(comparison.VerschilEPC, 2), 2)}});
+    table.Rows.push_back({{TTableCell::Of("Meerkosten incl. BTW [€]"), TTableCell::Of(comparison.MeerKosten, 2)}});
+    return table;
+}
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+void CsvLine(const std::vector<std::string>& fields, std::ostream& out) {
+    for (size_t i = 0; i < fields.size(); ++i) out << (i ? ";" : "") << CsvField(fields[i]);
+    out << "\r\n";
+}
+
+}  // namespace
+
+std::string DwellingTypeText(const TRaveloProject& project) {
+    const int type = project.GetBuildingType(kReferencePackage);
+    return type >= 0 && type < kDwellingTypeCount ? std::string(DwellingTypes()[size_t(type)].Text) : "onbekend";
+}
+
+TComparisonTables ComparisonTables(const TRaveloProject& project, const TComparison& comparison) {
+    return {Dwelling(project),
+            Measures(project),
+            Results(comparison),
+            Posts(comparison),
+            {Carriers(comparison.Pakketten[0], 0), Carriers(comparison.Pakketten[1], 1)},
+            Costs(comparison.Kosten),
+            Differences(comparison)};
+}
+
+std::vector<TComparisonTable> TComparisonTables::InOrder() const {
+    return {Woning, Maatregelen, Resultaten, EnergiePerPost, EnergiePerDrager[0], EnergiePerDrager[1], Kosten, Verschil};
+}
+
+std::string DutchNumber(double value, int decimals, bool grouped) {
+    if (!std::isfinite(value)) return value != value ? "NaN" : value < 0 ? "-INF" : "INF";
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text = buffer;
+    if (text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
+    const size_t sign = text[0] == '-' ? 1 : 0;
+    size_t integerEnd = text.find('.');
+    if (integerEnd != std::string::npos) text[integerEnd] = ',';
+    else integerEnd = text.size();
+    if (grouped)
+        for (size_t i = integerEnd; i > sign + 3; i -= 3) text.insert(i - 3, "\u00A0");
+    return text;
+}
+
+std::string CellText(const TTableCell& cell, bool grouped) {
+    return cell.Number ? DutchNumber(*cell.Number, cell.Decimals, grouped) : cell.Text;
+}
+
+void WriteComparisonCsv(const std::vector<TComparisonTable>& tables, std::ostream& out) {
+    out << "\xEF\xBB\xBF";
+    bool first = true;
+    for (const TComparisonTable& table : tables) {
+        if (!first) out << "\r\n";
+        first = false;
+        CsvLine({table.Title}, out);
+        CsvLine(table.Columns, out);
+        for (const TTableRow& row : table.Rows) {
+            std::vector<std::string> fields;
+            for (const TTableCell& cell : row.Cells) fields.push_back(CellText(cell, false));
+            CsvLine(fields, out);
+        }
+    }
+}
+
+}  // namespace ravelo

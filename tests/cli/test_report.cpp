@@ -1,0 +1,140 @@
+// ravelo report and ravelo compare --csv: the documents of a worked comparison, read back.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "cli/cmd_compare.h"
+#include "costs/cost_table.h"
+#include "project/comparison.h"
+#include "project/comparison_tables.h"
+#include "project/ravelo_project.h"
+#include "support/file_helpers.h"
+
+namespace ravelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReportCommand : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("ravelo-report-" + std::to_string(getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    std::string Path(const char* name) const { return (folder / name).string(); }
+
+    // Runs a program line without a display; the exit status.
+    int Run(const std::string& line) const {
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + line + " > '" +
+                                    Path("uit.txt") + "' 2> '" + Path("fout.txt") + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Ravelo() const { return std::string("'") + RAVELO_BINARY_DIR + "/src/ravelo' "; }
+
+    fs::path folder;
+};
+
+// A figure as pdftotext reads it back: the no-break space between thousands comes out plain.
+std::string AsExtracted(std::string figure) {
+    for (size_t at; (at = figure.find("\u00A0")) != std::string::npos;) figure.replace(at, 2, " ");
+    return figure;
+}
+
+// The comparison the arguments describe, made in-process.
+TComparison Worked(const std::vector<std::string>& arguments, TRaveloProject& project) {
+    TCostManager costs;
+    std::ostringstream err;
+    PrepareComparison(arguments, project, costs, err);
+    return Compare(project, costs);
+}
+
+TEST_F(ReportCommand, ThePdfShowsTheComparisonsFiguresOnNumberedPages) {
+    const std::vector<std::string> choices = {"--type", "1", "--set", "1:Opwekking=1", "--set", "1:PVSysteemIdx=2"};
+    TRaveloProject project;
+    const TComparison comparison = Worked(choices, project);
+    ASSERT_NE(comparison.Pakketten[0].EPC, comparison.Pakketten[1].EPC);
+
+    std::string line = Ravelo() + "report";
+    for (const std::string& argument : choices) line += " " + argument;
+    ASSERT_EQ(Run(line + " --pdf '" + Path("rapport.pdf") + "'"), 0) << test::FileText(Path("fout.txt"));
+    ASSERT_EQ(Run("pdftotext -layout '" + Path("rapport.pdf") + "' -"), 0) << "pdftotext (poppler-utils) ontbreekt";
+    const std::string text = test::FileText(Path("uit.txt"));
+
+    EXPECT_NE(text.find("Hoekwoning"), std::string::npos);
+    for (int p = 0; p < kPackageCount; ++p) {
+        const TPackageResult& result = comparison.Pakketten[size_t(p)];
+        const TPakketKosten& costs = p == 0 ? comparison.Kosten.Referentie : comparison.Kosten.Keuze;
+        // EPC and net cost as on screen: decimal comma, thousands apart by a no-break space.
+        for (const std::string& figure :
+             {AsExtracted(DutchNumber(result.EPC, 2, true)), AsExtracted(DutchNumber(costs.Netto, 2, true))})
+            EXPECT_NE(text.find(figure), std::string::npos) << figure;
+    }
+    EXPECT_NE(text.find(AsExtracted(DutchNumber(comparison.MeerKosten, 2, true))), std::string::npos);
+
+    ASSERT_EQ(Run("pdfinfo '" + Path("rapport.pdf") + "'"), 0);
+    std::smatch pages;
+    const std::string info = test::FileText(Path("uit.txt"));
+    ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)")));
+    const int count = std::stoi(pages[1]);
+    EXPECT_EQ(count, 4);
+    for (int page = 1; page <= count; ++page) {
+        const std::string footer = "Pagina " + std::to_string(page) + " van " + std::to_string(count);
+        EXPECT_NE(text.find(footer), std::string::npos) << footer;
+    }
+    EXPECT_EQ(text.find("Pagina " + std::to_string(count + 1)), std::string::npos);
+}
+
+TEST_F(ReportCommand, WrongUsageAndUnwritableFiles) {
+    struct TCase {
+        std::string Arguments;
+        int Status;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {"report", 2, "--pdf OUT ontbreekt"},
+        {"report --pdf", 2, "--pdf verwacht een bestandsnaam"},
+        {"report --pdf a.pdf --pdf b.pdf", 2, "mag maar één keer"},
+        {"report --json --pdf '" + Path("x.pdf") + "'", 2, "horen bij ravelo compare"},
+        {"report --set 1:Bestaatniet=1 --pdf '" + Path("x.pdf") + "'", 2, "onbekende maatregel"},
+        {"report --pdf '" + Path("geen-map/x.pdf") + "'", 1, "niet schrijven"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(Run(Ravelo() + c.Arguments), c.Status) << c.Arguments;
+        EXPECT_NE(test::FileText(Path("fout.txt")).find(c.Message), std::string::npos)
+            << c.Arguments << "\n" << test::FileText(Path("fout.txt"));
+    }
+    EXPECT_FALSE(fs::exists(Path("x.pdf")));
+}
+
+TEST_F(ReportCommand, CompareWritesItsTablesAsCsvAndPrintsAsBefore) {
+    std::ostringstream plain, withCsv, err;
+    ASSERT_EQ(RunCompare({"--set", "1:Opwekking=1"}, plain, err), 0);
+    ASSERT_EQ(RunCompare({"--set", "1:Opwekking=1", "--csv", Path("v.csv")}, withCsv, err), 0) << err.str();
+    EXPECT_EQ(withCsv.str(), plain.str());
+
+    TRaveloProject project;
+    const TComparison comparison = Worked({"--set", "1:Opwekking=1"}, project);
+    std::ostringstream expected;
+    WriteComparisonCsv(ComparisonTables(project, comparison).InOrder(), expected);
+    const std::string csv = test::FileText(Path("v.csv"));
+    EXPECT_EQ(csv, expected.str());
+    EXPECT_NE(csv.find("EPC;" + DutchNumber(comparison.Pakketten[0].EPC, 2, false) + ";" +
+                       DutchNumber(comparison.Pakketten[1].EPC, 2, false) + ";"),
+              std::string::npos);
+
+    std::ostringstream out, err2;
+    EXPECT_EQ(RunCompare({"--csv", Path("geen-map/v.csv")}, out, err2), 1);
+    EXPECT_NE(err2.str().find("niet schrijven"), std::string::npos) << err2.str();
+}
+
+}  // namespace
+}  // namespace ravelo

@@ -1,0 +1,109 @@
+// The comparison as tables, and those tables as a CSV file for a Dutch spreadsheet.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/numbers.h"
+#include "costs/cost_table.h"
+#include "project/comparison.h"
+#include "project/comparison_tables.h"
+#include "project/input_choices.h"
+#include "project/ravelo_project.h"
+
+namespace ravelo {
+namespace {
+
+TEST(DutchNumber, DecimalCommaGroupingAndSigns) {
+    struct TCase {
+        double Value;
+        int Decimals;
+        bool Grouped;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {1234567.891, 2, true, "1\u00A0234\u00A0567,89"},
+        {1234567.891, 2, false, "1234567,89"},
+        {-1234.5, 2, true, "-1\u00A0234,50"},
+        {-999.5, 0, true, "-1\u00A0000"},  // halves to even
+        {123, 0, true, "123"},
+        {-0.001, 2, true, "0,00"},
+        {0.595, 2, false, "0,59"},  // the double lies a hair below
+        {100000, 0, true, "100\u00A0000"},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(DutchNumber(c.Value, c.Decimals, c.Grouped), c.Text) << c.Value;
+}
+
+TEST(ComparisonCsv, ByteOrderMarkSemicolonsQuotesAndOneTitleLinePerTable) {
+    const std::vector<TComparisonTable> tables = {
+        {"Eerste", {"Naam", "Bedrag"},
+         {{{TTableCell::Of("Vloer; begane grond"), TTableCell::Of(1234.5, 2)}},
+          {{TTableCell::Of("Kop")}, true},
+          {{TTableCell::Of("Zeg \"ja\""), TTableCell::Of(-2, 0)}}}},
+        {"Tweede", {"A"}, {}},
+    };
+    std::ostringstream out;
+    WriteComparisonCsv(tables, out);
+    EXPECT_EQ(out.str(),
+              "\xEF\xBB\xBF"
+              "Eerste\r\nNaam;Bedrag\r\n\"Vloer; begane grond\";1234,50\r\nKop\r\n\"Zeg \"\"ja\"\"\";-2\r\n"
+              "\r\nTweede\r\nA\r\n");
+}
+
+class ComparisonTablesOf : public testing::Test {
+protected:
+    void SetUp() override {
+        project.Initialize();
+        ApplyMeasureChoice(project, *FindMeasureRow("Opwekking"), 1, kChoicePackage);
+        project.SetFloatIndexValue(TKey::ExtraKosten, kChoicePackage, 1000);
+        comparison = Compare(project, costs);
+        tables = ComparisonTables(project, comparison);
+    }
+    static const TTableRow& Row(const TComparisonTable& table, const std::string& caption) {
+        for (const TTableRow& row : table.Rows)
+            if (row.Cells[0].Text == caption) return row;
+        ADD_FAILURE() << caption << " ontbreekt in " << table.Title;
+        return table.Rows.front();
+    }
+    TRaveloProject project;
+    TCostManager costs;  // empty: every price 0
+    TComparison comparison;
+    TComparisonTables tables;
+};
+
+TEST_F(ComparisonTablesOf, MeasuresAsTheScreenShowsThemWithoutTheDoor) {
+    const TComparisonTable& measures = tables.Maatregelen;
+    ASSERT_EQ(measures.Columns.size(), 3u);
+    size_t shown = 0;
+    for (const TMeasureRow& row : MeasureRows()) {
+        if (row.Row == 0) continue;
+        const TTableRow& line = measures.Rows.at(shown++);
+        EXPECT_EQ(line.Cells[0].Text, PlainCaption(row.Caption));
+        EXPECT_EQ(line.Cells[1].Text, ShownText(project, row, 0));
+        EXPECT_EQ(line.Cells[2].Text, ShownText(project, row, 1));
+    }
+    EXPECT_EQ(measures.Rows.size(), shown);
+    EXPECT_EQ(Row(measures, "Verwarming").Cells[2].Text, "Warmtepomp (bodem als bron)");
+}
+
+TEST_F(ComparisonTablesOf, ResultsCostsAndDifferencesAreTheComparisons) {
+    const TTableRow& epc = Row(tables.Resultaten, "EPC");
+    EXPECT_EQ(*epc.Cells[1].Number, comparison.Pakketten[0].EPC);
+    EXPECT_EQ(*epc.Cells[2].Number, comparison.Pakketten[1].EPC);
+    EXPECT_EQ(epc.Cells[1].Decimals, 2);
+    // An extra cost of 1000 with every price 0: bruto 1000, netto 1190.
+    const TTableRow& netto = Row(tables.Kosten, "Kosten netto, incl. subsidie en BTW");
+    EXPECT_DOUBLE_EQ(*netto.Cells[2].Number, 1190.0);
+    EXPECT_DOUBLE_EQ(*netto.Cells[3].Number, 1190.0);
+    EXPECT_TRUE(netto.Total);
+    EXPECT_DOUBLE_EQ(*Row(tables.Verschil, "Meerkosten incl. BTW [€]").Cells[1].Number, 1190.0);
+    EXPECT_DOUBLE_EQ(*Row(tables.Verschil, "∆EPC").Cells[1].Number,
+                     AfrondenDecimalen(comparison.Pakketten[0].EPC - comparison.Pakketten[1].EPC, 2));
+    const TTableRow& total = Row(tables.EnergiePerDrager[1], "Totaal");
+    for (size_t e = 0; e < kEnergiedragerCount; ++e)
+        EXPECT_EQ(*total.Cells[e + 1].Number, comparison.Pakketten[1].Geleverd[e]);
+    EXPECT_EQ(tables.InOrder().size(), 8u);
+}
+
+}  // namespace
+}  // namespace ravelo
