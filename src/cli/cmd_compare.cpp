@@ -350,7 +350,7 @@ void Save(TRaveloProject& project, const std::string& target) {
     WriteProjectFile(project.RefProjectLijst(), target);
 }
 
-void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostream& out, std::ostream& err) {
+void Load(TRaveloProject& project, const TCompareArguments& parsed) {
     if (parsed.File.empty()) {
         project.Initialize();
     } else {
@@ -368,6 +368,10 @@ void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostr
     }
     if (parsed.Type) project.ApplyDwellingType(*parsed.Type);
     for (const TStep& step : parsed.Steps) ApplyStep(project, step);
+}
+
+void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostream& out, std::ostream& err) {
+    Load(project, parsed);
 
     // A missing cost table is said once and prices everything at 0; a damaged one is said, and
     // the rows before the damage keep their prices.
@@ -396,6 +400,13 @@ void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostr
 }
 
 }  // namespace
+
+void LoadComparison(TRaveloProject& project, const std::vector<std::string>& arguments) {
+    const TCompareArguments parsed = ParseArguments(arguments);
+    if (parsed.Json || parsed.Help || !parsed.Save.empty())
+        throw TUsageError("--json, --help en --save horen hier niet bij het project.");
+    Load(project, parsed);
+}
 
 int RunCompare(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     TCompareArguments parsed;
