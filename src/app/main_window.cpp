@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "app/optimise_dialog.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -123,6 +125,10 @@ void TRavelo_MainForm::CreateActions() {
     }
     fileMenu->addSeparator();
     fileMenu->addAction(closeAction);
+    QAction* optimiseAction = action("Optimaliseren...", QKeySequence(), [this] { ExecuteOptimise(); });
+    optimiseAction->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
+    optimiseAction->setToolTip("Het goedkoopste keuzepakket dat een doel-EPC haalt");
+    menuBar()->addMenu("&Advies")->addAction(optimiseAction);
     QMenu* helpMenu = menuBar()->addMenu("&Help");
     helpMenu->addActions({contentsAction, FUpdateCheck, aboutAction});
 
@@ -131,6 +137,8 @@ void TRavelo_MainForm::CreateActions() {
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tools->addActions({newAction, openAction, saveAction});
+    tools->addSeparator();
+    tools->addAction(optimiseAction);
     tools->addSeparator();
     tools->addActions({helpAction, faqAction});
 
@@ -347,6 +355,13 @@ void TRavelo_MainForm::InfoDataChanged(QObject* sender) {
     pane->SaveForm();
     pane->FillForm(FProject.get());
     DisplayResults();
+}
+
+void TRavelo_MainForm::ExecuteOptimise() {
+    if (!FProject) return;
+    DisplayResults();  // the dialog starts from the figures of the packages as they are
+    TOptimiseDialog dialog(*FProject, *this, this);
+    dialog.exec();
 }
 
 void TRavelo_MainForm::AddRowCommand() {
