@@ -10,6 +10,7 @@
 #include <map>
 #include <thread>
 
+#include "calc/driver.h"
 #include "core/errors.h"
 #include "core/format_settings.h"
 #include "costs/cost_comparison.h"
@@ -244,6 +245,9 @@ TOptimiseResult Optimise(const TRaveloProject& source, const TCostManager& costs
                          const TOptimiseProgress& progress) {
     if (request.Package != kReferencePackage && request.Package != kChoicePackage)
         throw EChoiceError(Format("Pakket %d bestaat niet (0 of 1).", request.Package));
+    // Without heated area the chain stops and every EPC reads 0: nothing to weigh.
+    if (!HeeftVerwarmdeOppervlakte(source.Package(request.Package)))
+        throw EEpgError("Het pakket heeft geen verwarmde gebruiksoppervlakte; er valt niets te optimaliseren.");
     const std::vector<const TMeasureRow*> rows = VariedRows(request.Vary.empty() ? DefaultVariedKeys() : request.Vary);
     const int threads =
         request.Threads > 0 ? request.Threads : std::max(1, int(std::thread::hardware_concurrency()));

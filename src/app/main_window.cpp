@@ -1,7 +1,5 @@
 #include "app/main_window.h"
 
-#include "app/optimise_dialog.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -24,6 +22,7 @@
 #include "app/busy_cursor.h"
 #include "app/help.h"
 #include "app/message_dialog.h"
+#include "app/optimise_dialog.h"
 #include "app/version.h"
 #include "app/window_settings.h"
 #include "controls/number_text.h"

@@ -134,6 +134,7 @@ TOptimiseDialog::~TOptimiseDialog() {
     if (FThread) {
         FCancel = true;
         FThread->wait();
+        delete FThread;  // its finished signal has nobody left to reach
     }
 }
 

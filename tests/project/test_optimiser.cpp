@@ -206,7 +206,7 @@ TEST(Optimiser, StopsWhenProgressSaysSoAndReportsTheShare) {
     EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
 }
 
-TEST(Optimiser, RefusesWhatIsNoVariableMeasure) {
+TEST(Optimiser, RefusesWhatIsNoVariableMeasureAndADwellingWithoutHeatedArea) {
     auto project = test::NewComparison();
     for (const TKey key : {TKey::Orientatie, TKey::DeurenIdx, TKey::RcGevelValue, TKey::BuildingType}) {
         SCOPED_TRACE(testing::Message() << key);
@@ -217,6 +217,12 @@ TEST(Optimiser, RefusesWhatIsNoVariableMeasure) {
     TOptimiseRequest request;
     request.Package = 2;
     EXPECT_THROW(Optimise(*project, ShippedCosts(), request), EChoiceError);
+
+    project->SetEditable(true);
+    ApplyGeometryEdit(*project, TGeometry::GebruiksOpp, 0);
+    request.Package = kChoicePackage;
+    EXPECT_THROW(Optimise(*project, ShippedCosts(), request), EEpgError);
+
     const std::vector<TKey> keys = DefaultVariedKeys();
     EXPECT_EQ(keys.size(), 18u);  // the grid without the orientation
     EXPECT_EQ(std::find(keys.begin(), keys.end(), TKey::Orientatie), keys.end());
