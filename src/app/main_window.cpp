@@ -23,6 +23,7 @@
 #include "app/help.h"
 #include "app/message_dialog.h"
 #include "app/report_actions.h"
+#include "app/optimise_dialog.h"
 #include "app/version.h"
 #include "app/window_settings.h"
 #include "controls/number_text.h"
@@ -123,6 +124,10 @@ void TRavelo_MainForm::CreateActions() {
     }
     fileMenu->addSeparator();
     fileMenu->addAction(closeAction);
+    QAction* optimiseAction = action("Optimaliseren...", QKeySequence(), [this] { ExecuteOptimise(); });
+    optimiseAction->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
+    optimiseAction->setToolTip("Het goedkoopste keuzepakket dat een doel-EPC haalt");
+    menuBar()->addMenu("&Advies")->addAction(optimiseAction);
     QMenu* helpMenu = menuBar()->addMenu("&Help");
     helpMenu->addActions({contentsAction, FUpdateCheck, aboutAction});
 
@@ -131,6 +136,8 @@ void TRavelo_MainForm::CreateActions() {
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tools->addActions({newAction, openAction, saveAction});
+    tools->addSeparator();
+    tools->addAction(optimiseAction);
     tools->addSeparator();
     tools->addActions({helpAction, faqAction});
 
@@ -347,6 +354,13 @@ void TRavelo_MainForm::InfoDataChanged(QObject* sender) {
     pane->SaveForm();
     pane->FillForm(FProject.get());
     DisplayResults();
+}
+
+void TRavelo_MainForm::ExecuteOptimise() {
+    if (!FProject) return;
+    DisplayResults();  // the dialog starts from the figures of the packages as they are
+    TOptimiseDialog dialog(*FProject, *this, this);
+    dialog.exec();
 }
 
 void TRavelo_MainForm::AddRowCommand() {

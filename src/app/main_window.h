@@ -80,6 +80,7 @@ public:
     void ExecuteNew();
     void ExecuteOpen();
     void ExecuteSave();
+    void ExecuteOptimise();
     void OpenRecentFile(int number);
     void OpenCategory(int category);
     int OpenCategoryIndex() const;

@@ -359,7 +359,7 @@ void Save(TRaveloProject& project, const std::string& target) {
     WriteProjectFile(project.RefProjectLijst(), target);
 }
 
-void Prepare(TRaveloProject& project, TCostManager& costTable, const TCompareArguments& parsed, std::ostream& err) {
+void Load(TRaveloProject& project, const TCompareArguments& parsed) {
     if (parsed.File.empty()) {
         project.Initialize();
     } else {
@@ -377,6 +377,10 @@ void Prepare(TRaveloProject& project, TCostManager& costTable, const TCompareArg
     }
     if (parsed.Type) project.ApplyDwellingType(*parsed.Type);
     for (const TStep& step : parsed.Steps) ApplyStep(project, step);
+}
+
+void Prepare(TRaveloProject& project, TCostManager& costTable, const TCompareArguments& parsed, std::ostream& err) {
+    Load(project, parsed);
 
     // A missing cost table is said once and prices everything at 0; a damaged one is said, and
     // the rows before the damage keep their prices.
@@ -417,6 +421,13 @@ void PrepareComparison(const std::vector<std::string>& arguments, TRaveloProject
     if (parsed.Help || parsed.Json || !parsed.Save.empty() || !parsed.Csv.empty())
         throw TUsageError("--help, --json, --save en --csv horen bij ravelo compare.");
     Prepare(project, costs, parsed, err);
+}
+
+void LoadComparison(TRaveloProject& project, const std::vector<std::string>& arguments) {
+    const TCompareArguments parsed = ParseArguments(arguments);
+    if (parsed.Help || parsed.Json || !parsed.Save.empty() || !parsed.Csv.empty())
+        throw TUsageError("--help, --json, --save en --csv horen bij ravelo compare.");
+    Load(project, parsed);
 }
 
 int RunCompare(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {

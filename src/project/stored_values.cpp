@@ -75,7 +75,10 @@ TPackageChoices TPackageChoices::Of(const TProjectData& package) {
     const TExtraProperties& extra = package.Extra();
     for (int i = 0; i < extra.Count(); ++i) {
         const TExtraProperty& property = *extra.Item(i);
-        const std::optional<TKey> key = FindKey(property.Name);
+        // A package made by the program holds its keys in table order; a file may hold any order.
+        const std::optional<TKey> key = i < kKeyCount && SameTextNoCase(kKeys[size_t(i)].Name, property.Name)
+                                            ? kKeys[size_t(i)].Key
+                                            : FindKey(property.Name);
         // The first of a name counts, as for a lookup by name.
         if (!key || seen[size_t(*key)]) continue;
         seen[size_t(*key)] = true;

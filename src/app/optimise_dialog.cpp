@@ -1,0 +1,295 @@
+#include "app/optimise_dialog.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include "project/comparison.h"
+#include "project/input_choices.h"
+#include "project/ravelo_project.h"
+#include "views/pane_host.h"
+
+namespace ravelo {
+
+namespace {
+
+QString Number(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
+
+QScatterSeries* Points(const QString& name, QColor color, qreal size, QScatterSeries::MarkerShape shape) {
+    auto* series = new QScatterSeries;
+    series->setName(name);
+    series->setColor(color);
+    series->setBorderColor(color.darker());
+    series->setMarkerSize(size);
+    series->setMarkerShape(shape);
+    return series;
+}
+
+}  // namespace
+
+TOptimiseDialog::TOptimiseDialog(TRaveloProject& project, IPaneHost& host, QWidget* parent)
+    : QDialog(parent), FProject(project), FHost(host) {
+    setWindowTitle("Optimaliseren");
+    setObjectName("OptimiseDialog");
+    resize(980, 640);
+
+    FTarget = new QDoubleSpinBox;
+    FTarget->setDecimals(2);
+    FTarget->setRange(0, 10);
+    FTarget->setSingleStep(0.05);
+    FTarget->setValue(host.Comparison().Pakketten[size_t(kReferencePackage)].EPC);
+
+    FMeasures = new QListWidget;
+    for (const TKey key : DefaultVariedKeys()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(PlainCaption(FindMeasureRow(KeyName(key))->Caption)));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+        FMeasures->addItem(item);
+        FKeys.push_back(key);
+    }
+
+    FStart = new QPushButton("Berekenen");
+    FStop = new QPushButton("Stoppen");
+    FProgress = new QProgressBar;
+    FProgress->setRange(0, 1000);
+    FProgress->setTextVisible(false);
+    FSummary = new QLabel;
+    FSummary->setWordWrap(true);
+    FSummary->setMinimumHeight(4 * FSummary->fontMetrics().lineSpacing());
+    FSummary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(FStart, &QPushButton::clicked, this, &TOptimiseDialog::Start);
+    connect(FStop, &QPushButton::clicked, this, &TOptimiseDialog::Cancel);
+
+    auto* chart = new QChart;
+    chart->setTitle("Pakketten die geen ander op EPC en kosten verslaat");
+    FChart = new QChartView(chart);
+    FChart->setRenderHint(QPainter::Antialiasing);
+    FChart->setMinimumWidth(520);
+
+    FFront = new QTableWidget(0, 3);
+    FFront->setHorizontalHeaderLabels({"EPC", "Kosten netto [€]", "Maatregelen"});
+    FFront->horizontalHeader()->setStretchLastSection(true);
+    FFront->verticalHeader()->hide();
+    FFront->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FFront->setSelectionMode(QAbstractItemView::SingleSelection);
+    FFront->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FFront->setWordWrap(false);
+    connect(FFront, &QTableWidget::itemSelectionChanged, this, &TOptimiseDialog::UpdateButtons);
+
+    FTakeOver = new QPushButton("Overnemen");
+    connect(FTakeOver, &QPushButton::clicked, this, [this] {
+        if (!FFront->selectedItems().isEmpty()) TakeOver(FFront->currentRow());
+    });
+    auto* close = new QPushButton("Sluiten");
+    connect(close, &QPushButton::clicked, this, &TOptimiseDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(FTakeOver);
+    buttons->addWidget(close);
+
+    auto* settings = new QFormLayout;
+    settings->addRow("Doel-EPC", FTarget);
+    settings->addRow(new QLabel("Maatregelen die mogen veranderen:"));
+    auto* left = new QVBoxLayout;
+    left->addLayout(settings);
+    left->addWidget(FMeasures, 1);
+    auto* run = new QHBoxLayout;
+    run->addWidget(FStart);
+    run->addWidget(FStop);
+    left->addLayout(run);
+    left->addWidget(FProgress);
+    left->addWidget(FSummary);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(FChart, 3);
+    right->addWidget(FFront, 2);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 0);
+    columns->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(buttons);
+
+    FTimer = new QTimer(this);
+    FTimer->setInterval(100);
+    connect(FTimer, &QTimer::timeout, this, [this] { FProgress->setValue(int(FShare * 1000)); });
+    UpdateButtons();
+}
+
+TOptimiseDialog::~TOptimiseDialog() {
+    if (FThread) {
+        FCancel = true;
+        FThread->wait();
+        delete FThread;  // its finished signal has nobody left to reach
+    }
+}
+
+void TOptimiseDialog::Start() {
+    if (FThread) return;
+    FRequest = {};
+    FRequest.Package = kChoicePackage;
+    FRequest.TargetEPC = FTarget->value();
+    for (int i = 0; i < FMeasures->count(); ++i)
+        if (FMeasures->item(i)->checkState() == Qt::Checked) FRequest.Vary.push_back(FKeys[size_t(i)]);
+    if (FRequest.Vary.empty()) {
+        FSummary->setText("Kies ten minste één maatregel.");
+        return;
+    }
+    // The worker reads a copy, so the comparison may change meanwhile without harm.
+    FSource = std::make_unique<TScratchComparison>(FProject);
+    FResult.reset();
+    FFailure.clear();
+    FShare = 0;
+    FCancel = false;
+    FSummary->setText("Bezig...");
+    const TCostManager& costs = FHost.CostTable();
+    FThread = QThread::create([this, &costs] {
+        try {
+            FResult = Optimise(FSource->Project(), costs, FRequest, [this](double share) {
+                FShare = share;
+                return !FCancel.load();
+            });
+        } catch (const std::exception& e) {
+            FFailure = QString::fromUtf8(e.what());
+        }
+    });
+    connect(FThread, &QThread::finished, this, &TOptimiseDialog::Done);
+    FThread->start();
+    FTimer->start();
+    UpdateButtons();
+}
+
+void TOptimiseDialog::Cancel() { FCancel = true; }
+
+void TOptimiseDialog::reject() {
+    // Closing while it runs stops it first; the window goes when the worker is gone.
+    if (FThread) {
+        FCancel = true;
+        FThread->wait();
+    }
+    QDialog::reject();
+}
+
+void TOptimiseDialog::Done() {
+    FTimer->stop();
+    FThread->deleteLater();
+    FThread = nullptr;
+    FProgress->setValue(FResult && !FResult->Cancelled ? 1000 : 0);
+    ShowResult();
+    UpdateButtons();
+    emit Finished();
+}
+
+void TOptimiseDialog::ShowResult() {
+    QChart* chart = FChart->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis);
+    FFront->setRowCount(0);
+    if (!FFailure.isEmpty()) return FSummary->setText(FFailure);
+    if (!FResult) return FSummary->setText(QString());
+    const TOptimiseResult& result = *FResult;
+    if (result.Cancelled) return FSummary->setText("Gestopt; er is geen volledig antwoord.");
+
+    QString summary = QString("%1 combinaties doorgerekend.\n").arg(QLocale().toString(qlonglong(result.Doorgerekend)));
+    summary += result.Beste ? QString("Goedkoopste pakket met EPC ≤ %1: EPC %2, kosten netto € %3.")
+                                  .arg(Number(FRequest.TargetEPC, 2), Number(result.Beste->Figures.EPC, 2),
+                                       Number(result.Beste->Figures.KostenNetto, 2))
+                            : QString("Geen pakket haalt een EPC van %1.").arg(Number(FRequest.TargetEPC, 2));
+    FSummary->setText(summary);
+
+    auto* front = Points("Front", QColor(70, 110, 170), 8, QScatterSeries::MarkerShapeCircle);
+    auto* best = Points("Goedkoopste met doel-EPC", QColor(230, 140, 20), 15, QScatterSeries::MarkerShapeStar);
+    auto* current = Points("Huidige pakketten", QColor(200, 40, 40), 12, QScatterSeries::MarkerShapeRectangle);
+    for (const TOptimisedPackage& package : result.Front) front->append(package.Figures.EPC, package.Figures.KostenNetto);
+    if (result.Beste) best->append(result.Beste->Figures.EPC, result.Beste->Figures.KostenNetto);
+    const TComparison& comparison = FHost.Comparison();
+    current->append(comparison.Pakketten[0].EPC, comparison.Kosten.Referentie.Netto);
+    current->append(comparison.Pakketten[1].EPC, comparison.Kosten.Keuze.Netto);
+    auto* epcAxis = new QValueAxis;
+    epcAxis->setTitleText("EPC");
+    epcAxis->setLabelFormat("%.2f");
+    auto* costAxis = new QValueAxis;
+    costAxis->setTitleText("Kosten netto [€]");
+    costAxis->setLabelFormat("%.0f");
+    chart->addAxis(epcAxis, Qt::AlignBottom);
+    chart->addAxis(costAxis, Qt::AlignLeft);
+    for (QScatterSeries* series : {front, current, best}) {
+        chart->addSeries(series);
+        series->attachAxis(epcAxis);
+        series->attachAxis(costAxis);
+    }
+    // Room around the points, so that the markers at the edges show whole.
+    double epcLow = 1e300, epcHigh = -1e300, costLow = 1e300, costHigh = -1e300;
+    for (QScatterSeries* series : {front, current})
+        for (const QPointF& p : series->points()) {
+            epcLow = std::min(epcLow, p.x());
+            epcHigh = std::max(epcHigh, p.x());
+            costLow = std::min(costLow, p.y());
+            costHigh = std::max(costHigh, p.y());
+        }
+    const double epcMargin = std::max(0.02, (epcHigh - epcLow) * 0.05);
+    const double costMargin = std::max(100.0, (costHigh - costLow) * 0.05);
+    epcAxis->setRange(epcLow - epcMargin, epcHigh + epcMargin);
+    costAxis->setRange(std::max(0.0, costLow - costMargin), costHigh + costMargin);
+    epcAxis->applyNiceNumbers();
+    costAxis->applyNiceNumbers();
+
+    // The choices against the package as it is now: what taking it over would change.
+    const TPackageChoices now = FProject.Choices(kChoicePackage);
+    for (const TOptimisedPackage& package : result.Front) {
+        const int row = FFront->rowCount();
+        FFront->insertRow(row);
+        QStringList changes;
+        for (const auto& [key, option] : package.Keuzes) {
+            const TMeasureRow& measure = *FindMeasureRow(KeyName(key));
+            if (now.Index(key) == option) continue;
+            const std::optional<TCatalogueOption> text = OptionAt(measure.All(now), option);
+            changes << QString::fromStdString(PlainCaption(measure.Caption)) + ": " +
+                           (text && key != TKey::KoelingIndex ? QString::fromUtf8(text->Text.data(), int(text->Text.size()))
+                                                               : QString::number(option));
+        }
+        auto* epc = new QTableWidgetItem(Number(package.Figures.EPC, 2));
+        auto* cost = new QTableWidgetItem(Number(package.Figures.KostenNetto, 2));
+        epc->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cost->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const bool isBest = result.Beste && result.Beste->Keuzes == package.Keuzes;
+        if (isBest)
+            for (QTableWidgetItem* item : {epc, cost}) item->setBackground(QColor(250, 220, 170));
+        FFront->setItem(row, 0, epc);
+        FFront->setItem(row, 1, cost);
+        FFront->setItem(row, 2, new QTableWidgetItem(changes.isEmpty() ? "(geen wijziging)" : changes.join("; ")));
+        if (isBest) FFront->selectRow(row);
+    }
+    FFront->resizeColumnsToContents();
+}
+
+void TOptimiseDialog::TakeOver(int row) {
+    if (!FResult || row < 0 || row >= int(FResult->Front.size())) return;
+    ApplyKeuzes(FProject, FResult->Front[size_t(row)].Keuzes, kChoicePackage);
+    FHost.DisplayResults();
+}
+
+void TOptimiseDialog::UpdateButtons() {
+    const bool running = FThread != nullptr;
+    FStart->setEnabled(!running);
+    FStop->setEnabled(running);
+    FTarget->setEnabled(!running);
+    FMeasures->setEnabled(!running);
+    FTakeOver->setEnabled(!running && !FFront->selectedItems().isEmpty());
+}
+
+}  // namespace ravelo

@@ -1,0 +1,244 @@
+// ravelo optimise: the cheapest package that meets a target EPC, and the front of packages no other
+// beats on both EPC and net cost, over the options the measures grid offers.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/cmd_optimise.h"
+
+#include "advice/optimiser.h"
+#include "cli/cmd_compare.h"
+#include "cli/command.h"
+#include "cli/text_table.h"
+#include "core/format_settings.h"
+#include "core/text.h"
+#include "costs/cost_table.h"
+#include "project/comparison.h"
+#include "project/input_choices.h"
+#include "project/ravelo_project.h"
+
+namespace ravelo {
+
+namespace {
+
+const char* const kUsage =
+    "Gebruik: ravelo optimise [FILE] [--type N] [--set PKG:KEY=INDEX ...] [--value PKG:KEY=NUMBER ...]\n"
+    "                         [--geo NAME=NUMBER ...] [--package 0|1] [--target-epc X]\n"
+    "                         [--vary KEY,KEY,...] [--json]\n"
+    "\n"
+    "Zoekt over alle combinaties van opties die het invoerscherm biedt het goedkoopste pakket\n"
+    "(kosten netto, incl. subsidie en BTW) met een EPC van hoogstens X, en de pakketten die geen\n"
+    "ander op zowel EPC als kosten verslaat. Het project, --type, --set, --value en --geo zoals bij\n"
+    "ravelo compare; die worden eerst uitgevoerd.\n"
+    "\n"
+    "  --package 0|1      het pakket dat varieert (standaard 1, het keuzepakket)\n"
+    "  --target-epc X     de doel-EPC (standaard de EPC van het referentiepakket)\n"
+    "  --vary KEY,...     alleen deze maatregelen varieren (standaard alle rijen behalve de\n"
+    "                     orientatie); de andere houden de keuze van het pakket\n"
+    "  --json             het resultaat als JSON\n"
+    "\n"
+    "Afsluitstatus: 0 gelukt, 1 onleesbare invoer, 2 verkeerd gebruik.\n";
+
+struct TOptimiseArguments {
+    std::vector<std::string> Comparison;  // for ravelo compare's loading
+    TOptimiseRequest Request;
+    bool TargetGiven = false;
+    bool Json = false;
+    bool Help = false;
+};
+
+double ParseDecimal(std::string text, const std::string& what) {
+    for (char& c : text)
+        if (c == ',') c = '.';
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    double value = 0;
+    if (text.empty() || !(in >> value) || !in.eof()) throw TUsageError(what + ": " + text + " is geen getal.");
+    return value;
+}
+
+TOptimiseArguments ParseArguments(const std::vector<std::string>& arguments) {
+    TOptimiseArguments parsed;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string argument = arguments[i];
+        std::optional<std::string> attached;
+        if (argument.rfind("--", 0) == 0 && argument.find('=') != std::string::npos) {
+            attached = argument.substr(argument.find('=') + 1);
+            argument = argument.substr(0, argument.find('='));
+        }
+        auto value = [&]() -> std::string {
+            if (attached) return *attached;
+            if (i + 1 >= arguments.size()) throw TUsageError(argument + " verwacht een waarde.");
+            return arguments[++i];
+        };
+        if (argument == "--help" || argument == "-h") {
+            parsed.Help = true;
+        } else if (argument == "--json") {
+            parsed.Json = true;
+        } else if (argument == "--package") {
+            const std::string package = value();
+            if (package != "0" && package != "1") throw TUsageError("--package: kies 0 of 1.");
+            parsed.Request.Package = package == "0" ? kReferencePackage : kChoicePackage;
+        } else if (argument == "--target-epc") {
+            parsed.Request.TargetEPC = ParseDecimal(value(), "--target-epc");
+            parsed.TargetGiven = true;
+        } else if (argument == "--vary") {
+            std::stringstream keys(value());
+            for (std::string name; std::getline(keys, name, ',');) {
+                const TMeasureRow* row = FindMeasureRow(name);
+                if (!row) throw TUsageError("--vary: onbekende maatregel " + name + " (zie ravelo options).");
+                parsed.Request.Vary.push_back(row->Key);
+            }
+            if (parsed.Request.Vary.empty()) throw TUsageError("--vary: noem ten minste een maatregel.");
+        } else if (argument == "--save") {
+            throw TUsageError("Onbekende optie --save.");
+        } else {
+            parsed.Comparison.push_back(arguments[i]);
+        }
+    }
+    return parsed;
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+nlohmann::ordered_json KeuzesJson(const TOptimisedPackage& package) {
+    nlohmann::ordered_json keuzes = nlohmann::ordered_json::object();
+    for (const auto& [key, option] : package.Keuzes) keuzes[std::string(KeyName(key))] = option;
+    return keuzes;
+}
+
+void PrintJson(const TOptimiseRequest& request, const TOptimiseResult& result, std::ostream& out) {
+    using nlohmann::ordered_json;
+    ordered_json document;
+    document["pakket"] = request.Package;
+    document["doelEPC"] = request.TargetEPC;
+    document["combinaties"] = result.Combinaties;
+    document["doorgerekend"] = result.Doorgerekend;
+    if (result.Beste)
+        document["beste"] = {{"keuzes", KeuzesJson(*result.Beste)},
+                             {"EPC", result.Beste->Figures.EPC},
+                             {"CO2", result.Beste->Figures.CO2},
+                             {"kostenNetto", result.Beste->Figures.KostenNetto}};
+    else
+        document["beste"] = nullptr;
+    ordered_json front = ordered_json::array();
+    for (const TOptimisedPackage& package : result.Front)
+        front.push_back({{"keuzes", KeuzesJson(package)},
+                         {"EPC", package.Figures.EPC},
+                         {"kostenNetto", package.Figures.KostenNetto}});
+    document["front"] = front;
+    out << document.dump(2) << "\n";
+}
+
+// Each choice by its caption and option text, read from the package the choices make.
+std::string ChoicesText(const TRaveloProject& source, const TOptimisedPackage& package, int Idx) {
+    TScratchComparison scratch(source);
+    ApplyKeuzes(scratch.Project(), package.Keuzes, Idx);
+    std::string text;
+    for (const auto& [key, option] : package.Keuzes) {
+        const TMeasureRow& row = *FindMeasureRow(KeyName(key));
+        text += "  " + PlainCaption(row.Caption) + ": " + ShownText(scratch.Project(), row, Idx) + "\n";
+    }
+    return text;
+}
+
+void PrintSummary(const TRaveloProject& project, const TOptimiseRequest& request, const TOptimiseResult& result,
+                  std::ostream& out) {
+    out << "Pakket: " << (request.Package == kReferencePackage ? "referentiepakket" : "keuzepakket") << "\n"
+        << "Doel-EPC: " << Fixed(request.TargetEPC, 2) << "\n"
+        << "Combinaties: " << result.Combinaties << ", doorgerekend: " << result.Doorgerekend << "\n\n";
+    if (result.Beste) {
+        const TPackageFigures& f = result.Beste->Figures;
+        out << "Goedkoopste pakket met EPC <= " << Fixed(request.TargetEPC, 2) << ": EPC " << Fixed(f.EPC, 2)
+            << ", CO2 " << Fixed(RoundHalfEven(f.CO2), 0) << " kg, kosten netto " << Fixed(f.KostenNetto, 2)
+            << " euro\n"
+            << ChoicesText(project, *result.Beste, request.Package) << "\n";
+    } else {
+        out << "Geen pakket haalt een EPC van " << Fixed(request.TargetEPC, 2) << ".\n\n";
+    }
+    out << "Pakketten die geen ander op EPC en kosten verslaat (" << result.Front.size() << "):\n";
+    TTextTable table({"EPC", "Kosten netto [€]", "Keuzes"}, {true, true, false});
+    for (const TOptimisedPackage& package : result.Front) {
+        std::string keuzes;
+        for (const auto& [key, option] : package.Keuzes)
+            keuzes += (keuzes.empty() ? "" : " ") + std::string(KeyName(key)) + "=" + std::to_string(option);
+        table.AddRow({Fixed(package.Figures.EPC, 2), Fixed(package.Figures.KostenNetto, 2), keuzes});
+    }
+    table.Print(out);
+}
+
+}  // namespace
+
+int RunOptimise(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    TOptimiseArguments parsed;
+    try {
+        parsed = ParseArguments(arguments);
+    } catch (const TUsageError& e) {
+        err << "ravelo optimise: " << e.what() << " (zie ravelo optimise --help)\n";
+        return kExitUsage;
+    }
+    if (parsed.Help) {
+        out << kUsage;
+        return kExitDone;
+    }
+    TStreamMessages messages(err);
+    TRaveloProject project;
+    project.SetMessages(&messages);
+    try {
+        LoadComparison(project, parsed.Comparison);
+        TCostManager costs;
+        try {
+            costs.LoadFromFile(FindCostTable(), messages);
+        } catch (const ECostTableError& e) {
+            err << "ravelo optimise: " << e.what() << "\n";
+        }
+        if (!parsed.TargetGiven) parsed.Request.TargetEPC = PackageFigures(project, kReferencePackage, costs).EPC;
+        // On a terminal the share done, rewritten in place.
+        const bool showProgress = &err == &std::cerr && isatty(STDERR_FILENO);
+        const TOptimiseResult result = Optimise(project, costs, parsed.Request, [&](double share) {
+            if (showProgress) err << "\r" << Fixed(share * 100, 0) << " %" << std::flush;
+            return true;
+        });
+        if (showProgress) err << "\r      \r" << std::flush;
+        std::ostringstream text;
+        if (parsed.Json)
+            PrintJson(parsed.Request, result, text);
+        else
+            PrintSummary(project, parsed.Request, result, text);
+        out << text.str() << std::flush;
+        if (!out) throw EEpgError("Kan het resultaat niet naar de standaarduitvoer schrijven.");
+    } catch (const TUsageError& e) {
+        err << "ravelo optimise: " << e.what() << "\n";
+        return kExitUsage;
+    } catch (const EChoiceError& e) {
+        err << "ravelo optimise: " << e.what() << "\n";
+        return kExitUsage;
+    } catch (const std::exception& e) {
+        err << "ravelo optimise: " << e.what() << "\n";
+        return kExitFailed;
+    }
+    return kExitDone;
+}
+
+namespace {
+
+const TCommandRegistration registration{{
+    .name = "optimise",
+    .description = "Zoekt het goedkoopste pakket dat een doel-EPC haalt (ravelo optimise --help).",
+    .parameters = {},
+    .run = [](const TArguments& args, TCommandIO& io) { return RunOptimise(args.Unparsed(), io.out, io.err); },
+    .ownArguments = true,
+}};
+
+}  // namespace
+
+}  // namespace ravelo

@@ -1,0 +1,89 @@
+// ravelo optimise, run in-process: its packages are what ravelo compare makes of their choices.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/cmd_compare.h"
+#include "cli/cmd_optimise.h"
+
+namespace ravelo {
+namespace {
+
+using nlohmann::json;
+
+struct TResult {
+    int Status;
+    std::string Out, Err;
+};
+
+TResult Invoke(int (*command)(const std::vector<std::string>&, std::ostream&, std::ostream&),
+            const std::vector<std::string>& arguments) {
+    std::ostringstream out, err;
+    const int status = command(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(OptimiseCommand, EveryPackageItNamesIsWhatCompareMakesOfItsChoices) {
+    const TResult result = Invoke(RunOptimise, {"--type", "4", "--set", "1:ZonweringIdx=0", "--target-epc", "0.9",
+                                             "--vary", "RcGevelIdx,Opwekking,TapwaterIdx,VentSysteemIdx,VentRedementIdx",
+                                             "--json"});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const json document = json::parse(result.Out);
+    EXPECT_EQ(document["pakket"], 1);
+    EXPECT_EQ(document["doelEPC"], 0.9);
+    EXPECT_EQ(document["combinaties"], document["doorgerekend"]);
+    ASSERT_FALSE(document["beste"].is_null());
+    EXPECT_LE(document["beste"]["EPC"].get<double>(), 0.9);
+    ASSERT_GT(document["front"].size(), 2u);
+    std::vector<json> packages(document["front"].begin(), document["front"].end());
+    packages.push_back(document["beste"]);
+    for (const json& package : packages) {
+        SCOPED_TRACE(package.dump());
+        std::vector<std::string> arguments = {"--type", "4", "--set", "1:ZonweringIdx=0"};
+        for (const auto& [key, option] : package["keuzes"].items()) {
+            arguments.push_back("--set");
+            arguments.push_back("1:" + key + "=" + std::to_string(option.get<int>()));
+        }
+        arguments.push_back("--json");
+        const TResult compared = Invoke(RunCompare, arguments);
+        ASSERT_EQ(compared.Status, 0) << compared.Err;
+        const json choice = json::parse(compared.Out)["pakketten"][1];
+        EXPECT_EQ(choice["EPC"], package["EPC"]);
+        EXPECT_EQ(choice["kosten"]["Kosten netto, incl. subsidie en BTW"], package["kostenNetto"]);
+    }
+}
+
+TEST(OptimiseCommand, WrongUsageIsSaid) {
+    const struct {
+        std::vector<std::string> Arguments;
+        const char* Said;
+    } cases[] = {
+        {{"--package", "2"}, "--package: kies 0 of 1."},
+        {{"--target-epc", "laag"}, "--target-epc: laag is geen getal."},
+        {{"--vary", "Kleur"}, "--vary: onbekende maatregel Kleur"},
+        {{"--vary", "Orientatie"}, "Orientatie is geen maatregel die de optimalisatie kan variëren."},
+        {{"--set", "1:Kleur=1"}, "--set: onbekende maatregel Kleur"},
+        {{"--save", "uit.xml"}, "Onbekende optie --save."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Said);
+        const TResult result = Invoke(RunOptimise, c.Arguments);
+        EXPECT_EQ(result.Status, 2);
+        EXPECT_NE(result.Err.find(c.Said), std::string::npos) << result.Err;
+        EXPECT_EQ(result.Out, "");
+    }
+}
+
+TEST(OptimiseCommand, WithoutAPackageUnderTheTargetBesteIsNull) {
+    const TResult result = Invoke(RunOptimise, {"--vary", "RcGevelIdx", "--target-epc", "0,1", "--json"});
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const json document = json::parse(result.Out);
+    EXPECT_TRUE(document["beste"].is_null());
+    EXPECT_EQ(document["combinaties"], 4);
+    EXPECT_FALSE(document["front"].empty());
+}
+
+}  // namespace
+}  // namespace ravelo

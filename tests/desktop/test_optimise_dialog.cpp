@@ -1,0 +1,115 @@
+// The optimiser's dialog over the main window: a search in a worker thread, its front as a list
+// and a scatter plot, a stop halfway, and a package taken over into the choice package.
+
+#include <QChartView>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QScatterSeries>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/optimise_dialog.h"
+#include "desktop/pane_window.h"
+#include "desktop/qtest_main.h"
+#include "project/input_choices.h"
+#include "project/ravelo_project.h"
+
+using namespace ravelo;
+
+namespace {
+
+// Only these measures ticked: a search of a few hundred packages.
+void TickOnly(TOptimiseDialog& dialog, const std::vector<TKey>& keys) {
+    const std::vector<TKey> all = DefaultVariedKeys();
+    for (int i = 0; i < dialog.MeasureList()->count(); ++i) {
+        const bool ticked = std::find(keys.begin(), keys.end(), all[size_t(i)]) != keys.end();
+        dialog.MeasureList()->item(i)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+bool RunToEnd(TOptimiseDialog& dialog) {
+    QSignalSpy finished(&dialog, &TOptimiseDialog::Finished);
+    dialog.Start();
+    return finished.wait(60000);
+}
+
+}  // namespace
+
+class TestOptimiseDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { window = test::ShowWindowWithPanes(); }
+    void cleanup() { test::CloseWindow(window); }
+
+    void showsTheFrontAndTakesAPackageOver() {
+        QVERIFY(window);
+        TOptimiseDialog dialog(*window->Project(), *window, window.get());
+        QCOMPARE(dialog.TargetBox()->value(), std::round(window->Comparison().Pakketten[0].EPC * 100) / 100);
+        QCOMPARE(dialog.MeasureList()->count(), 18);
+        TickOnly(dialog, {TKey::RcGevelIdx, TKey::BeglazingIdx, TKey::Opwekking, TKey::TapwaterIdx, TKey::PVSysteemIdx});
+        dialog.TargetBox()->setValue(0.6);
+        dialog.show();
+        QVERIFY(RunToEnd(dialog));
+        QVERIFY(dialog.Result());
+        const TOptimiseResult& result = *dialog.Result();
+        QVERIFY(!result.Cancelled);
+        QVERIFY(result.Beste);
+        QCOMPARE(dialog.FrontTable()->rowCount(), int(result.Front.size()));
+        QCOMPARE(dialog.Progress()->value(), dialog.Progress()->maximum());
+
+        const QList<QAbstractSeries*> series = dialog.Chart()->chart()->series();
+        QCOMPARE(series.size(), 3);
+        QCOMPARE(static_cast<QScatterSeries*>(series[0])->count(), int(result.Front.size()));
+        QCOMPARE(static_cast<QScatterSeries*>(series[1])->count(), 2);  // the two packages as they are
+        const QList<QPointF> best = static_cast<QScatterSeries*>(series[2])->points();
+        QCOMPARE(best.size(), 1);
+        QCOMPARE(best[0], QPointF(result.Beste->Figures.EPC, result.Beste->Figures.KostenNetto));
+
+        // The cheapest package meeting the target is the row selected.
+        const int row = dialog.FrontTable()->currentRow();
+        QVERIFY(row >= 0);
+        QCOMPARE(result.Front[size_t(row)].Keuzes, result.Beste->Keuzes);
+        if (const QByteArray folder = qgetenv("RAVELO_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            QTest::qWait(300);  // the chart lays out its axes on the next paint
+            dialog.grab().save(QString::fromUtf8(folder) + "/optimaliseren.png");
+        }
+
+        dialog.TakeOver(row);
+        for (const auto& [key, option] : result.Beste->Keuzes)
+            QCOMPARE(window->Project()->GetIndexValue(key, kChoicePackage), option);
+        QCOMPARE(window->Comparison().Pakketten[1].EPC, result.Beste->Figures.EPC);
+        QCOMPARE(window->Comparison().Kosten.Keuze.Netto, result.Beste->Figures.KostenNetto);
+    }
+
+    void stopsWhenAskedAndSaysSo() {
+        QVERIFY(window);
+        TOptimiseDialog dialog(*window->Project(), *window, window.get());
+        QSignalSpy finished(&dialog, &TOptimiseDialog::Finished);
+        dialog.Start();  // the whole space: far more than the test waits for
+        QVERIFY(dialog.Running());
+        dialog.Cancel();
+        QVERIFY(finished.wait(10000));
+        QVERIFY(!dialog.Running());
+        QVERIFY(dialog.Result() && dialog.Result()->Cancelled);
+        QCOMPARE(dialog.FrontTable()->rowCount(), 0);
+        QVERIFY(dialog.Summary()->text().startsWith("Gestopt"));
+    }
+
+    void asksForAMeasure() {
+        QVERIFY(window);
+        TOptimiseDialog dialog(*window->Project(), *window, window.get());
+        TickOnly(dialog, {});
+        dialog.Start();
+        QVERIFY(!dialog.Running());
+        QCOMPARE(dialog.Summary()->text(), QString("Kies ten minste één maatregel."));
+    }
+
+private:
+    std::unique_ptr<TRavelo_MainForm> window;
+};
+
+RAVELO_QTEST(TestOptimiseDialog)
+#include "test_optimise_dialog.moc"
