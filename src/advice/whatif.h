@@ -1,0 +1,60 @@
+#pragma once
+// What each single choice would do to a package: for every measure the screen lets the adviser
+// edit in the package's state, and every option it offers there, the package's EPC, CO2 and net
+// cost if only that choice were made (with the follow-ups the screen applies), and the
+// differences to the package as it is. The project is never changed: the choices are tried on
+// scratch copies, spread over the cores.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "project/comparison.h"
+#include "project/input_choices.h"
+
+namespace ravelo {
+
+struct TOptionEffect {
+    int Index = 0;     // the option as the row's drop-down (and ravelo compare --set) numbers it
+    std::string Text;  // as the drop-down shows it
+    TPackageFigures Figures;
+    double DeltaEPC = 0;     // Figures minus the package as it is; whole hundredths, as the EPC
+    double DeltaKosten = 0;  // net cost, VAT and subsidy included
+    bool Current = false;    // the option the package has
+};
+
+struct TMeasureEffects {
+    const TMeasureRow* Row = nullptr;
+    std::vector<TOptionEffect> Options;
+};
+
+struct TWhatIf {
+    int Package = kChoicePackage;
+    TPackageFigures Current;
+    std::vector<TMeasureEffects> Measures;  // in the order of the measures grid
+
+    // The row's effects; null for a row that was not tried (locked, or not on the screen).
+    const TMeasureEffects* Find(TMeasure measure) const;
+};
+
+// Threads: 0 for one per core.
+TWhatIf WhatIf(const TRaveloProject& project, int Idx, const TCostManager& costs, unsigned threads = 0);
+std::array<TWhatIf, kPackageCount> WhatIfBoth(const TRaveloProject& project, const TCostManager& costs,
+                                              unsigned threads = 0);
+
+// A single change worth a look.
+struct TBestChange {
+    const TMeasureRow* Row = nullptr;
+    TOptionEffect Option;
+    double GainPerEuro = 0;  // EPC lowered per euro of extra net cost; 0 when it costs nothing extra
+};
+struct TBestChanges {
+    // Lower EPC for more money, the largest gain per euro first.
+    std::vector<TBestChange> PerEuro;
+    // Lower EPC without extra cost, the largest gain first.
+    std::vector<TBestChange> Cheaper;
+};
+// At most `count` of each.
+TBestChanges BestChanges(const TWhatIf& table, size_t count);
+
+}  // namespace ravelo
