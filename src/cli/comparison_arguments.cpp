@@ -36,6 +36,12 @@ double ParseNumber(std::string text, const std::string& what) {
     return value;
 }
 
+int ParsePackage(const std::string& text) {
+    if (text == "0" || SameTextNoCase(text, "ref") || SameTextNoCase(text, "referentie")) return kReferencePackage;
+    if (text == "1" || SameTextNoCase(text, "keuze")) return kChoicePackage;
+    return -1;
+}
+
 TComparisonArguments ParseComparisonArguments(const std::vector<std::string>& arguments,
                                                const TCommandOption& commandOption) {
     TComparisonArguments parsed;
@@ -93,11 +99,8 @@ TAssignment ParseAssignment(const std::string& text, bool withPackage, const cha
         const size_t colon = rest.find(':');
         if (colon == std::string::npos) throw TUsageError(std::string(option) + " " + text + ": verwacht " + form + ".");
         const std::string package = rest.substr(0, colon);
-        if (package == "0" || SameTextNoCase(package, "ref") || SameTextNoCase(package, "referentie"))
-            assignment.Package = kReferencePackage;
-        else if (package == "1" || SameTextNoCase(package, "keuze"))
-            assignment.Package = kChoicePackage;
-        else
+        assignment.Package = ParsePackage(package);
+        if (assignment.Package < 0)
             throw TUsageError(std::string(option) + " " + text + ": pakket " + package +
                               " bestaat niet (0 of ref, 1 of keuze).");
         rest = rest.substr(colon + 1);

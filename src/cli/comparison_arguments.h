@@ -48,6 +48,8 @@ void LoadCommandCostTable(TCostManager& costs, std::string_view command, std::os
 // usage or a refused choice, 1 for unreadable input or a failed write.
 int RunReportingErrors(std::string_view command, std::ostream& err, const std::function<void()>& work);
 
+// "0" or "ref", "1" or "keuze"; -1 for anything else.
+int ParsePackage(const std::string& text);
 int ParseInteger(const std::string& text, const std::string& what);
 // A point or a comma as decimal separator.
 double ParseNumber(std::string text, const std::string& what);
