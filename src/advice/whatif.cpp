@@ -15,7 +15,6 @@ namespace ravelo {
 
 namespace {
 
-// Half a cent: amounts closer than this are the same price.
 constexpr double kSamePrice = 0.005;
 
 // One calculation to make: an option of a row, or (without a row) the package as it is.
@@ -120,12 +119,16 @@ std::array<TWhatIf, kPackageCount> WhatIfBoth(const TRaveloProject& project, con
     return tables;
 }
 
+bool LowersEpcAtNoExtraCost(const TOptionEffect& option) {
+    return option.DeltaEPC < 0 && option.DeltaKosten < kSamePrice;
+}
+
 TBestChanges BestChanges(const TWhatIf& table, size_t count) {
     TBestChanges best;
     for (const TMeasureEffects& effects : table.Measures)
         for (const TOptionEffect& option : effects.Options) {
             if (option.Current || option.DeltaEPC >= 0) continue;
-            if (option.DeltaKosten < kSamePrice)
+            if (LowersEpcAtNoExtraCost(option))
                 best.Cheaper.push_back({effects.Row, option, 0});
             else
                 best.PerEuro.push_back({effects.Row, option, -option.DeltaEPC / option.DeltaKosten});

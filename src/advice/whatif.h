@@ -42,6 +42,9 @@ TWhatIf WhatIf(const TRaveloProject& project, int Idx, const TCostManager& costs
 std::array<TWhatIf, kPackageCount> WhatIfBoth(const TRaveloProject& project, const TCostManager& costs,
                                               unsigned threads = 0);
 
+// A lower EPC without extra net cost (amounts within half a cent count as the same price).
+bool LowersEpcAtNoExtraCost(const TOptionEffect& option);
+
 // A single change worth a look.
 struct TBestChange {
     const TMeasureRow* Row = nullptr;
