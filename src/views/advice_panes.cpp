@@ -120,10 +120,8 @@ void TBestChangesPanel::Refresh() {
         if (best[size_t(p)].Cheaper.empty()) lines.push_back({"(geen)"});
     }
     TplixGrid& grid = *FGrid;
-    for (int row = 1; row < grid.RowCount(); ++row) {
-        grid.SetHeadingRow(row, false);
-        grid.setSpan(row, 0, 1, 1);
-    }
+    grid.clearSpans();
+    for (int row = 1; row < grid.RowCount(); ++row) grid.SetHeadingRow(row, false);
     grid.SetRowCount(int(lines.size()) + 1);
     QFont bold = grid.font();
     bold.setBold(true);
