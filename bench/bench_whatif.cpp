@@ -39,12 +39,12 @@ void Options(benchmark::State& state, size_t options) {
         benchmark::Counter(double(options) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Ranges: the dwelling type, the threads.
+// Ranges: the dwelling type, the threads (and whether the package's own options are tried).
 void WhatIfOnePackage(benchmark::State& state) {
     const TRaveloProject& project = Comparison(int(state.range(0)));
     size_t options = 0;
     for (auto _ : state) {
-        const TWhatIf table = WhatIf(project, kChoicePackage, Costs(), unsigned(state.range(1)));
+        const TWhatIf table = WhatIf(project, kChoicePackage, Costs(), {.Threads = unsigned(state.range(1))});
         options = 0;
         for (const TMeasureEffects& effects : table.Measures) options += effects.Options.size();
     }
@@ -57,14 +57,15 @@ void WhatIfBothPackages(benchmark::State& state) {
     const TRaveloProject& project = Comparison(int(state.range(0)));
     size_t options = 0;
     for (auto _ : state) {
-        const auto tables = WhatIfBoth(project, Costs(), unsigned(state.range(1)));
+        const auto tables = WhatIfBoth(project, Costs(), {.Threads = unsigned(state.range(1)), .TryCurrent = state.range(2) != 0});
         options = 0;
         for (const TWhatIf& table : tables)
             for (const TMeasureEffects& effects : table.Measures) options += effects.Options.size();
     }
     Options(state, options);
 }
-BENCHMARK(WhatIfBothPackages)->ArgsProduct({{0, 4}, {1, 2}})->ArgNames({"type", "threads"})
+// "current" 0: the package's own options not tried, as the input pane computes the table.
+BENCHMARK(WhatIfBothPackages)->ArgsProduct({{0, 4}, {1, 2}, {1, 0}})->ArgNames({"type", "threads", "current"})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

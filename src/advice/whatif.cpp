@@ -27,7 +27,7 @@ struct TTrial {
 };
 
 // The rows and options the screen offers the adviser for the package, with room for their figures.
-void AddTrials(const TRaveloProject& project, int Idx, TWhatIf& table, std::vector<TTrial>& trials) {
+void AddTrials(const TRaveloProject& project, int Idx, bool tryCurrent, TWhatIf& table, std::vector<TTrial>& trials) {
     table.Package = Idx;
     for (const TMeasureRow& row : MeasureRows()) {
         if (row.Row == 0 || !CanEditMeasure(project, row, Idx)) continue;
@@ -46,6 +46,7 @@ void AddTrials(const TRaveloProject& project, int Idx, TWhatIf& table, std::vect
     trials.push_back({Idx, nullptr, 0, std::nullopt, &table.Current});
     for (TMeasureEffects& effects : table.Measures)
         for (TOptionEffect& option : effects.Options) {
+            if (option.Current && !tryCurrent) continue;
             const std::optional<double> ownValue =
                 option.Index == kOwnValueOption ? StoredOwnValue(project, *effects.Row, Idx) : std::nullopt;
             trials.push_back({Idx, effects.Row, option.Index, ownValue, &option.Figures});
@@ -54,6 +55,7 @@ void AddTrials(const TRaveloProject& project, int Idx, TWhatIf& table, std::vect
 
 // Each thread takes the next trial on a scratch copy of its own.
 void RunTrials(const TRaveloProject& project, const TCostManager& costs, std::vector<TTrial>& trials, unsigned threads) {
+    // A copy per thread costs about five trials; a table has dozens of them.
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     threads = std::min<unsigned>(threads, unsigned(trials.size()));
     std::atomic<size_t> next{0};
@@ -84,9 +86,10 @@ void RunTrials(const TRaveloProject& project, const TCostManager& costs, std::ve
     if (failure) std::rethrow_exception(failure);
 }
 
-void FillDifferences(TWhatIf& table) {
+void FillDifferences(TWhatIf& table, bool tryCurrent) {
     for (TMeasureEffects& effects : table.Measures)
         for (TOptionEffect& option : effects.Options) {
+            if (option.Current && !tryCurrent) option.Figures = table.Current;
             option.DeltaEPC = AfrondenDecimalen(option.Figures.EPC - table.Current.EPC, 2);
             option.DeltaKosten = option.Figures.KostenNetto - table.Current.KostenNetto;
         }
@@ -100,22 +103,22 @@ const TMeasureEffects* TWhatIf::Find(TMeasure measure) const {
     return nullptr;
 }
 
-TWhatIf WhatIf(const TRaveloProject& project, int Idx, const TCostManager& costs, unsigned threads) {
+TWhatIf WhatIf(const TRaveloProject& project, int Idx, const TCostManager& costs, TWhatIfSettings settings) {
     TWhatIf table;
     std::vector<TTrial> trials;
-    AddTrials(project, Idx, table, trials);
-    RunTrials(project, costs, trials, threads);
-    FillDifferences(table);
+    AddTrials(project, Idx, settings.TryCurrent, table, trials);
+    RunTrials(project, costs, trials, settings.Threads);
+    FillDifferences(table, settings.TryCurrent);
     return table;
 }
 
 std::array<TWhatIf, kPackageCount> WhatIfBoth(const TRaveloProject& project, const TCostManager& costs,
-                                              unsigned threads) {
+                                              TWhatIfSettings settings) {
     std::array<TWhatIf, kPackageCount> tables;
     std::vector<TTrial> trials;
-    for (int p = 0; p < kPackageCount; ++p) AddTrials(project, p, tables[size_t(p)], trials);
-    RunTrials(project, costs, trials, threads);
-    for (TWhatIf& table : tables) FillDifferences(table);
+    for (int p = 0; p < kPackageCount; ++p) AddTrials(project, p, settings.TryCurrent, tables[size_t(p)], trials);
+    RunTrials(project, costs, trials, settings.Threads);
+    for (TWhatIf& table : tables) FillDifferences(table, settings.TryCurrent);
     return tables;
 }
 

@@ -37,10 +37,16 @@ struct TWhatIf {
     const TMeasureEffects* Find(TMeasure measure) const;
 };
 
-// Threads: 0 for one per core.
-TWhatIf WhatIf(const TRaveloProject& project, int Idx, const TCostManager& costs, unsigned threads = 0);
+struct TWhatIfSettings {
+    unsigned Threads = 0;  // 0: one per core
+    // Whether the package's own options are tried as well: choosing the present heat generation or
+    // ventilation system again still brings its follow-ups. Without, they get the package's figures.
+    bool TryCurrent = true;
+};
+
+TWhatIf WhatIf(const TRaveloProject& project, int Idx, const TCostManager& costs, TWhatIfSettings settings = {});
 std::array<TWhatIf, kPackageCount> WhatIfBoth(const TRaveloProject& project, const TCostManager& costs,
-                                              unsigned threads = 0);
+                                              TWhatIfSettings settings = {});
 
 // A lower EPC without extra net cost (amounts within half a cent count as the same price).
 bool LowersEpcAtNoExtraCost(const TOptionEffect& option);

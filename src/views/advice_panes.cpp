@@ -37,7 +37,8 @@ const char* const kPackageNames[] = {"Referentiepakket", "Keuzepakket"};
 // ---------------------------------------------------------------------------------------------
 
 void TWhatIfEffects::Recompute(const TRaveloProject& project, const TCostManager& costs) {
-    FTables = WhatIfBoth(project, costs);
+    // The drop-downs show the package's own figures at its own options: no need to try them.
+    FTables = WhatIfBoth(project, costs, {.Threads = 0, .TryCurrent = false});
     emit Changed();
 }
 

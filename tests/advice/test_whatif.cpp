@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(TerracedHouseAndGalleryFlat, WhatIfTable, testing::Valu
 
 TEST(WhatIf, OneThreadAndTwoGiveTheSameTable) {
     auto project = WithLockedRows(1);
-    const TWhatIf one = WhatIf(*project, kChoicePackage, ShippedCosts(), 1);
-    const TWhatIf two = WhatIf(*project, kChoicePackage, ShippedCosts(), 2);
+    const TWhatIf one = WhatIf(*project, kChoicePackage, ShippedCosts(), {.Threads = 1});
+    const TWhatIf two = WhatIf(*project, kChoicePackage, ShippedCosts(), {.Threads = 2});
     ASSERT_EQ(one.Measures.size(), two.Measures.size());
     EXPECT_EQ(one.Current.EPC, two.Current.EPC);
     for (size_t m = 0; m < one.Measures.size(); ++m) {
@@ -139,6 +139,33 @@ TEST(WhatIf, OneThreadAndTwoGiveTheSameTable) {
             EXPECT_EQ(one.Measures[m].Options[o].Figures.KostenNetto, two.Measures[m].Options[o].Figures.KostenNetto);
         }
     }
+}
+
+// Without trying the package's own options, those show the package as it is; the rest is the same.
+// With cooling chosen, the heat pump chosen again would take the cooling away: tried, its own
+// option differs from the package.
+TEST(WhatIf, OwnOptionsUntriedShowThePackageAsItIs) {
+    auto project = WithLockedRows(0);
+    ApplyMeasureChoice(*project, MeasureRowOf(TMeasure::Koeling), 1, kChoicePackage);
+    const TWhatIf tried = WhatIf(*project, kChoicePackage, ShippedCosts());
+    const TWhatIf untried = WhatIf(*project, kChoicePackage, ShippedCosts(), {.TryCurrent = false});
+    ASSERT_EQ(tried.Measures.size(), untried.Measures.size());
+    const TOptionEffect* heatPumpTried = nullptr;
+    for (size_t m = 0; m < tried.Measures.size(); ++m)
+        for (size_t o = 0; o < tried.Measures[m].Options.size(); ++o) {
+            const TOptionEffect& a = tried.Measures[m].Options[o];
+            const TOptionEffect& b = untried.Measures[m].Options[o];
+            const TPackageFigures& expected = b.Current ? untried.Current : a.Figures;
+            EXPECT_EQ(b.Figures.EPC, expected.EPC);
+            EXPECT_EQ(b.Figures.KostenNetto, expected.KostenNetto);
+            if (b.Current) {
+                EXPECT_EQ(b.DeltaEPC, 0);
+                EXPECT_EQ(b.DeltaKosten, 0);
+                if (tried.Measures[m].Row->Measure == TMeasure::Verwarming) heatPumpTried = &a;
+            }
+        }
+    ASSERT_NE(heatPumpTried, nullptr);
+    EXPECT_LT(heatPumpTried->Figures.KostenNetto, untried.Current.KostenNetto);  // no cooling to pay
 }
 
 // ---------------------------------------------------------------------------------------------
