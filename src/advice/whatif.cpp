@@ -9,6 +9,7 @@
 
 #include "core/numbers.h"
 #include "project/catalogues.h"
+#include "model/project.h"
 #include "project/ravelo_project.h"
 
 namespace ravelo {
@@ -120,6 +121,26 @@ std::array<TWhatIf, kPackageCount> WhatIfBoth(const TRaveloProject& project, con
     RunTrials(project, costs, trials, settings.Threads);
     for (TWhatIf& table : tables) FillDifferences(table, settings.TryCurrent);
     return tables;
+}
+
+void TWhatIfTables::Update(const TRaveloProject& project, const TCostManager& costs) {
+    std::array<bool, kPackageCount> changed{};
+    for (int p = 0; p < kPackageCount; ++p) {
+        TObjectState state = TObjectState::Of(project.Package(p));
+        changed[size_t(p)] = !FMade || !(costs == FCosts) || !(state == FStates[size_t(p)]);
+        FStates[size_t(p)] = std::move(state);
+    }
+    if (changed[0] && changed[1])
+        FTables = WhatIfBoth(project, costs, FSettings);
+    else
+        for (int p = 0; p < kPackageCount; ++p)
+            if (changed[size_t(p)]) FTables[size_t(p)] = WhatIf(project, p, costs, FSettings);
+    FCosts = costs;
+    FMade = true;
+}
+
+const TWhatIf* TWhatIfTables::Table(int Idx) const {
+    return FMade && Idx >= 0 && Idx < kPackageCount ? &FTables[size_t(Idx)] : nullptr;
 }
 
 bool LowersEpcAtNoExtraCost(const TOptionEffect& option) {

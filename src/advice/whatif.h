@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/object_state.h"
+#include "costs/cost_table.h"
 #include "project/comparison.h"
 #include "project/input_choices.h"
 
@@ -50,6 +52,26 @@ std::array<TWhatIf, kPackageCount> WhatIfBoth(const TRaveloProject& project, con
 
 // A lower EPC without extra net cost (amounts within half a cent count as the same price).
 bool LowersEpcAtNoExtraCost(const TOptionEffect& option);
+
+// The tables of both packages, kept while a package stays as it was: a choice changes one
+// package, and the other's table still holds.
+class TWhatIfTables {
+public:
+    explicit TWhatIfTables(TWhatIfSettings settings = {}) : FSettings(settings) {}
+    // Makes the tables of the packages that changed since the last Update, or of both when the
+    // prices changed. The project is not changed.
+    void Update(const TRaveloProject& project, const TCostManager& costs);
+    void Clear() { FMade = false; }
+    // Null before the first Update and after Clear.
+    const TWhatIf* Table(int Idx) const;
+
+private:
+    TWhatIfSettings FSettings;
+    bool FMade = false;
+    std::array<TWhatIf, kPackageCount> FTables;
+    std::array<TObjectState, kPackageCount> FStates;  // of the packages the tables were made of
+    TCostManager FCosts;
+};
 
 // A single change worth a look.
 struct TBestChange {

@@ -37,19 +37,16 @@ const char* const kPackageNames[] = {"Referentiepakket", "Keuzepakket"};
 // ---------------------------------------------------------------------------------------------
 
 void TWhatIfEffects::Recompute(const TRaveloProject& project, const TCostManager& costs) {
-    // The drop-downs show the package's own figures at its own options: no need to try them.
-    FTables = WhatIfBoth(project, costs, {.Threads = 0, .TryCurrent = false});
+    FTables.Update(project, costs);
     emit Changed();
 }
 
 void TWhatIfEffects::Clear() {
-    FTables.reset();
+    FTables.Clear();
     emit Changed();
 }
 
-const TWhatIf* TWhatIfEffects::Table(int Idx) const {
-    return FTables && Idx >= 0 && Idx < kPackageCount ? &(*FTables)[size_t(Idx)] : nullptr;
-}
+const TWhatIf* TWhatIfEffects::Table(int Idx) const { return FTables.Table(Idx); }
 
 QList<TComboNote> TWhatIfEffects::Notes(const TMeasureRow& row, int Idx, int items) const {
     QList<TComboNote> notes(items);

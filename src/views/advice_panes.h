@@ -5,8 +5,6 @@
 
 #include <QDialog>
 #include <QList>
-#include <array>
-#include <optional>
 
 #include "advice/whatif.h"
 #include "controls/combo_notes.h"
@@ -19,7 +17,8 @@ class TWhatIfEffects : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    // Both packages as the project has them now; the project is not changed.
+    // Both packages as the project has them now; the project is not changed. A package that is as
+    // it was at the last Recompute, with the same prices, keeps its table.
     void Recompute(const TRaveloProject& project, const TCostManager& costs);
     void Clear();
     // Null before the first Recompute and after Clear.
@@ -31,7 +30,8 @@ signals:
     void Changed();
 
 private:
-    std::optional<std::array<TWhatIf, kPackageCount>> FTables;
+    // The drop-downs show the package's own figures at its own options: no need to try them.
+    TWhatIfTables FTables{{.Threads = 0, .TryCurrent = false}};
 };
 
 // "EPC −0,03\t+ € 837" and its colour: green for a lower EPC (bold when it costs nothing extra),

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -166,6 +167,60 @@ TEST(WhatIf, OwnOptionsUntriedShowThePackageAsItIs) {
         }
     ASSERT_NE(heatPumpTried, nullptr);
     EXPECT_LT(heatPumpTried->Figures.KostenNetto, untried.Current.KostenNetto);  // no cooling to pay
+}
+
+void ExpectSameFigures(const TWhatIf& kept, const TWhatIf& fresh) {
+    EXPECT_EQ(kept.Current.EPC, fresh.Current.EPC);
+    EXPECT_EQ(kept.Current.KostenNetto, fresh.Current.KostenNetto);
+    ASSERT_EQ(kept.Measures.size(), fresh.Measures.size());
+    for (size_t m = 0; m < fresh.Measures.size(); ++m) {
+        ASSERT_EQ(kept.Measures[m].Options.size(), fresh.Measures[m].Options.size());
+        for (size_t o = 0; o < fresh.Measures[m].Options.size(); ++o) {
+            EXPECT_EQ(kept.Measures[m].Options[o].Figures.EPC, fresh.Measures[m].Options[o].Figures.EPC);
+            EXPECT_EQ(kept.Measures[m].Options[o].Figures.KostenNetto, fresh.Measures[m].Options[o].Figures.KostenNetto);
+            EXPECT_EQ(kept.Measures[m].Options[o].Current, fresh.Measures[m].Options[o].Current);
+        }
+    }
+}
+
+// Kept tables, after each kind of change, are what both packages give made afresh.
+TEST(WhatIfTables, AfterEveryChangeTheTablesOfTheProjectAsItIs) {
+    auto project = WithLockedRows(0);
+    TWhatIfTables tables;
+    EXPECT_EQ(tables.Table(0), nullptr);
+    const TCostManager free;  // no table: every price 0
+    struct TStep {
+        const char* Name;
+        std::function<void(TRaveloProject&)> Change;
+        const TCostManager* Costs;
+    };
+    const TStep steps[] = {
+        {"first", [](TRaveloProject&) {}, &ShippedCosts()},
+        {"a choice in the choice package",
+         [](TRaveloProject& p) { ApplyMeasureChoice(p, MeasureRowOf(TMeasure::RcDak), 3, kChoicePackage); }, &ShippedCosts()},
+        {"a choice in the reference package",
+         [](TRaveloProject& p) { ApplyMeasureChoice(p, MeasureRowOf(TMeasure::Verwarming), 2, kReferencePackage); },
+         &ShippedCosts()},
+        {"nothing", [](TRaveloProject&) {}, &ShippedCosts()},
+        {"the geometry", [](TRaveloProject& p) {
+             p.SetEditable(true);
+             ApplyGeometryEdit(p, TGeometry::RamenVoorGevel, 12);
+         }, &ShippedCosts()},
+        {"the dwelling type", [](TRaveloProject& p) { p.ApplyDwellingType(4); }, &ShippedCosts()},
+        {"the prices", [](TRaveloProject&) {}, &free},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Change(*project);
+        tables.Update(*project, *step.Costs);
+        for (int p = 0; p < kPackageCount; ++p) {
+            ASSERT_NE(tables.Table(p), nullptr);
+            ExpectSameFigures(*tables.Table(p), WhatIf(*project, p, *step.Costs));
+        }
+    }
+    EXPECT_EQ(tables.Table(kChoicePackage)->Current.KostenNetto, 0);
+    tables.Clear();
+    EXPECT_EQ(tables.Table(kChoicePackage), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
