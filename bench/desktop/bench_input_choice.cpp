@@ -1,6 +1,9 @@
 // A choice in the measures grid of the input pane, as the user makes it: stored, the package
-// calculated, the detail pane and the cost panes filled again, both packages calculated for the
-// result grid. "AndPaint" also draws the window as the screen would show it.
+// calculated, the detail pane filled again with the effects of every option of both packages
+// (the what-if tables), the cost panes filled again, both packages calculated for the result
+// grid. "AndPaint" also draws the window as the screen would show it. Targets: 16 ms for the
+// terraced house (type 0), 50 ms for the gallery flat (type 4). Wall-clock time: the effects are
+// computed on both cores.
 
 #include <benchmark/benchmark.h>
 
@@ -33,10 +36,10 @@ void ChoiceToResults(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(ChoiceToResults<TMeasure::RcGevel, 4, false>)->Arg(0)->Arg(4)->ArgName("type")->Unit(benchmark::kMillisecond);
-BENCHMARK(ChoiceToResults<TMeasure::Verwarming, 4, false>)->Arg(0)->Arg(4)->ArgName("type")->Unit(benchmark::kMillisecond);
-BENCHMARK(ChoiceToResults<TMeasure::RcGevel, 4, true>)->Name("ChoiceToResultsAndPaint<RcGevel>")->Arg(0)->Arg(4)->ArgName("type")->Unit(benchmark::kMillisecond);
-BENCHMARK(ChoiceToResults<TMeasure::Verwarming, 4, true>)->Name("ChoiceToResultsAndPaint<Verwarming>")->Arg(0)->Arg(4)->ArgName("type")->Unit(benchmark::kMillisecond);
+BENCHMARK(ChoiceToResults<TMeasure::RcGevel, 4, false>)->Arg(0)->Arg(4)->ArgName("type")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ChoiceToResults<TMeasure::Verwarming, 4, false>)->Arg(0)->Arg(4)->ArgName("type")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ChoiceToResults<TMeasure::RcGevel, 4, true>)->Name("ChoiceToResultsAndPaint<RcGevel>")->Arg(0)->Arg(4)->ArgName("type")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ChoiceToResults<TMeasure::Verwarming, 4, true>)->Name("ChoiceToResultsAndPaint<Verwarming>")->Arg(0)->Arg(4)->ArgName("type")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace ravelo

@@ -3,8 +3,12 @@
 //   ravelo-desktop --screenshot FILE [PROJECT]   saves a picture of the shown window and stops
 //     --category N        the category shown (0 input, 1 energy, 2 costs)
 //     --choice KEY=N      option N of a measure in the choice package (the stored key, e.g. Opwekking=1)
+//     --open-choice KEY   the drop-down of that measure of the choice package open, with its effects
+//     --best-changes      the window of the best single changes shown
 //   ravelo-desktop --startup-time [PROJECT]      prints the time to a shown, calculated window
 
+#include <QApplication>
+#include <QComboBox>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QScreen>
@@ -14,8 +18,11 @@
 #include "app/error_handler.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "controls/plix_grid.h"
 #include "project/input_choices.h"
 #include "project/ravelo_project.h"
+#include "views/advice_panes.h"
+#include "views/input_panes.h"
 
 int main(int argc, char** argv) {
     QElapsedTimer sinceStart;
@@ -28,7 +35,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption startupTime("startup-time", "Print the start-up time, then stop.");
     const QCommandLineOption category("category", "The category to show.", "N", "0");
     const QCommandLineOption choice("choice", "Option N of a measure of the choice package.", "KEY=N");
-    options.addOptions({screenshot, startupTime, category, choice});
+    const QCommandLineOption openChoice("open-choice", "The drop-down of a measure of the choice package open.", "KEY");
+    const QCommandLineOption bestChanges("best-changes", "The best single changes shown.");
+    options.addOptions({screenshot, startupTime, category, choice, openChoice, bestChanges});
     options.addHelpOption();
     options.addPositionalArgument("project", "The project to open (its extension becomes .qvl; an .epg file without one opens as it is).");
     options.process(application);
@@ -59,13 +68,27 @@ int main(int argc, char** argv) {
                 window.DisplayResults();
                 window.OpenCategory(shown);
             }
+            auto* input = static_cast<ravelo::TfrmM_Ravelo*>(window.MasterForm(0));
+            if (options.isSet(bestChanges)) input->ShowBestChanges()->move(window.geometry().topLeft() + QPoint(360, 60));
+            if (const ravelo::TMeasureRow* row = ravelo::FindMeasureRow(options.value(openChoice).toStdString())) {
+                ravelo::TplixGrid& grid = *input->Detail()->DataGrid();
+                const QModelIndex cell = grid.model()->index(row->Row, 2);
+                grid.scrollTo(cell);
+                grid.setCurrentIndex(cell);
+                grid.edit(cell);
+                if (auto* combo = grid.findChild<QComboBox*>()) combo->showPopup();
+            }
             window.repaint();
             if (options.isSet(startupTime))
                 std::printf("Start-up to a shown, calculated main window: %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
             if (options.isSet(screenshot)) {
                 QTimer::singleShot(300, &window, [&] {
-                    const QPixmap picture = window.screen()->grabWindow(0, window.frameGeometry().x(), window.frameGeometry().y(),
-                                                                        window.frameGeometry().width(), window.frameGeometry().height());
+                    // The window with whatever opened over it: a drop-down, a window of its own.
+                    QRect area = window.frameGeometry();
+                    for (QWidget* shown : QApplication::topLevelWidgets())
+                        if (shown->isVisible()) area |= shown->frameGeometry();
+                    area &= window.screen()->geometry();
+                    const QPixmap picture = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
                     const bool saved = picture.save(options.value(screenshot));
                     QCoreApplication::exit(saved ? 0 : 1);
                 });

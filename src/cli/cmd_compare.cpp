@@ -1,11 +1,7 @@
 #include "cli/cmd_compare.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -15,6 +11,7 @@
 
 #include "calc/driver.h"
 #include "cli/command.h"
+#include "cli/comparison_arguments.h"
 #include "cli/target_format.h"
 #include "cli/text_table.h"
 #include "core/format_settings.h"
@@ -33,7 +30,6 @@
 namespace ravelo {
 
 namespace {
-
 
 const char* const kUsage =
     "Gebruik: ravelo compare [FILE] [--type N] [--set PKG:KEY=INDEX ...] [--value PKG:KEY=NUMBER ...]\n"
@@ -59,172 +55,35 @@ const char* const kUsage =
     "1 of keuze. De sleutels, opties en namen staan in ravelo options.\n"
     "Afsluitstatus: 0 gelukt, 1 onleesbare invoer of mislukt schrijven, 2 verkeerd gebruik.\n";
 
-
-struct TStep {
-    enum TKind { Set, Value, Geo } Kind;
-    std::string Text;
-};
-
-struct TCompareArguments {
-    std::string File;
-    std::optional<int> Type;
-    std::vector<TStep> Steps;
+struct TCompareArguments : TComparisonArguments {
     bool Json = false;
     std::string Save;
     std::string Csv;
-    bool Help = false;
 };
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
-int ParseInteger(const std::string& text, const std::string& what) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw TUsageError(what + ": " + text + " is geen geheel getal.");
-    return value;
-}
-
-// A point or a comma as decimal separator.
-double ParseNumber(std::string text, const std::string& what) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw TUsageError(what + ": " + text + " is geen getal.");
-    return value;
-}
 
 TCompareArguments ParseArguments(const std::vector<std::string>& arguments) {
     TCompareArguments parsed;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        std::string argument = arguments[i];
-        std::optional<std::string> attached;
-        if (argument.rfind("--", 0) == 0 && argument.find('=') != std::string::npos) {
-            attached = argument.substr(argument.find('=') + 1);
-            argument = argument.substr(0, argument.find('='));
-        }
-        auto value = [&]() -> std::string {
-            if (attached) return *attached;
-            if (i + 1 >= arguments.size()) throw TUsageError(argument + " verwacht een waarde.");
-            return arguments[++i];
-        };
-        if (argument == "--help" || argument == "-h") {
-            parsed.Help = true;
-        } else if ((argument == "--type" && parsed.Type) || (argument == "--save" && !parsed.Save.empty()) ||
-                   (argument == "--csv" && !parsed.Csv.empty())) {
-            throw TUsageError(argument + ": mag maar één keer worden gegeven.");
-        } else if (argument == "--type") {
-            const int type = ParseInteger(value(), "--type");
-            if (type < 0 || type >= kDwellingTypeCount) throw TUsageError("--type: kies een woningtype van 0 tot en met 5.");
-            parsed.Type = type;
-        } else if (argument == "--set") {
-            parsed.Steps.push_back({TStep::Set, value()});
-        } else if (argument == "--value") {
-            parsed.Steps.push_back({TStep::Value, value()});
-        } else if (argument == "--geo") {
-            parsed.Steps.push_back({TStep::Geo, value()});
-        } else if (argument == "--json") {
-            parsed.Json = true;
-        } else if (argument == "--save") {
-            parsed.Save = value();
-            if (const std::string wrong = CheckTargetFormat(parsed.Save); !wrong.empty()) throw TUsageError(wrong);
-        } else if (argument == "--csv") {
-            parsed.Csv = value();
-        } else if (argument.size() > 1 && argument[0] == '-') {
-            throw TUsageError("Onbekende optie " + argument + ".");
-        } else if (parsed.File.empty()) {
-            parsed.File = argument;
-        } else {
-            throw TUsageError("Meer dan één projectbestand: " + parsed.File + " en " + argument + ".");
-        }
-    }
-    return parsed;
-}
-
-// "PKG:KEY=VALUE" or "NAME=VALUE".
-struct TAssignment {
-    int Package = -1;
-    std::string Key;
-    std::string Value;
-};
-
-TAssignment ParseAssignment(const std::string& text, bool withPackage, const char* option) {
-    const std::string form = withPackage ? "PKG:KEY=WAARDE" : "NAME=WAARDE";
-    TAssignment assignment;
-    std::string rest = text;
-    if (withPackage) {
-        const size_t colon = rest.find(':');
-        if (colon == std::string::npos) throw TUsageError(std::string(option) + " " + text + ": verwacht " + form + ".");
-        const std::string package = Lower(rest.substr(0, colon));
-        if (package == "0" || package == "ref" || package == "referentie")
-            assignment.Package = kReferencePackage;
-        else if (package == "1" || package == "keuze")
-            assignment.Package = kChoicePackage;
-        else
-            throw TUsageError(std::string(option) + " " + text + ": pakket " + rest.substr(0, colon) +
-                              " bestaat niet (0 of ref, 1 of keuze).");
-        rest = rest.substr(colon + 1);
-    }
-    const size_t equals = rest.find('=');
-    if (equals == std::string::npos || equals == 0 || equals + 1 == rest.size())
-        throw TUsageError(std::string(option) + " " + text + ": verwacht " + form + ".");
-    assignment.Key = rest.substr(0, equals);
-    assignment.Value = rest.substr(equals + 1);
-    return assignment;
-}
-
-void ApplyStep(TRaveloProject& project, const TStep& step) {
-    switch (step.Kind) {
-        case TStep::Set: {
-            const TAssignment a = ParseAssignment(step.Text, true, "--set");
-            const TMeasureRow* row = FindMeasureRow(a.Key);
-            if (!row) throw TUsageError("--set: onbekende maatregel " + a.Key + " (zie ravelo options).");
-            const int option = ParseInteger(a.Value, "--set " + a.Key);
-            std::optional<double> own;
-            if (row->OwnValue && option == kOwnValueOption) {
-                // The own-value dialog opens with the stored value; without one it is as if cancelled.
-                const double stored = project.GetFloatIndexValue(OwnValueInfo(*row->OwnValue).ValueKey, a.Package);
-                if (stored != -1.0) own = stored;
+    static_cast<TComparisonArguments&>(parsed) = ParseComparisonArguments(
+        arguments, [&parsed](const std::string& option, const std::function<std::string()>& value) {
+            if (option == "--json") {
+                parsed.Json = true;
+            } else if (option == "--save") {
+                if (!parsed.Save.empty()) throw TUsageError(option + ": mag maar één keer worden gegeven.");
+                parsed.Save = value();
+                if (const std::string wrong = CheckTargetFormat(parsed.Save); !wrong.empty()) throw TUsageError(wrong);
+            } else if (option == "--csv") {
+                if (!parsed.Csv.empty()) throw TUsageError(option + ": mag maar één keer worden gegeven.");
+                parsed.Csv = value();
+            } else {
+                return false;
             }
-            ApplyMeasureChoice(project, *row, option, a.Package, own);
-            break;
-        }
-        case TStep::Value: {
-            const TAssignment a = ParseAssignment(step.Text, true, "--value");
-            for (TOwnValueList list : OwnValueLists())
-                if (Lower(std::string(KeyName(OwnValueInfo(list).ValueKey))) == Lower(a.Key))
-                    return ApplyOwnValue(project, list, ParseNumber(a.Value, "--value " + a.Key), a.Package);
-            throw TUsageError("--value: " + a.Key + " is geen eigen waarde (zie ravelo options).");
-        }
-        case TStep::Geo: {
-            const TAssignment a = ParseAssignment(step.Text, false, "--geo");
-            const TGeometryCell* cell = FindGeometryCell(a.Key);
-            if (!cell) throw TUsageError("--geo: onbekende maat " + a.Key + " (zie ravelo options).");
-            // On screen the geometry opens with "Aanpassen geometrie".
-            if (!project.GetEditable()) project.SetEditable(true);
-            ApplyGeometryEdit(project, cell->Geometry, ParseNumber(a.Value, "--geo " + a.Key));
-            break;
-        }
-    }
+            return true;
+        });
+    return parsed;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Output
-
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string fixed = text;
-    // No "-0.00" for a value that rounds to nothing.
-    if (fixed[0] == '-' && fixed.find_first_not_of("0.", 1) == std::string::npos) fixed.erase(0, 1);
-    return fixed;
-}
-
-long WholeCO2(double co2) { return static_cast<long>(RoundHalfEven(co2)); }
 
 struct TPost {
     const char* Caption;
@@ -359,42 +218,10 @@ void Save(TRaveloProject& project, const std::string& target) {
     WriteProjectFile(project.RefProjectLijst(), target);
 }
 
-void Load(TRaveloProject& project, const TCompareArguments& parsed) {
-    if (parsed.File.empty()) {
-        project.Initialize();
-    } else {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(parsed.File, ec))
-            throw EEpgError("Kan " + parsed.File + " niet openen: geen bestand.");
-        project.SetProjectFile(parsed.File);
-        bool read = false;
-        try {
-            read = project.LoadFromFile();
-        } catch (const EEpgError& e) {
-            throw EEpgError(parsed.File + ": " + OneLine(e.what()));
-        }
-        if (!read) throw EEpgImportError("Kan dit project niet lezen: " + parsed.File + " is geen projectbestand.");
-    }
-    if (parsed.Type) project.ApplyDwellingType(*parsed.Type);
-    for (const TStep& step : parsed.Steps) ApplyStep(project, step);
-}
-
-void Prepare(TRaveloProject& project, TCostManager& costTable, const TCompareArguments& parsed, std::ostream& err) {
-    Load(project, parsed);
-
-    // A missing cost table is said once and prices everything at 0; a damaged one is said, and
-    // the rows before the damage keep their prices.
-    TStreamMessages warnings(err);
-    try {
-        costTable.LoadFromFile(FindCostTable(), warnings);
-    } catch (const ECostTableError& e) {
-        err << "ravelo compare: " << e.what() << "\n";
-    }
-}
-
 void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostream& out, std::ostream& err) {
+    PrepareComparison(project, parsed);
     TCostManager costTable;
-    Prepare(project, costTable, parsed, err);
+    LoadCommandCostTable(costTable, "compare", err);
     const TComparison comparison = Compare(project, costTable);
     for (int p = 0; p < kPackageCount; ++p)
         if (!comparison.Doorgerekend[size_t(p)])
@@ -415,19 +242,17 @@ void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostr
 
 }  // namespace
 
-void PrepareComparison(const std::vector<std::string>& arguments, TRaveloProject& project, TCostManager& costs,
-                       std::ostream& err) {
-    const TCompareArguments parsed = ParseArguments(arguments);
-    if (parsed.Help || parsed.Json || !parsed.Save.empty() || !parsed.Csv.empty())
-        throw TUsageError("--help, --json, --save en --csv horen bij ravelo compare.");
-    Prepare(project, costs, parsed, err);
-}
-
 void LoadComparison(TRaveloProject& project, const std::vector<std::string>& arguments) {
     const TCompareArguments parsed = ParseArguments(arguments);
     if (parsed.Help || parsed.Json || !parsed.Save.empty() || !parsed.Csv.empty())
         throw TUsageError("--help, --json, --save en --csv horen bij ravelo compare.");
-    Load(project, parsed);
+    PrepareComparison(project, parsed);
+}
+
+void PrepareComparison(const std::vector<std::string>& arguments, TRaveloProject& project, TCostManager& costs,
+                       std::ostream& err) {
+    LoadComparison(project, arguments);
+    LoadCommandCostTable(costs, "compare", err);
 }
 
 int RunCompare(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -446,20 +271,7 @@ int RunCompare(const std::vector<std::string>& arguments, std::ostream& out, std
     TStreamMessages messages(err);
     TRaveloProject project;
     project.SetMessages(&messages);
-    try {
-        Compare(project, parsed, out, err);
-    } catch (const TUsageError& e) {
-        err << "ravelo compare: " << e.what() << "\n";
-        return kExitUsage;
-    } catch (const EChoiceError& e) {
-        err << "ravelo compare: " << e.what() << "\n";
-        return kExitUsage;
-    } catch (const std::exception& e) {
-        // Unreadable input, a package without the dwelling's structure, a failed write.
-        err << "ravelo compare: " << e.what() << "\n";
-        return kExitFailed;
-    }
-    return 0;
+    return RunReportingErrors("compare", err, [&] { Compare(project, parsed, out, err); });
 }
 
 namespace {

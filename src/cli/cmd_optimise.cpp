@@ -14,6 +14,7 @@
 #include "advice/optimiser.h"
 #include "cli/cmd_compare.h"
 #include "cli/command.h"
+#include "cli/comparison_arguments.h"
 #include "cli/text_table.h"
 #include "core/format_settings.h"
 #include "core/text.h"
@@ -52,16 +53,6 @@ struct TOptimiseArguments {
     bool Help = false;
 };
 
-double ParseDecimal(std::string text, const std::string& what) {
-    for (char& c : text)
-        if (c == ',') c = '.';
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    double value = 0;
-    if (text.empty() || !(in >> value) || !in.eof()) throw TUsageError(what + ": " + text + " is geen getal.");
-    return value;
-}
-
 TOptimiseArguments ParseArguments(const std::vector<std::string>& arguments) {
     TOptimiseArguments parsed;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -85,7 +76,7 @@ TOptimiseArguments ParseArguments(const std::vector<std::string>& arguments) {
             if (package != "0" && package != "1") throw TUsageError("--package: kies 0 of 1.");
             parsed.Request.Package = package == "0" ? kReferencePackage : kChoicePackage;
         } else if (argument == "--target-epc") {
-            parsed.Request.TargetEPC = ParseDecimal(value(), "--target-epc");
+            parsed.Request.TargetEPC = ParseNumber(value(), "--target-epc");
             parsed.TargetGiven = true;
         } else if (argument == "--vary") {
             std::stringstream keys(value());
@@ -102,12 +93,6 @@ TOptimiseArguments ParseArguments(const std::vector<std::string>& arguments) {
         }
     }
     return parsed;
-}
-
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
 }
 
 nlohmann::ordered_json KeuzesJson(const TOptimisedPackage& package) {

@@ -96,6 +96,7 @@ QWidget* TplixGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
     if (dynamic_cast<TplixGridComboEdit*>(cellEditor)) {
         auto* combo = new QComboBox(parent);
         combo->addItems(FGrid->ComboItems(index.column(), index.row()));
+        if (FGrid->OnGetComboNotes) SetComboNotes(*combo, FGrid->OnGetComboNotes(index.column(), index.row()));
         connect(combo, &QComboBox::activated, this, [this, combo] {
             emit const_cast<TplixGridDelegate*>(this)->commitData(combo);
             emit const_cast<TplixGridDelegate*>(this)->closeEditor(combo);

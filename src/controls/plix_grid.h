@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controls/cell_editors.h"
+#include "controls/combo_notes.h"
 
 namespace ravelo {
 
@@ -95,6 +96,8 @@ public:
     // A cell that cannot be edited but is drawn as if it could (it offers nothing to edit).
     std::function<bool(int col, int row)> OnDrawAsEditable;
     std::function<QStringList(int col, int row)> OnGetComboItems;
+    // Notes beside the drop-down's items, one per item; none when unset.
+    std::function<QList<TComboNote>(int col, int row)> OnGetComboNotes;
     // After a drop-down choice was written into the cell.
     std::function<void(int col, int row, int option)> OnComboChange;
     // After edited text was written into the cell.

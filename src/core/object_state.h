@@ -18,6 +18,8 @@ public:
     static TObjectState Of(const TPersistent& object);
     // The object must be of the class it was taken from.
     void Restore(TPersistent& object) const;
+    // The same stored state, floats to the bit: a tree that has not changed since.
+    bool operator==(const TObjectState&) const = default;
 
 private:
     friend class TObjectStateReader;
@@ -29,6 +31,7 @@ private:
         double Float = 0;
         uint32_t Text = 0;  // strings and extra data: where the length and bytes begin in FText
         uint32_t End = 0;   // Object and items: the entry after their content
+        bool operator==(const Entry&) const = default;
     };
     static void Take(const TPersistent& object, TObjectState& state);
     std::vector<Entry> FEntries;

@@ -19,6 +19,7 @@ constexpr int kCostDwellingTypes = 6;
 struct TCostRecord {
     std::array<double, kCostDwellingTypes> FValues{};
     std::string FComment;
+    bool operator==(const TCostRecord&) const = default;
 };
 
 // A line of kosten.csv that cannot be read; the rows before it stay in the table.
@@ -100,6 +101,8 @@ public:
     double getPVCellenPrijs(int index, int type) const { return getPrijs(kPVRows, index, type); }
     // System 0 natural supply, 1 balanced; another system has no price.
     double getVentilatieKosten(int system, int variant, int type) const;
+
+    bool operator==(const TCostManager&) const = default;
 
 private:
     std::vector<TCostRecord> FItems;

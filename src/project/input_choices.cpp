@@ -170,6 +170,12 @@ std::string ShownText(const TRaveloProject& project, const TMeasureRow& row, int
     return option ? std::string(option->Text) : std::string();
 }
 
+std::optional<double> StoredOwnValue(const TRaveloProject& project, const TMeasureRow& row, int Idx) {
+    if (!row.OwnValue) return std::nullopt;
+    const double stored = project.GetFloatIndexValue(OwnValueInfo(*row.OwnValue).ValueKey, Idx);
+    return stored != -1.0 ? std::optional<double>(stored) : std::nullopt;
+}
+
 bool CanEditMeasure(const TRaveloProject& project, const TMeasureRow& row, int Idx) {
     return !row.Editable || row.Editable(project.Choices(Idx));
 }

@@ -84,6 +84,8 @@ std::vector<std::string> OfferedOptions(const TRaveloProject& project, const TMe
 // The option the row shows, and its text.
 int ShownOption(const TRaveloProject& project, const TMeasureRow& row, int Idx);
 std::string ShownText(const TRaveloProject& project, const TMeasureRow& row, int Idx);
+// The own value stored for the row's "Eigen waarde"; none when the row has none or none is stored.
+std::optional<double> StoredOwnValue(const TRaveloProject& project, const TMeasureRow& row, int Idx);
 // Hot tap water only with the combination boiler, heat recovery only with balanced ventilation.
 bool CanEditMeasure(const TRaveloProject& project, const TMeasureRow& row, int Idx);
 

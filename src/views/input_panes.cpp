@@ -16,6 +16,7 @@
 #include "controls/validate_edit.h"
 #include "project/input_choices.h"
 #include "project/ravelo_project.h"
+#include "views/advice_panes.h"
 #include "views/pane_host.h"
 #include "views/pictures.h"
 
@@ -94,6 +95,7 @@ TfrmD_Ravelo::TfrmD_Ravelo(TfrmM_Ravelo* owner, IPaneHost* host) : TDetailForm(o
     FCountEditor.EmptyValue = 0;
     FCountEditor.EmptyString = "--";
 
+    FEffects = new TWhatIfEffects(this);
     OnAskOwnValue = [this](const TOwnValueInfo& info, double start) { return TInputForm(info, start, this).Execute(); };
     FinishCreate();
     TSetScope writing(*this);
@@ -170,6 +172,11 @@ void TfrmD_Ravelo::CreateDataGrid() {
     grid.OnCanEditCell = [this](int col, int row) { return DataGridCanEditCell(col, row); };
     grid.OnGetComboItems = [this](int col, int row) { return DataGridGetEditorProp(col, row); };
     grid.OnComboChange = [this](int col, int row, int option) { DataGridComboChange(col, row, option); };
+    grid.OnGetComboNotes = [this](int col, int row) {
+        const TMeasureRow* measure = MeasureAtRow(row);
+        return measure && col >= 1 ? FEffects->Notes(*measure, PackageOfColumn(col), int(FDataGrid->ComboItems(col, row).size()))
+                                   : QList<TComboNote>();
+    };
 }
 
 TplixCellEditor* TfrmD_Ravelo::GeoEditor(int column, int row) const {
@@ -205,6 +212,10 @@ void TfrmD_Ravelo::FillForm(TRaveloProject* project) {
         for (const TMeasureRow& row : MeasureRows())
             if (row.Row > 0) FDataGrid->SetCells(p + 1, row.Row, QString::fromStdString(ShownText(*FProject, row, p)));
     FDataGrid->FitRowsToTexts();
+    if (FHost)
+        FEffects->Recompute(*FProject, FHost->CostTable());
+    else
+        FEffects->Clear();
     FGeoGrid->viewport()->update();
     FDataGrid->viewport()->update();
 }
@@ -291,6 +302,10 @@ TfrmM_Ravelo::TfrmM_Ravelo(IPaneHost* host, QWidget* parent) : TMasterForm(paren
     FGeometryCheck->setObjectName("chkGeometrie");
     SetTag(FGeometryCheck, 0);
     layout->addWidget(FGeometryCheck);
+    auto* bestChanges = new QPushButton("Beste wijzigingen...", this);
+    bestChanges->setObjectName("btnBestChanges");
+    connect(bestChanges, &QPushButton::clicked, this, &TfrmM_Ravelo::ShowBestChanges);
+    layout->addWidget(bestChanges, 0, Qt::AlignLeft);
     layout->addStretch(1);
     FinishCreate();
     TSetScope writing(*this);
@@ -299,6 +314,13 @@ TfrmM_Ravelo::TfrmM_Ravelo(IPaneHost* host, QWidget* parent) : TMasterForm(paren
     connect(FTypeBox, &QComboBox::currentIndexChanged, this, [this](int type) {
         if (!InState(epfsSet) && type >= 0) cbxTypeBoxChange(type);
     });
+}
+
+TBestChangesWindow* TfrmM_Ravelo::ShowBestChanges() {
+    if (!FBestChanges) FBestChanges = new TBestChangesWindow(*Detail()->Effects(), this);
+    FBestChanges->show();
+    FBestChanges->raise();
+    return FBestChanges;
 }
 
 void TfrmM_Ravelo::ShowPicture(int type) {

@@ -21,6 +21,8 @@ namespace ravelo {
 
 class IPaneHost;
 class TPlixDoubleEdit;
+class TWhatIfEffects;
+class TBestChangesWindow;
 struct TMeasureRow;
 
 // The own-value dialog "Eigen invoer".
@@ -49,6 +51,8 @@ public:
 
     TplixGrid* GeoGrid() const { return FGeoGrid; }
     TplixGrid* DataGrid() const { return FDataGrid; }
+    // What every option would do, recomputed on every fill.
+    TWhatIfEffects* Effects() const { return FEffects; }
 
     // The handlers of the grids, callable as the grids call them.
     void DataGridComboChange(int column, int row, int option);
@@ -74,6 +78,7 @@ private:
     TplixGridDoubleEdit FAreaEditor;
     TplixGridIntegerEdit FCountEditor;
     TplixGridComboEdit FChoiceEditor;
+    TWhatIfEffects* FEffects = nullptr;
 };
 
 class TfrmM_Ravelo : public TMasterForm {
@@ -90,6 +95,8 @@ public:
     QCheckBox* GeometryCheck() const { return FGeometryCheck; }
     TPlixDoubleEdit* AgAvField() const { return FAgAv; }
     QLabel* Picture() const { return FPicture; }
+    // The best single changes of both packages; made on first showing.
+    TBestChangesWindow* ShowBestChanges();
     // The dwelling type whose drawing is shown; -1 before the first fill.
     int PictureType() const { return FPictureType; }
 
@@ -109,6 +116,7 @@ private:
     QComboBox* FTypeBox = nullptr;
     TPlixDoubleEdit* FAgAv = nullptr;
     QCheckBox* FGeometryCheck = nullptr;
+    TBestChangesWindow* FBestChanges = nullptr;
 };
 
 }  // namespace ravelo

@@ -460,6 +460,43 @@ private slots:
         QCOMPARE(f.grid.Cells(2, 3), QString("Niet aanwezig"));
     }
 
+    // Notes travel with the items, the texts stay as they are (the current one is still found),
+    // and the open list is wide enough for text, gap and the widest note of each column.
+    void dropDownNotes() {
+        GridFixture f;
+        f.grid.OnGetComboNotes = [](int, int) {
+            return QList<TComboNote>{{"EPC +0,05\t\u2212 \u20AC 654", QColor(185, 0, 0), false},
+                                     {"EPC 0,57\t\u20AC 32 546", QColor(), true}};
+        };
+        f.grid.resize(400, 200);
+        f.grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+        const QModelIndex cell = f.grid.model()->index(3, 2);
+        f.grid.setCurrentIndex(cell);
+        f.grid.edit(cell);
+        auto* combo = f.grid.findChild<QComboBox*>();
+        QVERIFY(combo);
+        QCOMPARE(combo->itemText(0), QString("Niet aanwezig"));
+        QCOMPARE(combo->currentText(), QString("Aanwezig"));
+        QCOMPARE(ComboNote(*combo, 0).Color, QColor(185, 0, 0));
+        QVERIFY(ComboNote(*combo, 1).Bold);
+        QVERIFY(ComboNote(*combo, 1).Text.startsWith("EPC 0,57\t"));
+        QFont bold = combo->view()->font();
+        bold.setBold(true);
+        const int notes = QFontMetrics(combo->view()->font()).horizontalAdvance("EPC +0,05") +
+                          QFontMetrics(bold).horizontalAdvance(QString::fromUtf8("\u20AC 32 546"));
+        const int text = QFontMetrics(combo->view()->font()).horizontalAdvance("Niet aanwezig");
+        QVERIFY(combo->view()->minimumWidth() > text + notes);
+        // Without notes the list is as it was.
+        GridFixture plain;
+        plain.grid.show();
+        plain.grid.edit(plain.grid.model()->index(3, 2));
+        auto* plainCombo = plain.grid.findChild<QComboBox*>();
+        QVERIFY(plainCombo);
+        QVERIFY(ComboNote(*plainCombo, 0).Text.isEmpty());
+        QCOMPARE(plainCombo->view()->minimumWidth(), 0);
+    }
+
     void registeredModifications() {
         GridFixture f;
         f.grid.SetFloat(1, 1, 1);

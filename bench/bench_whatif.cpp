@@ -1,0 +1,72 @@
+// The what-if table: every option the screen offers in a package, tried on scratch copies and
+// calculated, on one core and on two; for one package and for both (what the input pane
+// recomputes after each choice). Wall-clock time, since the threads run side by side.
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+#include "advice/whatif.h"
+#include "costs/cost_table.h"
+
+namespace ravelo {
+namespace {
+
+const TRaveloProject& Comparison(int type) {
+    static TRaveloProject projects[kDwellingTypeCount];
+    static bool made[kDwellingTypeCount] = {};
+    if (!made[type]) {
+        projects[type].Initialize();
+        projects[type].ApplyDwellingType(type);
+        made[type] = true;
+    }
+    return projects[type];
+}
+
+const TCostManager& Costs() {
+    static const TCostManager costs = [] {
+        TCostManager table;
+        TStreamMessages warnings(std::cerr);
+        table.LoadFromFile(FindCostTable(), warnings);
+        return table;
+    }();
+    return costs;
+}
+
+void Options(benchmark::State& state, size_t options) {
+    state.counters["options"] = double(options);
+    state.counters["per option"] =
+        benchmark::Counter(double(options) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Ranges: the dwelling type, the threads (and whether the package's own options are tried).
+void WhatIfOnePackage(benchmark::State& state) {
+    const TRaveloProject& project = Comparison(int(state.range(0)));
+    size_t options = 0;
+    for (auto _ : state) {
+        const TWhatIf table = WhatIf(project, kChoicePackage, Costs(), {.Threads = unsigned(state.range(1))});
+        options = 0;
+        for (const TMeasureEffects& effects : table.Measures) options += effects.Options.size();
+    }
+    Options(state, options);
+}
+BENCHMARK(WhatIfOnePackage)->ArgsProduct({{0, 4}, {1, 2}})->ArgNames({"type", "threads"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void WhatIfBothPackages(benchmark::State& state) {
+    const TRaveloProject& project = Comparison(int(state.range(0)));
+    size_t options = 0;
+    for (auto _ : state) {
+        const auto tables = WhatIfBoth(project, Costs(), {.Threads = unsigned(state.range(1)), .TryCurrent = state.range(2) != 0});
+        options = 0;
+        for (const TWhatIf& table : tables)
+            for (const TMeasureEffects& effects : table.Measures) options += effects.Options.size();
+    }
+    Options(state, options);
+}
+// "current" 0: the package's own options not tried, as the input pane computes the table.
+BENCHMARK(WhatIfBothPackages)->ArgsProduct({{0, 4}, {1, 2}, {1, 0}})->ArgNames({"type", "threads", "current"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace ravelo

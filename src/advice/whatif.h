@@ -1,0 +1,91 @@
+#pragma once
+// What each single choice would do to a package: for every measure the screen lets the adviser
+// edit in the package's state, and every option it offers there, the package's EPC, CO2 and net
+// cost if only that choice were made (with the follow-ups the screen applies), and the
+// differences to the package as it is. The project is never changed: the choices are tried on
+// scratch copies, spread over the cores.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/object_state.h"
+#include "costs/cost_table.h"
+#include "project/comparison.h"
+#include "project/input_choices.h"
+
+namespace ravelo {
+
+struct TOptionEffect {
+    int Index = 0;     // the option as the row's drop-down (and ravelo compare --set) numbers it
+    std::string Text;  // as the drop-down shows it
+    TPackageFigures Figures;
+    double DeltaEPC = 0;     // Figures minus the package as it is; whole hundredths, as the EPC
+    double DeltaKosten = 0;  // net cost, VAT and subsidy included
+    bool Current = false;    // the option the package has
+};
+
+struct TMeasureEffects {
+    const TMeasureRow* Row = nullptr;
+    std::vector<TOptionEffect> Options;
+};
+
+struct TWhatIf {
+    int Package = kChoicePackage;
+    TPackageFigures Current;
+    std::vector<TMeasureEffects> Measures;  // in the order of the measures grid
+
+    // The row's effects; null for a row that was not tried (locked, or not on the screen).
+    const TMeasureEffects* Find(TMeasure measure) const;
+};
+
+struct TWhatIfSettings {
+    unsigned Threads = 0;  // 0: one per core
+    // Whether the package's own options are tried as well: choosing the present heat generation or
+    // ventilation system again still brings its follow-ups. Without, they get the package's figures.
+    bool TryCurrent = true;
+};
+
+TWhatIf WhatIf(const TRaveloProject& project, int Idx, const TCostManager& costs, TWhatIfSettings settings = {});
+std::array<TWhatIf, kPackageCount> WhatIfBoth(const TRaveloProject& project, const TCostManager& costs,
+                                              TWhatIfSettings settings = {});
+
+// A lower EPC without extra net cost (amounts within half a cent count as the same price).
+bool LowersEpcAtNoExtraCost(const TOptionEffect& option);
+
+// The tables of both packages, kept while a package stays as it was: a choice changes one
+// package, and the other's table still holds.
+class TWhatIfTables {
+public:
+    explicit TWhatIfTables(TWhatIfSettings settings = {}) : FSettings(settings) {}
+    // Makes the tables of the packages that changed since the last Update, or of both when the
+    // prices changed. The project is not changed.
+    void Update(const TRaveloProject& project, const TCostManager& costs);
+    void Clear() { FMade = false; }
+    // Null before the first Update and after Clear.
+    const TWhatIf* Table(int Idx) const;
+
+private:
+    TWhatIfSettings FSettings;
+    bool FMade = false;
+    std::array<TWhatIf, kPackageCount> FTables;
+    std::array<TObjectState, kPackageCount> FStates;  // of the packages the tables were made of
+    TCostManager FCosts;
+};
+
+// A single change worth a look.
+struct TBestChange {
+    const TMeasureRow* Row = nullptr;
+    TOptionEffect Option;
+    double GainPerEuro = 0;  // EPC lowered per euro of extra net cost; 0 when it costs nothing extra
+};
+struct TBestChanges {
+    // Lower EPC for more money, the largest gain per euro first.
+    std::vector<TBestChange> PerEuro;
+    // Lower EPC without extra cost, the largest gain first.
+    std::vector<TBestChange> Cheaper;
+};
+// At most `count` of each.
+TBestChanges BestChanges(const TWhatIf& table, size_t count);
+
+}  // namespace ravelo

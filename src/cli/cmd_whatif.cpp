@@ -1,0 +1,222 @@
+#include "cli/cmd_whatif.h"
+
+#include <functional>
+#include <ostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "advice/whatif.h"
+#include "cli/command.h"
+#include "cli/comparison_arguments.h"
+#include "cli/text_table.h"
+#include "core/user_messages.h"
+#include "costs/cost_table.h"
+#include "project/catalogues.h"
+#include "project/input_choices.h"
+#include "project/ravelo_project.h"
+
+namespace ravelo {
+
+namespace {
+
+const char* const kUsage =
+    "Gebruik: ravelo whatif [FILE] [--type N] [--set PKG:KEY=INDEX ...] [--value PKG:KEY=NUMBER ...]\n"
+    "                       [--geo NAME=NUMBER ...] [--package 0|1] [--best N] [--json]\n"
+    "\n"
+    "Toont voor één pakket wat elke optie van elke maatregel die het invoerscherm daar laat kiezen\n"
+    "zou doen met de EPC, de CO2-uitstoot en de kosten netto (incl. subsidie en BTW) van het pakket,\n"
+    "als alleen die keuze gemaakt werd (met de vervolgkeuzes van het invoerscherm), en het verschil\n"
+    "met het pakket zoals het is. Het project zelf verandert niet.\n"
+    "\n"
+    "  FILE, --type, --set, --value, --geo   als bij ravelo compare, eerst en in de volgorde gegeven\n"
+    "  --package PKG            het pakket: 0 of ref, 1 of keuze (standaard 1)\n"
+    "  --best N                 de N beste enkele wijzigingen: grootste EPC-winst per euro, en lagere\n"
+    "                           EPC zonder meerkosten (standaard 5; 0 laat ze weg)\n"
+    "  --json                   als JSON\n"
+    "\n"
+    "De index van een optie is die van ravelo compare --set PKG:KEY=INDEX (zie ravelo options).\n"
+    "Afsluitstatus: 0 gelukt, 1 onleesbare invoer of mislukt schrijven, 2 verkeerd gebruik.\n";
+
+constexpr int kDefaultBest = 5;
+
+struct TWhatIfArguments : TComparisonArguments {
+    int Package = kChoicePackage;
+    bool PackageGiven = false;
+    int Best = kDefaultBest;
+    bool BestGiven = false;
+    bool Json = false;
+};
+
+TWhatIfArguments ParseArguments(const std::vector<std::string>& arguments) {
+    TWhatIfArguments parsed;
+    static_cast<TComparisonArguments&>(parsed) = ParseComparisonArguments(
+        arguments, [&parsed](const std::string& option, const std::function<std::string()>& value) {
+            const auto once = [&option](bool& given) {
+                if (given) throw TUsageError(option + ": mag maar één keer worden gegeven.");
+                given = true;
+            };
+            if (option == "--json") {
+                parsed.Json = true;
+            } else if (option == "--package") {
+                once(parsed.PackageGiven);
+                const std::string package = value();
+                const int index = ParsePackage(package);
+                if (index < 0) throw TUsageError("--package: pakket " + package + " bestaat niet (0 of ref, 1 of keuze).");
+                parsed.Package = index;
+            } else if (option == "--best") {
+                once(parsed.BestGiven);
+                parsed.Best = ParseInteger(value(), "--best");
+                if (parsed.Best < 0) throw TUsageError("--best: geef een aantal van 0 of meer.");
+            } else {
+                return false;
+            }
+            return true;
+        });
+    return parsed;
+}
+
+const char* PackageName(int Idx) { return Idx == kReferencePackage ? "Referentiepakket" : "Keuzepakket"; }
+
+std::string Text(std::string_view text) { return std::string(text); }
+
+// Signed, so that a gain and a loss read apart: "-0.03", "+837.00", "0.00".
+std::string Signed(double value, int decimals) {
+    const std::string text = Fixed(value, decimals);
+    return text[0] == '-' || text.find_first_not_of("0.") == std::string::npos ? text : "+" + text;
+}
+
+void PrintBest(const TBestChanges& best, std::ostream& out) {
+    TTextTable perEuro({"Grootste EPC-winst per euro", "Optie", "∆EPC", "∆Kosten [€]", "∆EPC per € 1000"},
+                       {false, false, true, true, true});
+    for (const TBestChange& change : best.PerEuro)
+        perEuro.AddRow({PlainCaption(change.Row->Caption), change.Option.Text, Signed(change.Option.DeltaEPC, 2),
+                        Signed(change.Option.DeltaKosten, 2), Fixed(-1000.0 * change.GainPerEuro, 3)});
+    if (best.PerEuro.empty()) perEuro.AddRow({"(geen)"});
+    perEuro.Print(out);
+    out << "\n";
+    TTextTable cheaper({"Lagere EPC zonder meerkosten", "Optie", "∆EPC", "∆Kosten [€]"}, {false, false, true, true});
+    for (const TBestChange& change : best.Cheaper)
+        cheaper.AddRow({PlainCaption(change.Row->Caption), change.Option.Text, Signed(change.Option.DeltaEPC, 2),
+                        Signed(change.Option.DeltaKosten, 2)});
+    if (best.Cheaper.empty()) cheaper.AddRow({"(geen)"});
+    cheaper.Print(out);
+}
+
+void PrintTable(const TRaveloProject& project, const TWhatIf& table, const TWhatIfArguments& parsed, std::ostream& out) {
+    const int type = project.GetBuildingType(kReferencePackage);
+    out << "Woningtype: " << (type >= 0 && type < kDwellingTypeCount ? Text(DwellingTypes()[size_t(type)].Text) : "onbekend")
+        << "\n";
+    out << PackageName(table.Package) << ": EPC " << Fixed(table.Current.EPC, 2) << ", CO2 " << WholeCO2(table.Current.CO2)
+        << " kg, kosten netto € " << Fixed(table.Current.KostenNetto, 2) << "\n\n";
+
+    TTextTable options({"Maatregel", "Optie", "", "EPC", "∆EPC", "CO2 [kg]", "Kosten netto [€]", "∆Kosten [€]"},
+                       {false, true, false, true, true, true, true, true});
+    for (const TMeasureEffects& effects : table.Measures) {
+        std::string caption = PlainCaption(effects.Row->Caption) + " (" + Text(KeyName(effects.Row->Key)) + ")";
+        for (const TOptionEffect& option : effects.Options) {
+            options.AddRow({caption, std::to_string(option.Index), option.Text + (option.Current ? " *" : ""),
+                            Fixed(option.Figures.EPC, 2), Signed(option.DeltaEPC, 2),
+                            std::to_string(WholeCO2(option.Figures.CO2)), Fixed(option.Figures.KostenNetto, 2),
+                            Signed(option.DeltaKosten, 2)});
+            caption.clear();
+        }
+    }
+    options.Print(out);
+    out << "* de optie van het pakket\n";
+    if (parsed.Best > 0) {
+        out << "\n";
+        PrintBest(BestChanges(table, size_t(parsed.Best)), out);
+    }
+}
+
+nlohmann::ordered_json FiguresJson(const TPackageFigures& figures) {
+    return {{"EPC", figures.EPC}, {"CO2", WholeCO2(figures.CO2)}, {"kostenNetto", figures.KostenNetto}};
+}
+
+void PrintJson(const TWhatIf& table, const TWhatIfArguments& parsed, std::ostream& out) {
+    using nlohmann::ordered_json;
+    ordered_json document;
+    document["pakket"] = table.Package;
+    document["huidig"] = FiguresJson(table.Current);
+    ordered_json measures = ordered_json::array();
+    for (const TMeasureEffects& effects : table.Measures) {
+        ordered_json options = ordered_json::array();
+        for (const TOptionEffect& option : effects.Options) {
+            ordered_json item = {{"index", option.Index}, {"tekst", option.Text}};
+            item.update(FiguresJson(option.Figures));
+            item["deltaEPC"] = option.DeltaEPC;
+            item["deltaKosten"] = option.DeltaKosten;
+            item["huidig"] = option.Current;
+            options.push_back(item);
+        }
+        measures.push_back({{"sleutel", KeyName(effects.Row->Key)},
+                            {"tekst", PlainCaption(effects.Row->Caption)},
+                            {"opties", options}});
+    }
+    document["maatregelen"] = measures;
+    ordered_json best = ordered_json::array();
+    const TBestChanges changes = BestChanges(table, size_t(parsed.Best));
+    const auto add = [&best](const TBestChange& change, const char* kind) {
+        ordered_json item = {{"soort", kind},
+                             {"sleutel", KeyName(change.Row->Key)},
+                             {"maatregel", PlainCaption(change.Row->Caption)},
+                             {"index", change.Option.Index},
+                             {"tekst", change.Option.Text},
+                             {"deltaEPC", change.Option.DeltaEPC},
+                             {"deltaKosten", change.Option.DeltaKosten}};
+        if (change.GainPerEuro > 0) item["epcWinstPerEuro"] = change.GainPerEuro;
+        best.push_back(item);
+    };
+    for (const TBestChange& change : changes.PerEuro) add(change, "winstPerEuro");
+    for (const TBestChange& change : changes.Cheaper) add(change, "zonderMeerkosten");
+    document["beste"] = best;
+    out << document.dump(2) << "\n";
+}
+
+void WhatIf(TRaveloProject& project, const TWhatIfArguments& parsed, std::ostream& out, std::ostream& err) {
+    PrepareComparison(project, parsed);
+    TCostManager costs;
+    LoadCommandCostTable(costs, "whatif", err);
+    const TWhatIf table = WhatIf(project, parsed.Package, costs);
+    std::ostringstream text;
+    if (parsed.Json)
+        PrintJson(table, parsed, text);
+    else
+        PrintTable(project, table, parsed, text);
+    out << text.str();
+    out.flush();
+    if (!out) throw EEpgError("Kan de tabel niet naar de standaarduitvoer schrijven.");
+}
+
+}  // namespace
+
+int RunWhatIf(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    TWhatIfArguments parsed;
+    try {
+        parsed = ParseArguments(arguments);
+    } catch (const TUsageError& e) {
+        err << "ravelo whatif: " << e.what() << " (zie ravelo whatif --help)\n";
+        return kExitUsage;
+    }
+    if (parsed.Help) {
+        out << kUsage;
+        return kExitDone;
+    }
+    TStreamMessages messages(err);
+    TRaveloProject project;
+    project.SetMessages(&messages);
+    return RunReportingErrors("whatif", err, [&] { WhatIf(project, parsed, out, err); });
+}
+
+namespace {
+const TCommandRegistration registration{{
+    .name = "whatif",
+    .description = "Toont wat elke optie met de EPC en de kosten van een pakket zou doen (ravelo whatif --help).",
+    .parameters = {},
+    .run = [](const TArguments& args, TCommandIO& io) { return RunWhatIf(args.Unparsed(), io.out, io.err); },
+    .ownArguments = true,
+}};
+}  // namespace
+
+}  // namespace ravelo

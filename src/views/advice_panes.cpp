@@ -1,0 +1,167 @@
+#include "views/advice_panes.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "controls/number_text.h"
+#include "controls/plix_grid.h"
+
+namespace ravelo {
+
+namespace {
+
+const QColor kBetter(0, 120, 0);
+const QColor kWorse(185, 0, 0);
+const QColor kSame(100, 100, 100);
+constexpr int kColumns = 5;
+
+// "−0,03", "+0,02", "±0,00": a gain and a loss read apart.
+QString SignedNumber(double value, int decimals) {
+    const QString text = FormatNumber(std::abs(value), decimals);
+    if (FormatNumber(0, decimals) == text) return QString(QChar(0x00B1)) + text;
+    return QString(QChar(value < 0 ? 0x2212 : u'+')) + text;
+}
+
+QString SignedEuro(double amount) {
+    const QString number = SignedNumber(amount, 0);
+    return number.left(1) + QString::fromUtf8(" € ") + number.mid(1);
+}
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+const char* const kPackageNames[] = {"Referentiepakket", "Keuzepakket"};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+void TWhatIfEffects::Recompute(const TRaveloProject& project, const TCostManager& costs) {
+    FTables.Update(project, costs);
+    emit Changed();
+}
+
+void TWhatIfEffects::Clear() {
+    FTables.Clear();
+    emit Changed();
+}
+
+const TWhatIf* TWhatIfEffects::Table(int Idx) const { return FTables.Table(Idx); }
+
+QList<TComboNote> TWhatIfEffects::Notes(const TMeasureRow& row, int Idx, int items) const {
+    QList<TComboNote> notes(items);
+    const TWhatIf* table = Table(Idx);
+    const TMeasureEffects* effects = table ? table->Find(row.Measure) : nullptr;
+    if (!effects) return notes;
+    for (const TOptionEffect& option : effects->Options)
+        if (option.Index >= 0 && option.Index < items) notes[option.Index] = EffectNote(option, table->Current);
+    return notes;
+}
+
+TComboNote EffectNote(const TOptionEffect& option, const TPackageFigures& current) {
+    if (option.Current)
+        return {"EPC " + FormatNumber(current.EPC, 2) + QString::fromUtf8("\t€ ") + FormatNumber(current.KostenNetto, 0), QColor(), false};
+    const bool better = option.DeltaEPC < 0;
+    return {"EPC " + SignedNumber(option.DeltaEPC, 2) + "\t" + SignedEuro(option.DeltaKosten),
+            better ? kBetter : option.DeltaEPC > 0 ? kWorse : kSame, LowersEpcAtNoExtraCost(option)};
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TBestChangesPanel::TBestChangesPanel(const TWhatIfEffects& effects, QWidget* parent) : QWidget(parent), FEffects(effects) {
+    setObjectName("BestChanges");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FGrid = new TplixGrid(this);
+    FGrid->setObjectName("grdBestChanges");
+    FGrid->SetEditingEnabled(false);
+    FGrid->SetColCount(kColumns);
+    FGrid->SetFixedRows(1);
+    FGrid->SetFixedCols(0);
+    FGrid->SetDefaultRowHeight(22);
+    FGrid->SetRowCount(1);
+    // Fixed widths, so that the rows are as high as their texts wrapped in them.
+    const struct {
+        const char* Heading;
+        int Width;
+    } columns[kColumns] = {{"Maatregel", 150}, {"Optie", 230}, {"∆EPC", 70}, {"∆Kosten", 90}, {"∆EPC per € 1000", 110}};
+    QFont bold = FGrid->font();
+    bold.setBold(true);
+    for (int col = 0; col < kColumns; ++col) {
+        FGrid->SetCells(col, 0, QString::fromUtf8(columns[col].Heading));
+        FGrid->Item(col, 0)->setFont(bold);
+        FGrid->SetColWidth(col, columns[col].Width);
+    }
+    FGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(FGrid);
+    connect(&effects, &TWhatIfEffects::Changed, this, &TBestChangesPanel::Refresh);
+    Refresh();
+}
+
+void TBestChangesPanel::Refresh() {
+    struct TLine {
+        QString Heading;
+        const TBestChange* Change = nullptr;
+    };
+    std::vector<TLine> lines;
+    std::array<TBestChanges, kPackageCount> best;
+    for (int p = 0; p < kPackageCount; ++p) {
+        const TWhatIf* table = FEffects.Table(p);
+        if (!table) continue;
+        best[size_t(p)] = BestChanges(*table, kShown);
+        const QString package = kPackageNames[p];
+        lines.push_back({package + ": grootste EPC-winst per euro"});
+        for (const TBestChange& change : best[size_t(p)].PerEuro) lines.push_back({{}, &change});
+        if (best[size_t(p)].PerEuro.empty()) lines.push_back({"(geen)"});
+        lines.push_back({package + ": lagere EPC zonder meerkosten"});
+        for (const TBestChange& change : best[size_t(p)].Cheaper) lines.push_back({{}, &change});
+        if (best[size_t(p)].Cheaper.empty()) lines.push_back({"(geen)"});
+    }
+    TplixGrid& grid = *FGrid;
+    grid.clearSpans();
+    for (int row = 1; row < grid.RowCount(); ++row) grid.SetHeadingRow(row, false);
+    grid.SetRowCount(int(lines.size()) + 1);
+    QFont bold = grid.font();
+    bold.setBold(true);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int row = int(i) + 1;
+        const TLine& line = lines[i];
+        for (int col = 0; col < kColumns; ++col) grid.SetCells(col, row, QString());
+        if (!line.Change) {
+            const bool heading = !line.Heading.startsWith('(');
+            grid.SetHeadingRow(row, heading);
+            grid.setSpan(row, 0, 1, kColumns);
+            grid.SetCells(0, row, line.Heading);
+            grid.Item(0, row)->setFont(heading ? bold : grid.font());
+            continue;
+        }
+        const TOptionEffect& option = line.Change->Option;
+        grid.SetRichText(0, row, Text(line.Change->Row->Caption));
+        grid.SetCells(1, row, QString::fromStdString(option.Text));
+        grid.SetCells(2, row, SignedNumber(option.DeltaEPC, 2));
+        grid.SetCells(3, row, SignedEuro(option.DeltaKosten));
+        if (line.Change->GainPerEuro > 0) grid.SetCells(4, row, SignedNumber(-1000.0 * line.Change->GainPerEuro, 3));
+        for (int col = 2; col < kColumns; ++col) {
+            grid.SetCellAlignment(col, row, Qt::AlignRight | Qt::AlignVCenter);
+            grid.Item(col, row)->setForeground(kBetter);
+        }
+    }
+    grid.FitRowsToTexts();
+}
+
+TBestChangesWindow::TBestChangesWindow(const TWhatIfEffects& effects, QWidget* parent) : QDialog(parent) {
+    setObjectName("frmBestChanges");
+    setWindowTitle("Beste enkele wijzigingen");
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel(
+        "Per pakket de wijzigingen van één maatregel met de grootste EPC-winst per euro, en die de EPC verlagen "
+        "zonder meerkosten (kosten netto, incl. subsidie en BTW). Ze worden bijgewerkt na elke keuze.",
+        this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    FPanel = new TBestChangesPanel(effects, this);
+    layout->addWidget(FPanel, 1);
+    resize(FPanel->Grid()->horizontalHeader()->length() + 2 * FPanel->Grid()->frameWidth() + 40, 600);
+}
+
+}  // namespace ravelo

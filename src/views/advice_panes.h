@@ -1,0 +1,66 @@
+#pragma once
+// The advice on the input pane: what every option of both packages would do, kept for the
+// drop-downs of the measures grid (each item notes its EPC and cost difference, the package's
+// own option its own figures), and the best single changes of both packages in a small window.
+
+#include <QDialog>
+#include <QList>
+
+#include "advice/whatif.h"
+#include "controls/combo_notes.h"
+
+namespace ravelo {
+
+class TplixGrid;
+
+class TWhatIfEffects : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // Both packages as the project has them now; the project is not changed. A package that is as
+    // it was at the last Recompute, with the same prices, keeps its table.
+    void Recompute(const TRaveloProject& project, const TCostManager& costs);
+    void Clear();
+    // Null before the first Recompute and after Clear.
+    const TWhatIf* Table(int Idx) const;
+    // One note per item of the row's drop-down in package Idx (items that were not tried: none).
+    QList<TComboNote> Notes(const TMeasureRow& row, int Idx, int items) const;
+
+signals:
+    void Changed();
+
+private:
+    // The drop-downs show the package's own figures at its own options: no need to try them.
+    TWhatIfTables FTables{{.Threads = 0, .TryCurrent = false}};
+};
+
+// "EPC −0,03\t+ € 837" and its colour: green for a lower EPC (bold when it costs nothing extra),
+// red for a higher one; the package's own option "EPC 0,57\t€ 32 546".
+TComboNote EffectNote(const TOptionEffect& option, const TPackageFigures& current);
+
+// Per package the changes with the largest EPC gain per euro, and those with a lower EPC without
+// extra cost.
+class TBestChangesPanel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kShown = 5;
+    TBestChangesPanel(const TWhatIfEffects& effects, QWidget* parent = nullptr);
+    TplixGrid* Grid() const { return FGrid; }
+    void Refresh();
+
+private:
+    const TWhatIfEffects& FEffects;
+    TplixGrid* FGrid;
+};
+
+class TBestChangesWindow : public QDialog {
+    Q_OBJECT
+public:
+    TBestChangesWindow(const TWhatIfEffects& effects, QWidget* parent = nullptr);
+    TBestChangesPanel* Panel() const { return FPanel; }
+
+private:
+    TBestChangesPanel* FPanel;
+};
+
+}  // namespace ravelo
