@@ -21,7 +21,7 @@ namespace ravelo {
 namespace {
 
 TReportData Data(const TRavelo_MainForm& window) {
-    return {*window.Project(), window.Comparison(), VersionText(), QDate::currentDate()};
+    return {*window.Project(), window.Comparison(), VersionText(), QDate::currentDate(), &window.CostTable()};
 }
 
 void Export(TRavelo_MainForm& window, const QString& extension, const QString& filter,

@@ -76,7 +76,7 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
         const TComparison comparison = Compare(project, costs);
         const auto qt = StartQt();
         const TReportData data{project, comparison, QString::fromStdString(RunningProgram().VersionText),
-                               QDate::currentDate()};
+                               QDate::currentDate(), &costs};
         if (!WriteReportPdf(QString::fromStdString(pdf), data)) {
             err << "ravelo report: Kan " << pdf << " niet schrijven.\n";
             return kExitFailed;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "advice/whatif.h"
 #include "core/program_info.h"
 #include "project/comparison_tables.h"
 #include "project/ravelo_project.h"
@@ -104,6 +105,32 @@ void CostSection(TReportWriter& writer, const TReportData& data) {
     std::unique_ptr<TPackageBarChart> chart(NewCostChart());
     ShowCostBars(*chart, data.Comparison.Kosten);
     writer.Block(100, [&](QPainter& painter, const QRectF& area) { PaintChart(*chart, painter, area); });
+}
+
+// What single changes would do best to the choice package, tried as the measures grid offers
+// them (the what-if table of the advice).
+void AdviceSection(TReportWriter& writer, const TReportData& data) {
+    if (!data.Costs) return;
+    TWhatIfSettings settings;
+    settings.TryCurrent = false;
+    const TBestChanges best = BestChanges(WhatIf(data.Project, kChoicePackage, *data.Costs, settings), 5);
+    if (best.PerEuro.empty() && best.Cheaper.empty()) return;
+    TComparisonTable table;
+    table.Title = "Beste enkele wijzigingen van het keuzepakket";
+    table.Columns = {"Maatregel", "Optie", "EPC", "\u0394EPC", "Meerkosten [\u20ac]"};
+    const auto add = [&table](const char* heading, const std::vector<TBestChange>& changes) {
+        if (changes.empty()) return;
+        table.Rows.push_back({{TTableCell::Of(heading)}, true, false});
+        for (const TBestChange& change : changes)
+            table.Rows.push_back({{TTableCell::Of(PlainCaption(change.Row->Caption)), TTableCell::Of(change.Option.Text),
+                                   TTableCell::Of(change.Option.Figures.EPC, 2), TTableCell::Of(change.Option.DeltaEPC, 2),
+                                   TTableCell::Of(change.Option.DeltaKosten, 2)},
+                                  false, false});
+    };
+    add("Meeste EPC-winst per euro", best.PerEuro);
+    add("Lagere EPC zonder meerkosten", best.Cheaper);
+    writer.Heading("Advies");
+    writer.Table(table);
 }
 
 void SetUpPage(QPagedPaintDevice& device) {
@@ -279,7 +306,7 @@ void TReportWriter::Table(const TComparisonTable& table, bool withTitle) {
 // ---------------------------------------------------------------------------------------------
 
 std::vector<TReportSection> StandardSections() {
-    return {HeadingSection, DwellingSection, ResultSection, EnergySection, CostSection};
+    return {HeadingSection, DwellingSection, ResultSection, EnergySection, CostSection, AdviceSection};
 }
 
 int PaintReport(QPagedPaintDevice& device, const TReportData& data, const std::vector<TReportSection>& sections) {

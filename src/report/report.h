@@ -23,6 +23,7 @@ struct TReportData {
     const TComparison& Comparison;
     QString Version;  // of the program that made the document
     QDate Date;
+    const TCostManager* Costs = nullptr;  // with it, the advice: the best single changes
 };
 
 // Lays out blocks top-down on pages. The layout runs twice: once to count the pages without
@@ -64,8 +65,8 @@ private:
 
 using TReportSection = std::function<void(TReportWriter&, const TReportData&)>;
 
-// Heading with the dwelling, geometry, measures, results, energy and costs. The advice adds its
-// sections after these.
+// Heading with the dwelling, geometry, measures, results, energy and costs, then the advice: the
+// best single changes of the choice package (when the data holds the cost table).
 std::vector<TReportSection> StandardSections();
 
 // Paints the report on the device (a printer or a PDF writer), A4 portrait; returns the pages.

@@ -79,13 +79,15 @@ TEST_F(ReportCommand, ThePdfShowsTheComparisonsFiguresOnNumberedPages) {
             EXPECT_NE(text.find(figure), std::string::npos) << figure;
     }
     EXPECT_NE(text.find(AsExtracted(DutchNumber(comparison.MeerKosten, 2, true))), std::string::npos);
+    // The advice: the best single changes of the choice package.
+    EXPECT_NE(text.find("Beste enkele wijzigingen van het keuzepakket"), std::string::npos);
 
     ASSERT_EQ(Run("pdfinfo '" + Path("rapport.pdf") + "'"), 0);
     std::smatch pages;
     const std::string info = test::FileText(Path("uit.txt"));
     ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)")));
     const int count = std::stoi(pages[1]);
-    EXPECT_EQ(count, 4);
+    EXPECT_EQ(count, 5);
     for (int page = 1; page <= count; ++page) {
         const std::string footer = "Pagina " + std::to_string(page) + " van " + std::to_string(count);
         EXPECT_NE(text.find(footer), std::string::npos) << footer;

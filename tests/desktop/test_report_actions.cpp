@@ -57,7 +57,7 @@ private slots:
             preview->reject();
         });
         FileAction("Afdrukken…")->trigger();
-        QCOMPARE(pages, 4);
+        QCOMPARE(pages, 5);
     }
 
     void theExportsProposeTheProjectsNameInTheDocumentsFolder() {
