@@ -26,6 +26,7 @@
 #include "app/window_settings.h"
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
+#include "controls/visual_settings.h"
 #include "core/errors.h"
 #include "core/format_settings.h"
 #include "project/results.h"
@@ -38,17 +39,23 @@ namespace ravelo {
 
 namespace {
 
-const char* const kCategoryCaptions[] = {"Ravelo", "Energiegebruik", "Kosten"};
-// Shown in a category until its pane is docked there.
-const char* const kCategoryPurposes[] = {
-    "Het woningtype en de maatregelen van het referentiepakket en het keuzepakket.",
-    "Het energiegebruik per post en de CO2-uitstoot van beide pakketten.",
-    "De investeringskosten van beide pakketten en de meerkosten van het keuzepakket."};
+constexpr TCategory kCategories[] = {
+    {ctInput, "Ravelo", "Het woningtype en de maatregelen van het referentiepakket en het keuzepakket.", true,
+     [](IPaneHost& host) -> TMasterForm* { return new TfrmM_Ravelo(&host); }},
+    {ctEnergy, "Energiegebruik", "Het energiegebruik per post en de CO2-uitstoot van beide pakketten.", false,
+     [](IPaneHost&) -> TMasterForm* { return new TfrmM_Energie(); }},
+    {ctCosts, "Kosten", "De investeringskosten van beide pakketten en de meerkosten van het keuzepakket.", false,
+     [](IPaneHost& host) -> TMasterForm* { return new TfrmM_Kosten(&host); }},
+};
+static_assert(std::size(kCategories) == TRavelo_MainForm::kCategoryCount);
+
 constexpr const char* kFileFilter = "QVL Bestanden (*.qvl);;Alle bestanden (*)";
 
 QString FileNameOnly(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
 
 }  // namespace
+
+std::span<const TCategory> Categories() { return kCategories; }
 
 void TMessageBoxMessages::ShowMessage(const std::string& text) {
     ShowInformation(QString(), QString::fromStdString(text), {"OK"});
@@ -153,17 +160,17 @@ void TRavelo_MainForm::CreateLayout() {
     columnLayout->setContentsMargins(4, 4, 0, 4);
     columnLayout->setSpacing(4);
     FCategoryBar = new QToolBox(column);
-    for (int category = 0; category < kCategoryCount; ++category) {
+    for (const TCategory& category : Categories()) {
         auto* page = new QWidget();
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        auto* purpose = new QLabel(kCategoryPurposes[category], page);
+        auto* purpose = new QLabel(category.Purpose, page);
         purpose->setObjectName("purpose");
         purpose->setWordWrap(true);
         purpose->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         purpose->setMargin(6);
         pageLayout->addWidget(purpose, 1);
-        FCategoryBar->addItem(page, kCategoryCaptions[category]);
+        FCategoryBar->addItem(page, category.Caption);
     }
     columnLayout->addWidget(FCategoryBar, 1);
     FResultGrid = new TplixGrid(column);
@@ -212,7 +219,7 @@ void TRavelo_MainForm::LayOutResultGrid() {
     grid.setAttribute(Qt::WA_TransparentForMouseEvents);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.SetDefaultRowHeight(24);
+    grid.SetDefaultRowHeight(ComponentVisualizer().ResultRowHeight);
     grid.SetColWidth(0, 116);
     grid.SetColWidth(1, 128);
     grid.SetColWidth(2, 120);
@@ -231,10 +238,8 @@ void TRavelo_MainForm::LayOutResultGrid() {
     for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 3; ++col) grid.SetCellAlignment(col, row, Qt::AlignLeft | Qt::AlignVCenter);
     for (int col = 0; col < 3; ++col) {
-        QFont bold = grid.font();
-        bold.setBold(true);
-        grid.Item(col, 0)->setFont(bold);
-        grid.Item(col, 3)->setFont(bold);
+        grid.Item(col, 0)->setFont(BoldFont(grid.font()));
+        grid.Item(col, 3)->setFont(BoldFont(grid.font()));
     }
 }
 
@@ -247,16 +252,11 @@ void TRavelo_MainForm::SetMasterForm(int category, TMasterForm* pane) {
     FMasterForms[static_cast<size_t>(category)] = pane;
     pane->hide();
     pane->setParent(CategoryPage(category));
-    if (FActivated) {
-        pane->FOnCalcDataChanged = [this](QObject* sender) { CalcDataChanged(sender); };
-        pane->FOnInfoDataChanged = [this](QObject* sender) { InfoDataChanged(sender); };
-    }
+    connect(pane, &TBaseForm::DataChanged, this, &TRavelo_MainForm::PaneDataChanged);
 }
 
 void TRavelo_MainForm::CreatePanes() {
-    SetMasterForm(0, new TfrmM_Ravelo(this));
-    SetMasterForm(1, new TfrmM_Energie());
-    SetMasterForm(2, new TfrmM_Kosten(this));
+    for (const TCategory& category : Categories()) SetMasterForm(category.Id, category.CreatePane(*this));
 }
 
 void TRavelo_MainForm::LoadCostTable(const std::filesystem::path& fileName) {
@@ -287,7 +287,7 @@ void TRavelo_MainForm::OpenCategory(int category) {
 
 void TRavelo_MainForm::ReshowCategory(int category) {
     if (FOpenCategory == category)
-        ShowGroup(category, category == 0);
+        ShowGroup(category, Categories()[size_t(category)].ShowsResults);
     else
         OpenCategory(category);
 }
@@ -296,7 +296,7 @@ void TRavelo_MainForm::CategoryChanged(int category) {
     if (category == FOpenCategory || !FActivated) return;
     if (FOpenCategory >= 0) GroupClose(FOpenCategory);
     FOpenCategory = category;
-    ShowGroup(category, category == 0);
+    ShowGroup(category, Categories()[size_t(category)].ShowsResults);
 }
 
 void TRavelo_MainForm::ShowGroup(int category, bool withResults) {
@@ -312,9 +312,9 @@ void TRavelo_MainForm::ShowGroup(int category, bool withResults) {
     setUpdatesEnabled(true);
 }
 
-void TRavelo_MainForm::ShowInputGroup() { ShowGroup(0, true); }
-void TRavelo_MainForm::ShowEnergyGroup() { ShowGroup(1, false); }
-void TRavelo_MainForm::ShowCostGroup() { ShowGroup(2, false); }
+void TRavelo_MainForm::ShowInputGroup() { ShowGroup(ctInput, true); }
+void TRavelo_MainForm::ShowEnergyGroup() { ShowGroup(ctEnergy, false); }
+void TRavelo_MainForm::ShowCostGroup() { ShowGroup(ctCosts, false); }
 
 void TRavelo_MainForm::GroupClose(int category) {
     if (TMasterForm* pane = MasterForm(category)) pane->CloseForm();
@@ -349,6 +349,13 @@ void TRavelo_MainForm::InfoDataChanged(QObject* sender) {
     DisplayResults();
 }
 
+// Changes of the pane's view stay in the pane; changes before the first showing have no project.
+void TRavelo_MainForm::PaneDataChanged(TDataChange change, QObject* pane) {
+    if (!FActivated) return;
+    if (change == TDataChange::Calculation) CalcDataChanged(pane);
+    if (change == TDataChange::Information) InfoDataChanged(pane);
+}
+
 void TRavelo_MainForm::AddRowCommand() {
     for (QWidget* at = QApplication::focusWidget(); at; at = at->parentWidget())
         if (auto* form = qobject_cast<TBaseForm*>(at)) return form->GridRowAdd();
@@ -378,11 +385,6 @@ void TRavelo_MainForm::showEvent(QShowEvent* event) {
 void TRavelo_MainForm::FormActivate() {
     if (FActivated) return;
     FActivated = true;
-    for (QPointer<TMasterForm>& pane : FMasterForms) {
-        if (!pane) continue;
-        pane->FOnCalcDataChanged = [this](QObject* sender) { CalcDataChanged(sender); };
-        pane->FOnInfoDataChanged = [this](QObject* sender) { InfoDataChanged(sender); };
-    }
     UpdateRecentFilesMenu();
     bool opened = false;
     if (!FStartArguments.isEmpty()) {
@@ -394,7 +396,7 @@ void TRavelo_MainForm::FormActivate() {
             opened = OpenProject(named.filePath());
     }
     if (!opened) NewProject(true);
-    OpenCategory(0);
+    OpenCategory(ctInput);
 }
 
 void TRavelo_MainForm::ReplaceProject(std::unique_ptr<TRaveloProject> project) {
@@ -518,7 +520,7 @@ bool TRavelo_MainForm::CloseProjectQuery() {
 void TRavelo_MainForm::ExecuteNew() {
     if (!CloseProjectQuery()) return;
     NewProject(true);
-    ReshowCategory(0);
+    ReshowCategory(ctInput);
 }
 
 void TRavelo_MainForm::ExecuteOpen() {
@@ -530,7 +532,7 @@ void TRavelo_MainForm::ExecuteOpen() {
         return;
     }
     UpdateStatus();
-    ReshowCategory(0);
+    ReshowCategory(ctInput);
 }
 
 void TRavelo_MainForm::ExecuteSave() {
@@ -566,7 +568,7 @@ void TRavelo_MainForm::DisplayResults() {
         ShowResultGrid();
         throw;
     }
-    if (TMasterForm* costPane = MasterForm(2)) costPane->FillForm(FProject.get());
+    if (TMasterForm* costPane = MasterForm(ctCosts)) costPane->FillForm(FProject.get());
     ShowResultGrid();
 }
 

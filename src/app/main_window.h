@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <span>
 
 #include "app/recent_files.h"
 #include "costs/cost_table.h"
@@ -24,6 +25,21 @@ namespace ravelo {
 
 class TMasterForm;
 class TplixGrid;
+enum class TDataChange;
+
+// The categories of the window, in the order of the category bar.
+enum TCategoryId : int { ctInput, ctEnergy, ctCosts };
+
+struct TCategory {
+    TCategoryId Id;
+    const char* Caption;
+    // Shown in the category until its pane is docked there.
+    const char* Purpose;
+    // Opening the category calculates and shows the results again.
+    bool ShowsResults;
+    TMasterForm* (*CreatePane)(IPaneHost& host);
+};
+std::span<const TCategory> Categories();
 
 // "Field : X Not found" and the like, as a message box.
 class TMessageBoxMessages : public IUserMessages {
@@ -75,6 +91,7 @@ public:
     void GroupClose(int category);
     void CalcDataChanged(QObject* pane);
     void InfoDataChanged(QObject* pane);
+    void PaneDataChanged(TDataChange change, QObject* pane);
 
     // The commands of the menus and the toolbar.
     void ExecuteNew();

@@ -33,8 +33,8 @@ void InitializeProgram() {
     SetApplicationKey(ProgramKey().toStdString());
     TComponentVisualizer& colours = ComponentVisualizer();
     colours.ReadOnlyColor = FromTColor(16381684);
-    colours.ReadOnlyFontColor = FromTColor(7485192);
-    colours.DifferenceFontColor = FromTColor(7485192);
+    colours.ReadOnlyFontColor = colours.PaneTextColor;
+    colours.DifferenceFontColor = colours.PaneTextColor;
 }
 
 void LoadQualityDeclarations() {

@@ -187,6 +187,10 @@ void TplixGrid::SetColWidth(int col, int width) { setColumnWidth(col, width); }
 void TplixGrid::SetRowHeight(int row, int height) { setRowHeight(row, height); }
 int TplixGrid::RowHeight(int row) const { return rowHeight(row); }
 void TplixGrid::SetDefaultRowHeight(int height) { verticalHeader()->setDefaultSectionSize(height); }
+void TplixGrid::SetUniformRowHeight(int height) {
+    SetDefaultRowHeight(height);
+    for (int row = 0; row < RowCount(); ++row) setRowHeight(row, height);
+}
 int TplixGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
 
 QString TplixGrid::Cells(int col, int row) const { return FModel->data(FModel->index(row, col)).toString(); }

@@ -66,6 +66,8 @@ public:
     void SetRowHeight(int row, int height);
     int RowHeight(int row) const;
     void SetDefaultRowHeight(int height);
+    // The default height, given to every row there is now as well.
+    void SetUniformRowHeight(int height);
     int DefaultRowHeight() const;
 
     QString Cells(int col, int row) const;

@@ -14,6 +14,7 @@
 
 #include "controls/plix_grid.h"
 #include "controls/validate_edit.h"
+#include "controls/visual_settings.h"
 #include "project/input_choices.h"
 #include "project/ravelo_project.h"
 #include "views/pane_host.h"
@@ -110,13 +111,11 @@ void TfrmD_Ravelo::CreateGeoGrid() {
     grid.SetFixedRows(1);
     grid.SetFixedCols(1);
     grid.SetHeadingCol(2);
-    grid.SetDefaultRowHeight(22);
-    for (int row = 0; row < kGeoRows; ++row) grid.SetRowHeight(row, 22);
+    const int rowHeight = ComponentVisualizer().RowHeight;
+    grid.SetUniformRowHeight(rowHeight);
     grid.setSpan(0, 0, 1, 4);
     grid.SetCells(0, 0, "Geometrie");
-    QFont bold = grid.font();
-    bold.setBold(true);
-    grid.Item(0, 0)->setFont(bold);
+    grid.Item(0, 0)->setFont(BoldFont(grid.font()));
     for (const TGeometryCell& cell : GeometryCells())
         grid.SetCells(cell.Column - 1, cell.Row, QString::fromUtf8(cell.Caption.data(), qsizetype(cell.Caption.size())));
     grid.SetColWidth(0, 150);
@@ -125,7 +124,7 @@ void TfrmD_Ravelo::CreateGeoGrid() {
     grid.horizontalHeader()->setStretchLastSection(true);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setFixedHeight(kGeoRows * 22 + 2 * grid.frameWidth());
+    grid.setFixedHeight(kGeoRows * rowHeight + 2 * grid.frameWidth());
     grid.OnGetEditor = [this](int col, int row) { return GeoEditor(col, row); };
     grid.OnCanEditCell = [this](int col, int row) { return grdGeoGridCanEditCell(col, row); };
     // A single dwelling's count is no choice: drawn plainly, not as locked.
@@ -142,11 +141,10 @@ void TfrmD_Ravelo::CreateDataGrid() {
     grid.SetRowCount(kDataRows);
     grid.SetFixedRows(1);
     grid.SetFixedCols(1);
-    grid.SetDefaultRowHeight(22);
+    grid.SetDefaultRowHeight(ComponentVisualizer().RowHeight);
     grid.SetCells(1, 0, "Referentiepakket");
     grid.SetCells(2, 0, "Keuzepakket");
-    QFont bold = grid.font();
-    bold.setBold(true);
+    const QFont bold = BoldFont(grid.font());
     for (const THeading& heading : kDataHeadings) {
         grid.SetHeadingRow(heading.Row);
         grid.setSpan(heading.Row, 0, 1, 3);
@@ -276,7 +274,8 @@ TfrmM_Ravelo::TfrmM_Ravelo(IPaneHost* host, QWidget* parent) : TMasterForm(paren
     for (const TDwellingType& type : DwellingTypes())
         FTypeBox->addItem(QString::fromUtf8(type.Text.data(), qsizetype(type.Text.size())));
     FTypeBox->setMaxVisibleItems(6);
-    SetTag(FTypeBox, 3);
+    // The type is applied by its own handler, not by the change route.
+    SetDataChange(FTypeBox, std::nullopt);
     form->addRow("Type referentiewoning", FTypeBox);
     FAgAv = new TPlixDoubleEdit(this);
     FAgAv->setObjectName("edtAgAv");
@@ -284,12 +283,12 @@ TfrmM_Ravelo::TfrmM_Ravelo(IPaneHost* host, QWidget* parent) : TMasterForm(paren
     FAgAv->Settings.MaxValue = 1e9;
     FAgAv->Settings.NumberOfDecimals = 2;
     FAgAv->SetReadOnly(true);
-    SetTag(FAgAv, 0);
+    SetDataChange(FAgAv, TDataChange::Information);
     form->addRow(RichLabel("A<sub>g</sub>/A<sub>v</sub>", this), FAgAv);
     layout->addLayout(form);
     FGeometryCheck = new QCheckBox("Aanpassen geometrie", this);
     FGeometryCheck->setObjectName("chkGeometrie");
-    SetTag(FGeometryCheck, 0);
+    SetDataChange(FGeometryCheck, TDataChange::Information);
     layout->addWidget(FGeometryCheck);
     layout->addStretch(1);
     FinishCreate();

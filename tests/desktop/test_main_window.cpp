@@ -71,14 +71,14 @@ private:
     }
 };
 
-// A pane pair as the categories carry them: the detail pane's check box asks for a calculation
-// (Tag 2), the master pane's for a refresh of the results (Tag 0).
+// A pane pair as the categories carry them: the detail pane's check box asks for a calculation,
+// the master pane's for a refresh of the results.
 class TPaneDetail : public TDetailForm {
 public:
     explicit TPaneDetail(TMasterForm* owner) : TDetailForm(owner) {
         auto* layout = new QVBoxLayout(this);
         Check = new QCheckBox("Doorrekenen", this);
-        SetTag(Check, 2);
+        SetDataChange(Check, TDataChange::Calculation);
         layout->addWidget(Check);
         FinishCreate();
     }
