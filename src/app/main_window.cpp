@@ -15,7 +15,9 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QScreen>
 #include <QToolBox>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "app/artwork.h"
@@ -53,6 +55,25 @@ constexpr const char* kFileFilter = "QVL Bestanden (*.qvl);;Alle bestanden (*)";
 
 QString FileNameOnly(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
 
+// One edit of the project: both states whole, so that undo and redo restore them to the bit.
+class TProjectEdit : public QUndoCommand {
+public:
+    TProjectEdit(const QString& caption, TObjectState before, TObjectState after, std::function<void(const TObjectState&)> restore)
+        : QUndoCommand(caption), FBefore(std::move(before)), FAfter(std::move(after)), FRestore(std::move(restore)) {}
+    void undo() override { FRestore(FBefore); }
+    // The first redo is the edit itself, already done.
+    void redo() override {
+        if (FDone) FRestore(FAfter);
+        FDone = true;
+    }
+
+private:
+    TObjectState FBefore;
+    TObjectState FAfter;
+    std::function<void(const TObjectState&)> FRestore;
+    bool FDone = false;
+};
+
 }  // namespace
 
 std::span<const TCategory> Categories() { return kCategories; }
@@ -72,7 +93,10 @@ TRavelo_MainForm::TRavelo_MainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName("TRavelo_MainForm");
     setWindowIcon(ProgramIcon());
     setToolTipDuration(15000);
-    resize(988, 690);
+    FUndo = new QUndoStack(this);
+    const QScreen* shown = screen();
+    resize(FirstSize(shown ? shown->availableSize() : QSize(1280, 800)));
+    setMinimumSize(960, 640);
     CreateActions();
     CreateLayout();
     LoadCostTable(FindCostTable());
@@ -104,6 +128,18 @@ void TRavelo_MainForm::CreateActions() {
     saveAction->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
     QAction* saveAsAction = action("Opslaan als...", QKeySequence("Ctrl+Shift+S"), [this] { SaveProjectAs(); });
     QAction* closeAction = action("Sluiten", QKeySequence(), [this] { close(); });
+    QAction* undoAction = FUndo->createUndoAction(this, "Ongedaan maken:");
+    undoAction->setText("Ongedaan maken");
+    undoAction->setShortcut(QKeySequence("Ctrl+Z"));
+    QAction* redoAction = FUndo->createRedoAction(this, "Opnieuw:");
+    redoAction->setText("Opnieuw");
+    redoAction->setShortcut(QKeySequence("Ctrl+Y"));
+    addActions({undoAction, redoAction});
+    // Back at the saved state, the project is as its file holds it.
+    connect(FUndo, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (FProject) FProject->SetModified(!clean);
+        UpdateStatus();
+    });
     // Printing has nothing to print yet; the key is taken so that it does nothing.
     action("Afdrukken", QKeySequence("Ctrl+P"), [] {});
     action("Toevoegen", QKeySequence("Ctrl+Insert"), [this] { AddRowCommand(); });
@@ -111,7 +147,7 @@ void TRavelo_MainForm::CreateActions() {
     QAction* helpAction = action("Help", QKeySequence(Qt::Key_F1), [this] { ShowHelpContents(this); });
     helpAction->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
     QAction* contentsAction = action("&Inhoud...", QKeySequence(), [this] { ShowHelpContents(this); });
-    QAction* faqAction = action("FAQ", QKeySequence(), [] {});
+    QAction* faqAction = action("FAQ", QKeySequence(), [this] { ShowHelpFaq(this); });
     faqAction->setIcon(look->standardIcon(QStyle::SP_MessageBoxQuestion));
     FUpdateCheck = action("Controleer op &updates...", QKeySequence(), [] {});
     FUpdateCheck->setVisible(false);
@@ -130,8 +166,10 @@ void TRavelo_MainForm::CreateActions() {
     }
     fileMenu->addSeparator();
     fileMenu->addAction(closeAction);
+    QMenu* editMenu = menuBar()->addMenu("Be&werken");
+    editMenu->addActions({undoAction, redoAction});
     QMenu* helpMenu = menuBar()->addMenu("&Help");
-    helpMenu->addActions({contentsAction, FUpdateCheck, aboutAction});
+    helpMenu->addActions({contentsAction, faqAction, FUpdateCheck, aboutAction});
 
     QToolBar* tools = addToolBar("Werkbalk");
     tools->setObjectName("Werkbalk");
@@ -176,6 +214,11 @@ void TRavelo_MainForm::CreateLayout() {
     FResultGrid = new TplixGrid(column);
     LayOutResultGrid();
     columnLayout->addWidget(FResultGrid);
+    FBuildingNote = new QLabel(column);
+    FBuildingNote->setObjectName("lblBuildingNote");
+    FBuildingNote->setWordWrap(true);
+    FBuildingNote->hide();
+    columnLayout->addWidget(FBuildingNote);
 
     FDockArea = new QWidget(splitter);
     auto* dockLayout = new QVBoxLayout(FDockArea);
@@ -190,7 +233,7 @@ void TRavelo_MainForm::CreateLayout() {
     splitter->addWidget(column);
     splitter->addWidget(FDockArea);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({377, 988 - 377 - 4});
+    splitter->setSizes({377, width() - 377 - 4});
     column->setMinimumWidth(300);
     setCentralWidget(splitter);
 
@@ -344,9 +387,43 @@ void TRavelo_MainForm::CalcDataChanged(QObject* sender) {
 void TRavelo_MainForm::InfoDataChanged(QObject* sender) {
     auto* pane = qobject_cast<TMasterForm*>(sender);
     if (!pane) return;
-    pane->SaveForm();
+    RecordEdit("Wijziging", [pane] { pane->SaveForm(); });
     pane->FillForm(FProject.get());
+}
+
+void TRavelo_MainForm::RecordEdit(const std::string& caption, const std::function<void()>& edit) {
+    TObjectState before = FProject->State();
+    try {
+        edit();
+    } catch (...) {
+        FProject->RestoreState(before);
+        throw;
+    }
+    TObjectState after = FProject->State();
+    FUndo->push(new TProjectEdit(QString::fromStdString(caption), std::move(before), std::move(after),
+                                 [this](const TObjectState& state) {
+                                     FProject->RestoreState(state);
+                                     ShowRestoredProject();
+                                 }));
+    FProject->SetModified(true);
     DisplayResults();
+}
+
+void TRavelo_MainForm::ShowRestoredProject() {
+    FProject->SetModified(!FUndo->isClean());
+    if (TMasterForm* pane = MasterForm(OpenCategoryIndex()); pane && FOpenCategory >= 0) pane->FillForm(FProject.get());
+    DisplayResults();
+}
+
+void TRavelo_MainForm::ReportError(const std::string& text) {
+    statusBar()->showMessage(QString::fromStdString(text), 10000);
+    ShowError(ProductName(), QString::fromStdString(text), {"OK"});
+}
+
+void TRavelo_MainForm::ShowStatus(const std::string& text) { statusBar()->showMessage(QString::fromStdString(text), 15000); }
+
+QSize TRavelo_MainForm::FirstSize(const QSize& available) {
+    return QSize(std::min(1600, available.width() * 85 / 100), std::min(1000, available.height() * 85 / 100));
 }
 
 // Changes of the pane's view stay in the pane; changes before the first showing have no project.
@@ -400,9 +477,10 @@ void TRavelo_MainForm::FormActivate() {
 }
 
 void TRavelo_MainForm::ReplaceProject(std::unique_ptr<TRaveloProject> project) {
-    // No pane may keep the project that goes.
+    // No pane may keep the project that goes, nor an undo step its state.
     for (QPointer<TMasterForm>& pane : FMasterForms)
         if (pane) pane->ActiveObjectsToNil();
+    FUndo->clear();
     FProject = std::move(project);
 }
 
@@ -419,7 +497,7 @@ void TRavelo_MainForm::NewProject(bool withTemplate) {
     UpdateCaption();
 }
 
-bool TRavelo_MainForm::OpenProject(const QString& fileName) {
+std::unique_ptr<TRaveloProject> TRavelo_MainForm::LoadProject(const QString& fileName) {
     TBusyCursor busy;
     auto project = std::make_unique<TRaveloProject>();
     project->SetMessages(&FMessages);
@@ -428,16 +506,34 @@ bool TRavelo_MainForm::OpenProject(const QString& fileName) {
         if (!project->LoadFromFile()) {
             ShowError(ProductName(), QString("Kan %1 niet openen: het is geen project dat %2 kan lezen.").arg(fileName, ProductName()),
                       {"OK"});
-            return false;
+            return nullptr;
         }
         for (int i = 0; i < kPackageCount; ++i) project->SetBuildingType(project->GetBuildingType(i), i);
     } catch (const std::exception& error) {
         ShowError(ProductName(), QString("Kan %1 niet openen: %2").arg(fileName, QString::fromStdString(error.what())), {"OK"});
-        return false;
+        return nullptr;
     }
+    return project;
+}
+
+bool TRavelo_MainForm::OpenProject(const QString& fileName) {
+    std::unique_ptr<TRaveloProject> project = LoadProject(fileName);
+    if (!project) return false;
     ReplaceProject(std::move(project));
     UpdateCaption();
     UpdateStatus();
+    return true;
+}
+
+bool TRavelo_MainForm::OpenProjectWithQuery(const QString& fileName, int category) {
+    if (AskToSaveChanges() == TSaveAnswer::Cancel) return false;
+    // The open project, modified or not, stays on screen until the new one has loaded.
+    std::unique_ptr<TRaveloProject> project = LoadProject(fileName);
+    if (!project) return false;
+    if (FOpenCategory >= 0) GroupClose(FOpenCategory);
+    ReplaceProject(std::move(project));
+    UpdateCaption();
+    ReshowCategory(category);
     return true;
 }
 
@@ -489,26 +585,25 @@ bool TRavelo_MainForm::WriteProjectFile(const QString& fileName) {
         ShowError(ProductName(), QString("Kan %1 niet opslaan: %2").arg(fileName, QString::fromStdString(error.what())), {"OK"});
         return false;
     }
+    FUndo->setClean();
     UpdateStatus();
     return true;
 }
 
-bool TRavelo_MainForm::CloseProjectQuery() {
-    bool result = true;
+TRavelo_MainForm::TSaveAnswer TRavelo_MainForm::AskToSaveChanges() {
     if (TMasterForm* pane = MasterForm(OpenCategoryIndex()); pane && FOpenCategory >= 0) pane->SaveForm();
-    if (FProject->Modified()) {
-        const int answer =
-            ShowInformation(ProductName(),
-                            "Wilt u het huidige project eerst opslaan?\n\n" + QString::fromStdString(FProject->ProjectFile()),
-                            {"&Ja", "&Nee", "&Annuleren"}, 2, 0);
-        if (answer == 0) {
-            result = SaveProject();
-        } else if (answer == 1) {
-            FProject->SetModified(false);
-        } else {
-            result = false;
-        }
-    }
+    if (!FProject->Modified()) return TSaveAnswer::NothingToSave;
+    const int answer = ShowInformation(ProductName(),
+                                       "Wilt u het huidige project eerst opslaan?\n\n" + QString::fromStdString(FProject->ProjectFile()),
+                                       {"&Ja", "&Nee", "&Annuleren"}, 2, 0);
+    if (answer == 0) return SaveProject() ? TSaveAnswer::Saved : TSaveAnswer::Cancel;
+    return answer == 1 ? TSaveAnswer::Discard : TSaveAnswer::Cancel;
+}
+
+bool TRavelo_MainForm::CloseProjectQuery() {
+    const TSaveAnswer answer = AskToSaveChanges();
+    if (answer == TSaveAnswer::Discard) FProject->SetModified(false);
+    const bool result = answer != TSaveAnswer::Cancel;
     if (result) {
         if (FOpenCategory >= 0) GroupClose(FOpenCategory);
         for (QPointer<TMasterForm>& pane : FMasterForms)
@@ -524,15 +619,9 @@ void TRavelo_MainForm::ExecuteNew() {
 }
 
 void TRavelo_MainForm::ExecuteOpen() {
-    if (!CloseProjectQuery()) return;
+    // The question about unsaved changes comes once a file has been chosen.
     const QString fileName = AskOpenFileName();
-    if (fileName.isEmpty() || !OpenProject(fileName)) {
-        // The closed category shows the project that stayed.
-        ReshowCategory(OpenCategoryIndex());
-        return;
-    }
-    UpdateStatus();
-    ReshowCategory(ctInput);
+    if (!fileName.isEmpty()) OpenProjectWithQuery(fileName, ctInput);
 }
 
 void TRavelo_MainForm::ExecuteSave() {
@@ -549,10 +638,8 @@ void TRavelo_MainForm::OpenRecentFile(int number) {
         return;
     }
     // Unsaved changes are not dropped without asking, whichever way a project is opened.
-    if (!CloseProjectQuery()) return;
     FActiveGroupIndex = OpenCategoryIndex();
-    OpenProject(fileName);
-    ReshowCategory(FActiveGroupIndex);
+    OpenProjectWithQuery(fileName, FActiveGroupIndex);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -569,6 +656,9 @@ void TRavelo_MainForm::DisplayResults() {
         throw;
     }
     if (TMasterForm* costPane = MasterForm(ctCosts)) costPane->FillForm(FProject.get());
+    const int dwellings = FProject->isWoongebouw(kReferencePackage) ? FProject->GetAantalWoningen(kReferencePackage) : 1;
+    FBuildingNote->setText(QString("CO2 en kosten gelden voor het hele gebouw met %1 woningen.").arg(dwellings));
+    FBuildingNote->setVisible(dwellings > 1);
     ShowResultGrid();
 }
 
@@ -593,12 +683,14 @@ void TRavelo_MainForm::ShowResultGrid() {
 void TRavelo_MainForm::UpdateCaption() {
     const std::string file = FProject ? FProject->ProjectFile() : std::string();
     const QString name = file.empty() ? QString("<nieuw project>") : FileNameOnly(file);
-    setWindowTitle(name + " - " + ProductName() + " " + VersionText());
+    setWindowTitle(name + "[*] - " + ProductName() + " " + VersionText());
     UpdateStatus();
 }
 
 void TRavelo_MainForm::UpdateStatus() {
-    FStatusPanels[1]->setText(FProject && FProject->Modified() ? "Gewijzigd" : "");
+    const bool modified = FProject && FProject->Modified();
+    FStatusPanels[1]->setText(modified ? "Gewijzigd" : "");
+    setWindowModified(modified);
 }
 
 void TRavelo_MainForm::UpdateRecentFilesMenu() {

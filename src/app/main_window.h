@@ -20,6 +20,7 @@ class QAction;
 class QLabel;
 class QTextBrowser;
 class QToolBox;
+class QUndoStack;
 
 namespace ravelo {
 
@@ -70,6 +71,9 @@ public:
     void NewProject(bool withTemplate);
     // False, with the reason shown and the current project untouched, when the file cannot be read.
     bool OpenProject(const QString& fileName);
+    // Asks about unsaved changes, then opens; a file that cannot be read leaves the open project
+    // as it was, modified state included. `category` is shown after a successful open.
+    bool OpenProjectWithQuery(const QString& fileName, int category);
     bool SaveProject();
     // False when the user cancels or the file cannot be written.
     bool SaveProjectAs();
@@ -80,6 +84,14 @@ public:
     void ShowResultGrid();
     const TCostManager& CostTable() const override { return FCostTable; }
     const TComparison& Comparison() const override { return FComparison; }
+    void RecordEdit(const std::string& caption, const std::function<void()>& edit) override;
+    void ReportError(const std::string& text) override;
+    void ShowStatus(const std::string& text) override;
+    QUndoStack* UndoStack() const { return FUndo; }
+    // Under the result grid for a building with more than one dwelling.
+    QLabel* BuildingNote() const { return FBuildingNote; }
+    // 85 % of the available screen, at most 1600 x 1000: the whole measures grid on a common screen.
+    static QSize FirstSize(const QSize& available);
     // Reads kosten.csv again; a missing file is reported and leaves every price 0.
     void LoadCostTable(const std::filesystem::path& fileName);
     void UpdateCaption();
@@ -136,6 +148,13 @@ private:
     void UpdateWelcome();
     void StorePlacement();
     void ReplaceProject(std::unique_ptr<TRaveloProject> project);
+    // Null, with the reason shown, when the file cannot be read.
+    std::unique_ptr<TRaveloProject> LoadProject(const QString& fileName);
+    enum class TSaveAnswer { NothingToSave, Saved, Discard, Cancel };
+    // Stores the open pane's edits and asks about unsaved changes; "Ja" saves.
+    TSaveAnswer AskToSaveChanges();
+    // After an undo or redo: the open pane and the results show the restored project.
+    void ShowRestoredProject();
 
     std::unique_ptr<TRaveloProject> FProject;
     TMessageBoxMessages FMessages;
@@ -158,6 +177,8 @@ private:
     TplixGrid* FResultGrid = nullptr;
     QWidget* FDockArea = nullptr;
     QTextBrowser* FWelcome = nullptr;
+    QLabel* FBuildingNote = nullptr;
+    QUndoStack* FUndo = nullptr;
 };
 
 }  // namespace ravelo

@@ -399,6 +399,11 @@ QColor TplixGrid::BackgroundOf(int col, int row) const {
 }
 
 void TplixGrid::WriteEditedText(int col, int row, const QString& text) {
+    auto* numberEditor = dynamic_cast<TplixGridNumberEdit*>(EditorOf(col, row));
+    if (numberEditor && !IsFixedCell(col, row) && !numberEditor->IsValid(text)) {
+        if (OnRefusedText) OnRefusedText(col, row, text);
+        return;
+    }
     SetCells(col, row, text);
     if (OnCellValidate) OnCellValidate(col, row);
 }
@@ -422,8 +427,14 @@ void TplixGrid::mousePressEvent(QMouseEvent* event) {
     }
     QTableView::mousePressEvent(event);
     if (target.isValid() && target == currentIndex() && dynamic_cast<TplixGridComboEdit*>(EditorOf(target.column(), target.row())) &&
-        CanEditCell(target.column(), target.row()))
+        CanEditCell(target.column(), target.row())) {
         edit(target);
+        // One click opens the list, not only the editor.
+        if (auto* combo = qobject_cast<QComboBox*>(indexWidget(target)))
+            QTimer::singleShot(0, combo, [combo] {
+                if (combo->isVisible()) combo->showPopup();
+            });
+    }
 }
 
 QModelIndex TplixGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {

@@ -101,6 +101,8 @@ public:
     std::function<void(int col, int row, int option)> OnComboChange;
     // After edited text was written into the cell.
     std::function<void(int col, int row)> OnCellValidate;
+    // Edited text the cell's number editor refused; the cell keeps its value.
+    std::function<void(int col, int row, const QString& text)> OnRefusedText;
 
     TplixCellEditor* EditorOf(int col, int row) const;
     bool CanEditCell(int col, int row) const;
@@ -124,6 +126,7 @@ public:
     QColor SelectionColor() const { return FSelectionColor; }
     QColor BackgroundOf(int col, int row) const;
 
+    // The text a user typed: refused when the cell's number editor does not take it.
     void WriteEditedText(int col, int row, const QString& text);
     void WriteEditedChoice(int col, int row, int option, const QString& text);
     QStringList ComboItems(int col, int row) const;

@@ -31,13 +31,7 @@ using ravelo::test::AnswerNextDialog;
 
 namespace {
 
-// Presses button `index` of the next message, after noting its text.
-void Answer(int index, QString* body = nullptr) {
-    AnswerNextDialog<TfrmMessageDialog>([index, body](TfrmMessageDialog* dialog) {
-        if (body) *body = dialog->lblBody->text();
-        dialog->ButtonArray[index]->click();
-    });
-}
+void Answer(int index, QString* body = nullptr) { ravelo::test::AnswerMessage(index, body); }
 
 bool Modified(const TRavelo_MainForm& window) { return window.Project()->RefProjectLijst().Modified(); }
 
@@ -133,7 +127,7 @@ private slots:
     }
 
     void startsWithTheTemplate() {
-        QCOMPARE(window->windowTitle(), QString("<nieuw project> - Ravelo V1.0"));
+        QCOMPARE(window->windowTitle(), QString("<nieuw project>[*] - Ravelo V1.0"));
         QCOMPARE(window->StatusPanel(0)->text(), QString("Versie V1.0"));
         QVERIFY(window->StatusPanel(1)->text().isEmpty());
         QVERIFY(window->StatusPanel(2)->text().startsWith("meer informatie: <a href="));
@@ -192,7 +186,7 @@ private slots:
         window->ChooseFile(file);
         window->ExecuteSave();
         QVERIFY(QFile::exists(file));
-        QCOMPARE(window->windowTitle(), QString("woning.qvl - Ravelo V1.0"));
+        QCOMPARE(window->windowTitle(), QString("woning.qvl[*] - Ravelo V1.0"));
         QCOMPARE(window->RecentFiles().GetFile(1), file);
         QVERIFY(window->RecentFileAction(1)->isVisible());
         QVERIFY(window->RecentFileAction(1)->text().endsWith(file));
@@ -226,7 +220,7 @@ private slots:
         QVERIFY(window->Project()->ProjectFile().empty());
         QVERIFY(Modified(*window));
         QCOMPARE(window->RecentFiles().GetFile(1), QString());
-        QCOMPARE(window->windowTitle(), QString("<nieuw project> - Ravelo V1.0"));
+        QCOMPARE(window->windowTitle(), QString("<nieuw project>[*] - Ravelo V1.0"));
     }
 
     void opensEveryFileKind_data() {
@@ -252,7 +246,7 @@ private slots:
         QCOMPARE(window->Project()->ProjectFile(), file.toStdString());
         QCOMPARE(window->Project()->GetRcGevel(kChoicePackage), 3);
         QCOMPARE(window->Project()->GetRcGevel(kReferencePackage), 0);
-        QCOMPARE(window->windowTitle(), name + " - Ravelo V1.0");
+        QCOMPARE(window->windowTitle(), name + "[*] - Ravelo V1.0");
     }
 
     void anUnreadableFileLeavesTheProject() {
