@@ -509,6 +509,8 @@ std::unique_ptr<TRaveloProject> TRavelo_MainForm::LoadProject(const QString& fil
             return nullptr;
         }
         for (int i = 0; i < kPackageCount; ++i) project->SetBuildingType(project->GetBuildingType(i), i);
+        // As read from its file: nothing to save yet.
+        project->SetModified(false);
     } catch (const std::exception& error) {
         ShowError(ProductName(), QString("Kan %1 niet openen: %2").arg(fileName, QString::fromStdString(error.what())), {"OK"});
         return nullptr;
@@ -647,9 +649,13 @@ void TRavelo_MainForm::OpenRecentFile(int number) {
 
 void TRavelo_MainForm::DisplayResults() {
     if (!FProject) return;
+    // Results written into the packages are no change of the user's.
+    const bool modified = FProject->Modified();
     try {
         FComparison = Compare(*FProject, FCostTable);
+        FProject->SetModified(modified);
     } catch (const ERekenfout&) {
+        FProject->SetModified(modified);
         // No figure of a failed calculation is shown, none of the one before either.
         FComparison = TComparison{};
         ShowResultGrid();

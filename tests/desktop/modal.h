@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "app/message_dialog.h"
 
@@ -33,6 +35,16 @@ inline void AnswerMessage(int index, QString* body = nullptr) {
     AnswerNextDialog<TfrmMessageDialog>([index, body](TfrmMessageDialog* dialog) {
         if (body) *body = dialog->lblBody->text();
         dialog->ButtonArray[index]->click();
+    });
+}
+
+// Answers the next messages in turn, one button each, noting their texts.
+inline void AnswerMessages(std::vector<int> buttons, QStringList* bodies) {
+    if (buttons.empty()) return;
+    AnswerNextDialog<TfrmMessageDialog>([buttons, bodies](TfrmMessageDialog* dialog) {
+        *bodies << dialog->lblBody->text();
+        dialog->ButtonArray[buttons.front()]->click();
+        AnswerMessages(std::vector<int>(buttons.begin() + 1, buttons.end()), bodies);
     });
 }
 
