@@ -3,6 +3,7 @@
 //   ravelo-desktop --screenshot FILE [PROJECT]   saves a picture of the shown window and stops
 //     --category N        the category shown (0 input, 1 energy, 2 costs)
 //     --choice KEY=N      option N of a measure in the choice package (the stored key, e.g. Opwekking=1)
+//     --size WxH          the window's size instead of its first size
 //   ravelo-desktop --startup-time [PROJECT]      prints the time to a shown, calculated window
 
 #include <QCommandLineParser>
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption startupTime("startup-time", "Print the start-up time, then stop.");
     const QCommandLineOption category("category", "The category to show.", "N", "0");
     const QCommandLineOption choice("choice", "Option N of a measure of the choice package.", "KEY=N");
-    options.addOptions({screenshot, startupTime, category, choice});
+    const QCommandLineOption size("size", "The window's size.", "WxH");
+    options.addOptions({screenshot, startupTime, category, choice, size});
     options.addHelpOption();
     options.addPositionalArgument("project", "The project to open (its extension becomes .qvl; an .epg file without one opens as it is).");
     options.process(application);
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
     ravelo::TRavelo_MainForm window;
     window.CreatePanes();
     window.SetStartArguments(options.positionalArguments());
+    if (const QStringList wh = options.value(size).split('x'); wh.size() == 2) window.resize(wh[0].toInt(), wh[1].toInt());
     window.show();
 
     if (options.isSet(startupTime) || options.isSet(screenshot)) {

@@ -87,6 +87,13 @@ public:
     // Rows as high as their wrapped texts need, and never lower than the default height.
     void FitRowsToTexts();
 
+    // The first `count` columns stay in view when the grid scrolls sideways: a second view of
+    // the same cells lies over them.
+    void FreezeLeadingColumns(int count);
+    QTableView* FrozenView() const { return FFrozen; }
+    // Columns as wide as their widest cell needs (multi-line texts by their longest line).
+    void FitColumnToTexts(int col, int minimum);
+
     // Off for grids that only show: then no cell is edited and none is drawn read-only.
     void SetEditingEnabled(bool enabled);
     bool EditingEnabled() const { return FEditing; }
@@ -135,8 +142,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void UpdateFrozenView();
     bool FirstInvalidCell(int& col, int& row, QString& error) const;
     void ShowHint(const QString& hint);
 
@@ -150,6 +159,8 @@ private:
     QColor FSelectionColor;
     std::vector<QString> FRegistered;
     int FRegisteredRows = 0;
+    QTableView* FFrozen = nullptr;
+    int FFrozenCols = 0;
 };
 
 }  // namespace ravelo

@@ -64,6 +64,9 @@ void LayOutCarrierTable(TplixGrid& grid, int rows, const QString& unit) {
     }
     for (int row = 2; row < rows; ++row)
         for (int col = kFirstCarrierColumn; col < kTableColumns; ++col) grid.SetCellAlignment(col, row, Qt::AlignRight | Qt::AlignVCenter);
+    // No carrier name is cut off, and the post names stay in view.
+    for (int col = kFirstCarrierColumn; col < kTableColumns; ++col) grid.FitColumnToTexts(col, 74);
+    grid.FreezeLeadingColumns(kFirstCarrierColumn);
 }
 
 }  // namespace

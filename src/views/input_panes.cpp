@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/number_text.h"
@@ -185,9 +186,14 @@ void TfrmD_Ravelo::CreateGeoGrid() {
     for (const TGeometryCell& cell : GeometryCells())
         grid.SetCells(cell.Column - 1, cell.Row,
                       WithUnit(Utf8(cell.Caption), cell.Geometry == TGeometry::AantalWoningen ? "" : "[m²]"));
-    grid.SetColWidth(0, 150);
+    // Captions with their units in full.
+    for (int col : {0, 2}) {
+        int widest = 0;
+        for (const TGeometryCell& cell : GeometryCells())
+            if (cell.Column - 1 == col) widest = std::max(widest, grid.fontMetrics().horizontalAdvance(grid.Cells(col, cell.Row)));
+        grid.SetColWidth(col, widest + 12);
+    }
     grid.SetColWidth(1, 90);
-    grid.SetColWidth(2, 160);
     grid.horizontalHeader()->setStretchLastSection(true);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -235,7 +241,12 @@ void TfrmD_Ravelo::CreateDataGrid() {
     }
     for (const TMeasureRow& row : MeasureRows())
         if (row.Row > 0) grid.SetRichText(0, row.Row, WithUnit(Utf8(row.Caption), UnitOfMeasure(row.Measure)));
-    grid.SetColWidth(0, 170);
+    int widest = 170;
+    for (const TMeasureRow& row : MeasureRows())
+        if (row.Row > 0)
+            widest = std::max(widest, grid.fontMetrics().horizontalAdvance(
+                                          WithUnit(QString::fromStdString(PlainCaption(row.Caption)), UnitOfMeasure(row.Measure))) + 16);
+    grid.SetColWidth(0, widest);
     grid.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grid.horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     // Long option texts wrap rather than being cut off.
