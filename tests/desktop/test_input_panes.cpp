@@ -2,6 +2,7 @@
 // through the comparison project, and the result grid shows the recalculated packages.
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QStatusBar>
@@ -170,6 +171,19 @@ private slots:
         // A better roof lowers the choice package's EPC.
         QVERIFY(QLocale().toDouble(window->ResultGrid()->Cells(2, 1)) < QLocale().toDouble(epcBefore));
         QCOMPARE(window->ResultGrid()->Cells(1, 1), epcBefore);
+    }
+
+    // One click on a measure cell opens its list.
+    void oneClickOpensTheList() {
+        TplixGrid& grid = *Detail().DataGrid();
+        const TMeasureRow& shading = MeasureRowOf(TMeasure::Zonwering);
+        const QModelIndex cell = grid.model()->index(shading.Row, 1);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+        auto* combo = grid.findChild<QComboBox*>();
+        QVERIFY(combo);
+        QTRY_VERIFY(combo->view()->isVisible());
+        QCOMPARE(combo->currentText(), grid.Cells(1, shading.Row));
+        combo->hidePopup();
     }
 
     // The own facade Rc reaches the four facades of that package only; a cancelled dialog takes
