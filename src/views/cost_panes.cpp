@@ -115,10 +115,15 @@ void TfrmD_Kosten::FillForm(TRaveloProject* project) {
 
 void TfrmD_Kosten::grdCostGridCellValidate(int column, int row) {
     if (!FProject || !IsUserAmount(column, row)) return;
-    FProject->SetFloatIndexValue(row == kExtraKostenRow ? TKey::ExtraKosten : TKey::Subsidies, column - 1,
-                                 FCostGrid->Float(column, row));
+    const TKey key = row == kExtraKostenRow ? TKey::ExtraKosten : TKey::Subsidies;
+    const double amount = FCostGrid->Float(column, row);
+    TRaveloProject& project = *FProject;
+    const auto store = [&] { project.SetFloatIndexValue(key, column - 1, amount); };
     // The new amount shows once the comparison has priced it.
-    if (FHost) FHost->DisplayResults();
+    if (FHost)
+        FHost->RecordEdit(std::string(KeyName(key)), store);
+    else
+        store();
 }
 
 // ---------------------------------------------------------------------------------------------
