@@ -25,6 +25,7 @@ void LoadHelpResources() {
 
 const char* HelpContentsPage() { return "qrc:/help/index.html"; }
 const char* HelpIntroductionPage() { return "qrc:/help/welkom.html"; }
+const char* HelpFaqPage() { return "qrc:/help/faq.html"; }
 
 namespace {
 
@@ -77,6 +78,9 @@ void ShowPage(const QString& page, QWidget* parent) {
 }  // namespace
 
 void ShowHelpContents(QWidget* parent) { ShowPage(HelpContentsPage(), parent); }
+void ShowHelpFaq(QWidget* parent) { ShowPage(HelpFaqPage(), parent); }
+
+QTextBrowser* OpenHelpBrowser() { return TheHelpWindow() ? TheHelpWindow()->Browser : nullptr; }
 
 void ShowHelpTopic(int helpContext, QWidget* parent) {
     const QString topic = QString(":/help/onderwerp%1.html").arg(helpContext);

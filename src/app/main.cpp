@@ -5,6 +5,7 @@
 //     --choice KEY=N      option N of a measure in the choice package (the stored key, e.g. Opwekking=1)
 //     --open-choice KEY   the drop-down of that measure of the choice package open, with its effects
 //     --best-changes      the window of the best single changes shown
+//     --size WxH          the window's size instead of its first size
 //   ravelo-desktop --startup-time [PROJECT]      prints the time to a shown, calculated window
 
 #include <QApplication>
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption choice("choice", "Option N of a measure of the choice package.", "KEY=N");
     const QCommandLineOption openChoice("open-choice", "The drop-down of a measure of the choice package open.", "KEY");
     const QCommandLineOption bestChanges("best-changes", "The best single changes shown.");
-    options.addOptions({screenshot, startupTime, category, choice, openChoice, bestChanges});
+    const QCommandLineOption size("size", "The window's size.", "WxH");
+    options.addOptions({screenshot, startupTime, category, choice, openChoice, bestChanges, size});
     options.addHelpOption();
     options.addPositionalArgument("project", "The project to open (its extension becomes .qvl; an .epg file without one opens as it is).");
     options.process(application);
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     ravelo::TRavelo_MainForm window;
     window.CreatePanes();
     window.SetStartArguments(options.positionalArguments());
+    if (const QStringList wh = options.value(size).split('x'); wh.size() == 2) window.resize(wh[0].toInt(), wh[1].toInt());
     window.show();
 
     if (options.isSet(startupTime) || options.isSet(screenshot)) {

@@ -15,7 +15,9 @@
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QScreen>
 #include <QToolBox>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "app/artwork.h"
@@ -28,6 +30,7 @@
 #include "app/window_settings.h"
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
+#include "controls/visual_settings.h"
 #include "core/errors.h"
 #include "core/format_settings.h"
 #include "project/results.h"
@@ -40,17 +43,42 @@ namespace ravelo {
 
 namespace {
 
-const char* const kCategoryCaptions[] = {"Ravelo", "Energiegebruik", "Kosten"};
-// Shown in a category until its pane is docked there.
-const char* const kCategoryPurposes[] = {
-    "Het woningtype en de maatregelen van het referentiepakket en het keuzepakket.",
-    "Het energiegebruik per post en de CO2-uitstoot van beide pakketten.",
-    "De investeringskosten van beide pakketten en de meerkosten van het keuzepakket."};
+constexpr TCategory kCategories[] = {
+    {ctInput, "Ravelo", "Het woningtype en de maatregelen van het referentiepakket en het keuzepakket.", true,
+     [](IPaneHost& host) -> TMasterForm* { return new TfrmM_Ravelo(&host); }},
+    {ctEnergy, "Energiegebruik", "Het energiegebruik per post en de CO2-uitstoot van beide pakketten.", false,
+     [](IPaneHost&) -> TMasterForm* { return new TfrmM_Energie(); }},
+    {ctCosts, "Kosten", "De investeringskosten van beide pakketten en de meerkosten van het keuzepakket.", false,
+     [](IPaneHost& host) -> TMasterForm* { return new TfrmM_Kosten(&host); }},
+};
+static_assert(std::size(kCategories) == TRavelo_MainForm::kCategoryCount);
+
 constexpr const char* kFileFilter = "QVL Bestanden (*.qvl);;Alle bestanden (*)";
 
 QString FileNameOnly(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
 
+// One edit of the project: both states whole, so that undo and redo restore them to the bit.
+class TProjectEdit : public QUndoCommand {
+public:
+    TProjectEdit(const QString& caption, TObjectState before, TObjectState after, std::function<void(const TObjectState&)> restore)
+        : QUndoCommand(caption), FBefore(std::move(before)), FAfter(std::move(after)), FRestore(std::move(restore)) {}
+    void undo() override { FRestore(FBefore); }
+    // The first redo is the edit itself, already done.
+    void redo() override {
+        if (FDone) FRestore(FAfter);
+        FDone = true;
+    }
+
+private:
+    TObjectState FBefore;
+    TObjectState FAfter;
+    std::function<void(const TObjectState&)> FRestore;
+    bool FDone = false;
+};
+
 }  // namespace
+
+std::span<const TCategory> Categories() { return kCategories; }
 
 void TMessageBoxMessages::ShowMessage(const std::string& text) {
     ShowInformation(QString(), QString::fromStdString(text), {"OK"});
@@ -67,7 +95,10 @@ TRavelo_MainForm::TRavelo_MainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName("TRavelo_MainForm");
     setWindowIcon(ProgramIcon());
     setToolTipDuration(15000);
-    resize(988, 690);
+    FUndo = new QUndoStack(this);
+    const QScreen* shown = screen();
+    resize(FirstSize(shown ? shown->availableSize() : QSize(1280, 800)));
+    setMinimumSize(960, 640);
     CreateActions();
     CreateLayout();
     LoadCostTable(FindCostTable());
@@ -99,12 +130,24 @@ void TRavelo_MainForm::CreateActions() {
     saveAction->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
     QAction* saveAsAction = action("Opslaan als...", QKeySequence("Ctrl+Shift+S"), [this] { SaveProjectAs(); });
     QAction* closeAction = action("Sluiten", QKeySequence(), [this] { close(); });
+    QAction* undoAction = FUndo->createUndoAction(this, "Ongedaan maken:");
+    undoAction->setText("Ongedaan maken");
+    undoAction->setShortcut(QKeySequence("Ctrl+Z"));
+    QAction* redoAction = FUndo->createRedoAction(this, "Opnieuw:");
+    redoAction->setText("Opnieuw");
+    redoAction->setShortcut(QKeySequence("Ctrl+Y"));
+    addActions({undoAction, redoAction});
+    // Back at the saved state, the project is as its file holds it.
+    connect(FUndo, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (FProject) FProject->SetModified(!clean);
+        UpdateStatus();
+    });
     action("Toevoegen", QKeySequence("Ctrl+Insert"), [this] { AddRowCommand(); });
     action("Verwijderen", QKeySequence("Ctrl+Delete"), [this] { DeleteRowCommand(); });
     QAction* helpAction = action("Help", QKeySequence(Qt::Key_F1), [this] { ShowHelpContents(this); });
     helpAction->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
     QAction* contentsAction = action("&Inhoud...", QKeySequence(), [this] { ShowHelpContents(this); });
-    QAction* faqAction = action("FAQ", QKeySequence(), [] {});
+    QAction* faqAction = action("FAQ", QKeySequence(), [this] { ShowHelpFaq(this); });
     faqAction->setIcon(look->standardIcon(QStyle::SP_MessageBoxQuestion));
     FUpdateCheck = action("Controleer op &updates...", QKeySequence(), [] {});
     FUpdateCheck->setVisible(false);
@@ -128,8 +171,10 @@ void TRavelo_MainForm::CreateActions() {
     optimiseAction->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
     optimiseAction->setToolTip("Het goedkoopste keuzepakket dat een doel-EPC haalt");
     menuBar()->addMenu("&Advies")->addAction(optimiseAction);
+    QMenu* editMenu = menuBar()->addMenu("Be&werken");
+    editMenu->addActions({undoAction, redoAction});
     QMenu* helpMenu = menuBar()->addMenu("&Help");
-    helpMenu->addActions({contentsAction, FUpdateCheck, aboutAction});
+    helpMenu->addActions({contentsAction, faqAction, FUpdateCheck, aboutAction});
 
     QToolBar* tools = addToolBar("Werkbalk");
     tools->setObjectName("Werkbalk");
@@ -160,22 +205,27 @@ void TRavelo_MainForm::CreateLayout() {
     columnLayout->setContentsMargins(4, 4, 0, 4);
     columnLayout->setSpacing(4);
     FCategoryBar = new QToolBox(column);
-    for (int category = 0; category < kCategoryCount; ++category) {
+    for (const TCategory& category : Categories()) {
         auto* page = new QWidget();
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        auto* purpose = new QLabel(kCategoryPurposes[category], page);
+        auto* purpose = new QLabel(category.Purpose, page);
         purpose->setObjectName("purpose");
         purpose->setWordWrap(true);
         purpose->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         purpose->setMargin(6);
         pageLayout->addWidget(purpose, 1);
-        FCategoryBar->addItem(page, kCategoryCaptions[category]);
+        FCategoryBar->addItem(page, category.Caption);
     }
     columnLayout->addWidget(FCategoryBar, 1);
     FResultGrid = new TplixGrid(column);
     LayOutResultGrid();
     columnLayout->addWidget(FResultGrid);
+    FBuildingNote = new QLabel(column);
+    FBuildingNote->setObjectName("lblBuildingNote");
+    FBuildingNote->setWordWrap(true);
+    FBuildingNote->hide();
+    columnLayout->addWidget(FBuildingNote);
 
     FDockArea = new QWidget(splitter);
     auto* dockLayout = new QVBoxLayout(FDockArea);
@@ -190,7 +240,7 @@ void TRavelo_MainForm::CreateLayout() {
     splitter->addWidget(column);
     splitter->addWidget(FDockArea);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({377, 988 - 377 - 4});
+    splitter->setSizes({377, width() - 377 - 4});
     column->setMinimumWidth(300);
     setCentralWidget(splitter);
 
@@ -219,7 +269,7 @@ void TRavelo_MainForm::LayOutResultGrid() {
     grid.setAttribute(Qt::WA_TransparentForMouseEvents);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.SetDefaultRowHeight(24);
+    grid.SetDefaultRowHeight(ComponentVisualizer().ResultRowHeight);
     grid.SetColWidth(0, 116);
     grid.SetColWidth(1, 128);
     grid.SetColWidth(2, 120);
@@ -238,10 +288,8 @@ void TRavelo_MainForm::LayOutResultGrid() {
     for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 3; ++col) grid.SetCellAlignment(col, row, Qt::AlignLeft | Qt::AlignVCenter);
     for (int col = 0; col < 3; ++col) {
-        QFont bold = grid.font();
-        bold.setBold(true);
-        grid.Item(col, 0)->setFont(bold);
-        grid.Item(col, 3)->setFont(bold);
+        grid.Item(col, 0)->setFont(BoldFont(grid.font()));
+        grid.Item(col, 3)->setFont(BoldFont(grid.font()));
     }
 }
 
@@ -254,16 +302,11 @@ void TRavelo_MainForm::SetMasterForm(int category, TMasterForm* pane) {
     FMasterForms[static_cast<size_t>(category)] = pane;
     pane->hide();
     pane->setParent(CategoryPage(category));
-    if (FActivated) {
-        pane->FOnCalcDataChanged = [this](QObject* sender) { CalcDataChanged(sender); };
-        pane->FOnInfoDataChanged = [this](QObject* sender) { InfoDataChanged(sender); };
-    }
+    connect(pane, &TBaseForm::DataChanged, this, &TRavelo_MainForm::PaneDataChanged);
 }
 
 void TRavelo_MainForm::CreatePanes() {
-    SetMasterForm(0, new TfrmM_Ravelo(this));
-    SetMasterForm(1, new TfrmM_Energie());
-    SetMasterForm(2, new TfrmM_Kosten(this));
+    for (const TCategory& category : Categories()) SetMasterForm(category.Id, category.CreatePane(*this));
 }
 
 void TRavelo_MainForm::LoadCostTable(const std::filesystem::path& fileName) {
@@ -294,7 +337,7 @@ void TRavelo_MainForm::OpenCategory(int category) {
 
 void TRavelo_MainForm::ReshowCategory(int category) {
     if (FOpenCategory == category)
-        ShowGroup(category, category == 0);
+        ShowGroup(category, Categories()[size_t(category)].ShowsResults);
     else
         OpenCategory(category);
 }
@@ -303,7 +346,7 @@ void TRavelo_MainForm::CategoryChanged(int category) {
     if (category == FOpenCategory || !FActivated) return;
     if (FOpenCategory >= 0) GroupClose(FOpenCategory);
     FOpenCategory = category;
-    ShowGroup(category, category == 0);
+    ShowGroup(category, Categories()[size_t(category)].ShowsResults);
 }
 
 void TRavelo_MainForm::ShowGroup(int category, bool withResults) {
@@ -319,9 +362,9 @@ void TRavelo_MainForm::ShowGroup(int category, bool withResults) {
     setUpdatesEnabled(true);
 }
 
-void TRavelo_MainForm::ShowInputGroup() { ShowGroup(0, true); }
-void TRavelo_MainForm::ShowEnergyGroup() { ShowGroup(1, false); }
-void TRavelo_MainForm::ShowCostGroup() { ShowGroup(2, false); }
+void TRavelo_MainForm::ShowInputGroup() { ShowGroup(ctInput, true); }
+void TRavelo_MainForm::ShowEnergyGroup() { ShowGroup(ctEnergy, false); }
+void TRavelo_MainForm::ShowCostGroup() { ShowGroup(ctCosts, false); }
 
 void TRavelo_MainForm::GroupClose(int category) {
     if (TMasterForm* pane = MasterForm(category)) pane->CloseForm();
@@ -351,8 +394,25 @@ void TRavelo_MainForm::CalcDataChanged(QObject* sender) {
 void TRavelo_MainForm::InfoDataChanged(QObject* sender) {
     auto* pane = qobject_cast<TMasterForm*>(sender);
     if (!pane) return;
-    pane->SaveForm();
+    RecordEdit("Wijziging", [pane] { pane->SaveForm(); });
     pane->FillForm(FProject.get());
+}
+
+void TRavelo_MainForm::RecordEdit(const std::string& caption, const std::function<void()>& edit) {
+    TObjectState before = FProject->State();
+    try {
+        edit();
+    } catch (...) {
+        FProject->RestoreState(before);
+        throw;
+    }
+    TObjectState after = FProject->State();
+    FUndo->push(new TProjectEdit(QString::fromStdString(caption), std::move(before), std::move(after),
+                                 [this](const TObjectState& state) {
+                                     FProject->RestoreState(state);
+                                     ShowRestoredProject();
+                                 }));
+    FProject->SetModified(true);
     DisplayResults();
 }
 
@@ -361,6 +421,30 @@ void TRavelo_MainForm::ExecuteOptimise() {
     DisplayResults();  // the dialog starts from the figures of the packages as they are
     TOptimiseDialog dialog(*FProject, *this, this);
     dialog.exec();
+}
+
+void TRavelo_MainForm::ShowRestoredProject() {
+    FProject->SetModified(!FUndo->isClean());
+    if (TMasterForm* pane = MasterForm(OpenCategoryIndex()); pane && FOpenCategory >= 0) pane->FillForm(FProject.get());
+    DisplayResults();
+}
+
+void TRavelo_MainForm::ReportError(const std::string& text) {
+    statusBar()->showMessage(QString::fromStdString(text), 10000);
+    ShowError(ProductName(), QString::fromStdString(text), {"OK"});
+}
+
+void TRavelo_MainForm::ShowStatus(const std::string& text) { statusBar()->showMessage(QString::fromStdString(text), 15000); }
+
+QSize TRavelo_MainForm::FirstSize(const QSize& available) {
+    return QSize(std::min(1600, available.width() * 85 / 100), std::min(1000, available.height() * 85 / 100));
+}
+
+// Changes of the pane's view stay in the pane; changes before the first showing have no project.
+void TRavelo_MainForm::PaneDataChanged(TDataChange change, QObject* pane) {
+    if (!FActivated) return;
+    if (change == TDataChange::Calculation) CalcDataChanged(pane);
+    if (change == TDataChange::Information) InfoDataChanged(pane);
 }
 
 void TRavelo_MainForm::AddRowCommand() {
@@ -392,11 +476,6 @@ void TRavelo_MainForm::showEvent(QShowEvent* event) {
 void TRavelo_MainForm::FormActivate() {
     if (FActivated) return;
     FActivated = true;
-    for (QPointer<TMasterForm>& pane : FMasterForms) {
-        if (!pane) continue;
-        pane->FOnCalcDataChanged = [this](QObject* sender) { CalcDataChanged(sender); };
-        pane->FOnInfoDataChanged = [this](QObject* sender) { InfoDataChanged(sender); };
-    }
     UpdateRecentFilesMenu();
     bool opened = false;
     if (!FStartArguments.isEmpty()) {
@@ -408,13 +487,14 @@ void TRavelo_MainForm::FormActivate() {
             opened = OpenProject(named.filePath());
     }
     if (!opened) NewProject(true);
-    OpenCategory(0);
+    OpenCategory(ctInput);
 }
 
 void TRavelo_MainForm::ReplaceProject(std::unique_ptr<TRaveloProject> project) {
-    // No pane may keep the project that goes.
+    // No pane may keep the project that goes, nor an undo step its state.
     for (QPointer<TMasterForm>& pane : FMasterForms)
         if (pane) pane->ActiveObjectsToNil();
+    FUndo->clear();
     FProject = std::move(project);
 }
 
@@ -431,7 +511,7 @@ void TRavelo_MainForm::NewProject(bool withTemplate) {
     UpdateCaption();
 }
 
-bool TRavelo_MainForm::OpenProject(const QString& fileName) {
+std::unique_ptr<TRaveloProject> TRavelo_MainForm::LoadProject(const QString& fileName) {
     TBusyCursor busy;
     auto project = std::make_unique<TRaveloProject>();
     project->SetMessages(&FMessages);
@@ -440,16 +520,36 @@ bool TRavelo_MainForm::OpenProject(const QString& fileName) {
         if (!project->LoadFromFile()) {
             ShowError(ProductName(), QString("Kan %1 niet openen: het is geen project dat %2 kan lezen.").arg(fileName, ProductName()),
                       {"OK"});
-            return false;
+            return nullptr;
         }
         for (int i = 0; i < kPackageCount; ++i) project->SetBuildingType(project->GetBuildingType(i), i);
+        // As read from its file: nothing to save yet.
+        project->SetModified(false);
     } catch (const std::exception& error) {
         ShowError(ProductName(), QString("Kan %1 niet openen: %2").arg(fileName, QString::fromStdString(error.what())), {"OK"});
-        return false;
+        return nullptr;
     }
+    return project;
+}
+
+bool TRavelo_MainForm::OpenProject(const QString& fileName) {
+    std::unique_ptr<TRaveloProject> project = LoadProject(fileName);
+    if (!project) return false;
     ReplaceProject(std::move(project));
     UpdateCaption();
     UpdateStatus();
+    return true;
+}
+
+bool TRavelo_MainForm::OpenProjectWithQuery(const QString& fileName, int category) {
+    if (AskToSaveChanges() == TSaveAnswer::Cancel) return false;
+    // The open project, modified or not, stays on screen until the new one has loaded.
+    std::unique_ptr<TRaveloProject> project = LoadProject(fileName);
+    if (!project) return false;
+    if (FOpenCategory >= 0) GroupClose(FOpenCategory);
+    ReplaceProject(std::move(project));
+    UpdateCaption();
+    ReshowCategory(category);
     return true;
 }
 
@@ -501,26 +601,25 @@ bool TRavelo_MainForm::WriteProjectFile(const QString& fileName) {
         ShowError(ProductName(), QString("Kan %1 niet opslaan: %2").arg(fileName, QString::fromStdString(error.what())), {"OK"});
         return false;
     }
+    FUndo->setClean();
     UpdateStatus();
     return true;
 }
 
-bool TRavelo_MainForm::CloseProjectQuery() {
-    bool result = true;
+TRavelo_MainForm::TSaveAnswer TRavelo_MainForm::AskToSaveChanges() {
     if (TMasterForm* pane = MasterForm(OpenCategoryIndex()); pane && FOpenCategory >= 0) pane->SaveForm();
-    if (FProject->Modified()) {
-        const int answer =
-            ShowInformation(ProductName(),
-                            "Wilt u het huidige project eerst opslaan?\n\n" + QString::fromStdString(FProject->ProjectFile()),
-                            {"&Ja", "&Nee", "&Annuleren"}, 2, 0);
-        if (answer == 0) {
-            result = SaveProject();
-        } else if (answer == 1) {
-            FProject->SetModified(false);
-        } else {
-            result = false;
-        }
-    }
+    if (!FProject->Modified()) return TSaveAnswer::NothingToSave;
+    const int answer = ShowInformation(ProductName(),
+                                       "Wilt u het huidige project eerst opslaan?\n\n" + QString::fromStdString(FProject->ProjectFile()),
+                                       {"&Ja", "&Nee", "&Annuleren"}, 2, 0);
+    if (answer == 0) return SaveProject() ? TSaveAnswer::Saved : TSaveAnswer::Cancel;
+    return answer == 1 ? TSaveAnswer::Discard : TSaveAnswer::Cancel;
+}
+
+bool TRavelo_MainForm::CloseProjectQuery() {
+    const TSaveAnswer answer = AskToSaveChanges();
+    if (answer == TSaveAnswer::Discard) FProject->SetModified(false);
+    const bool result = answer != TSaveAnswer::Cancel;
     if (result) {
         if (FOpenCategory >= 0) GroupClose(FOpenCategory);
         for (QPointer<TMasterForm>& pane : FMasterForms)
@@ -532,19 +631,13 @@ bool TRavelo_MainForm::CloseProjectQuery() {
 void TRavelo_MainForm::ExecuteNew() {
     if (!CloseProjectQuery()) return;
     NewProject(true);
-    ReshowCategory(0);
+    ReshowCategory(ctInput);
 }
 
 void TRavelo_MainForm::ExecuteOpen() {
-    if (!CloseProjectQuery()) return;
+    // The question about unsaved changes comes once a file has been chosen.
     const QString fileName = AskOpenFileName();
-    if (fileName.isEmpty() || !OpenProject(fileName)) {
-        // The closed category shows the project that stayed.
-        ReshowCategory(OpenCategoryIndex());
-        return;
-    }
-    UpdateStatus();
-    ReshowCategory(0);
+    if (!fileName.isEmpty()) OpenProjectWithQuery(fileName, ctInput);
 }
 
 void TRavelo_MainForm::ExecuteSave() {
@@ -561,10 +654,8 @@ void TRavelo_MainForm::OpenRecentFile(int number) {
         return;
     }
     // Unsaved changes are not dropped without asking, whichever way a project is opened.
-    if (!CloseProjectQuery()) return;
     FActiveGroupIndex = OpenCategoryIndex();
-    OpenProject(fileName);
-    ReshowCategory(FActiveGroupIndex);
+    OpenProjectWithQuery(fileName, FActiveGroupIndex);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -572,15 +663,22 @@ void TRavelo_MainForm::OpenRecentFile(int number) {
 
 void TRavelo_MainForm::DisplayResults() {
     if (!FProject) return;
+    // Results written into the packages are no change of the user's.
+    const bool modified = FProject->Modified();
     try {
         FComparison = Compare(*FProject, FCostTable);
+        FProject->SetModified(modified);
     } catch (const ERekenfout&) {
+        FProject->SetModified(modified);
         // No figure of a failed calculation is shown, none of the one before either.
         FComparison = TComparison{};
         ShowResultGrid();
         throw;
     }
-    if (TMasterForm* costPane = MasterForm(2)) costPane->FillForm(FProject.get());
+    if (TMasterForm* costPane = MasterForm(ctCosts)) costPane->FillForm(FProject.get());
+    const int dwellings = FProject->isWoongebouw(kReferencePackage) ? FProject->GetAantalWoningen(kReferencePackage) : 1;
+    FBuildingNote->setText(QString("CO2 en kosten gelden voor het hele gebouw met %1 woningen.").arg(dwellings));
+    FBuildingNote->setVisible(dwellings > 1);
     ShowResultGrid();
 }
 
@@ -605,12 +703,14 @@ void TRavelo_MainForm::ShowResultGrid() {
 void TRavelo_MainForm::UpdateCaption() {
     const std::string file = FProject ? FProject->ProjectFile() : std::string();
     const QString name = file.empty() ? QString("<nieuw project>") : FileNameOnly(file);
-    setWindowTitle(name + " - " + ProductName() + " " + VersionText());
+    setWindowTitle(name + "[*] - " + ProductName() + " " + VersionText());
     UpdateStatus();
 }
 
 void TRavelo_MainForm::UpdateStatus() {
-    FStatusPanels[1]->setText(FProject && FProject->Modified() ? "Gewijzigd" : "");
+    const bool modified = FProject && FProject->Modified();
+    FStatusPanels[1]->setText(modified ? "Gewijzigd" : "");
+    setWindowModified(modified);
 }
 
 void TRavelo_MainForm::UpdateRecentFilesMenu() {

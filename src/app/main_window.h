@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <span>
 
 #include "app/recent_files.h"
 #include "costs/cost_table.h"
@@ -19,11 +20,27 @@ class QAction;
 class QLabel;
 class QTextBrowser;
 class QToolBox;
+class QUndoStack;
 
 namespace ravelo {
 
 class TMasterForm;
 class TplixGrid;
+enum class TDataChange;
+
+// The categories of the window, in the order of the category bar.
+enum TCategoryId : int { ctInput, ctEnergy, ctCosts };
+
+struct TCategory {
+    TCategoryId Id;
+    const char* Caption;
+    // Shown in the category until its pane is docked there.
+    const char* Purpose;
+    // Opening the category calculates and shows the results again.
+    bool ShowsResults;
+    TMasterForm* (*CreatePane)(IPaneHost& host);
+};
+std::span<const TCategory> Categories();
 
 // "Field : X Not found" and the like, as a message box.
 class TMessageBoxMessages : public IUserMessages {
@@ -54,6 +71,9 @@ public:
     void NewProject(bool withTemplate);
     // False, with the reason shown and the current project untouched, when the file cannot be read.
     bool OpenProject(const QString& fileName);
+    // Asks about unsaved changes, then opens; a file that cannot be read leaves the open project
+    // as it was, modified state included. `category` is shown after a successful open.
+    bool OpenProjectWithQuery(const QString& fileName, int category);
     bool SaveProject();
     // False when the user cancels or the file cannot be written.
     bool SaveProjectAs();
@@ -64,6 +84,14 @@ public:
     void ShowResultGrid();
     const TCostManager& CostTable() const override { return FCostTable; }
     const TComparison& Comparison() const override { return FComparison; }
+    void RecordEdit(const std::string& caption, const std::function<void()>& edit) override;
+    void ReportError(const std::string& text) override;
+    void ShowStatus(const std::string& text) override;
+    QUndoStack* UndoStack() const { return FUndo; }
+    // Under the result grid for a building with more than one dwelling.
+    QLabel* BuildingNote() const { return FBuildingNote; }
+    // 85 % of the available screen, at most 1600 x 1000: the whole measures grid on a common screen.
+    static QSize FirstSize(const QSize& available);
     // Reads kosten.csv again; a missing file is reported and leaves every price 0.
     void LoadCostTable(const std::filesystem::path& fileName);
     void UpdateCaption();
@@ -75,6 +103,7 @@ public:
     void GroupClose(int category);
     void CalcDataChanged(QObject* pane);
     void InfoDataChanged(QObject* pane);
+    void PaneDataChanged(TDataChange change, QObject* pane);
 
     // The commands of the menus and the toolbar.
     void ExecuteNew();
@@ -120,6 +149,13 @@ private:
     void UpdateWelcome();
     void StorePlacement();
     void ReplaceProject(std::unique_ptr<TRaveloProject> project);
+    // Null, with the reason shown, when the file cannot be read.
+    std::unique_ptr<TRaveloProject> LoadProject(const QString& fileName);
+    enum class TSaveAnswer { NothingToSave, Saved, Discard, Cancel };
+    // Stores the open pane's edits and asks about unsaved changes; "Ja" saves.
+    TSaveAnswer AskToSaveChanges();
+    // After an undo or redo: the open pane and the results show the restored project.
+    void ShowRestoredProject();
 
     std::unique_ptr<TRaveloProject> FProject;
     TMessageBoxMessages FMessages;
@@ -142,6 +178,8 @@ private:
     TplixGrid* FResultGrid = nullptr;
     QWidget* FDockArea = nullptr;
     QTextBrowser* FWelcome = nullptr;
+    QLabel* FBuildingNote = nullptr;
+    QUndoStack* FUndo = nullptr;
 };
 
 }  // namespace ravelo

@@ -279,8 +279,9 @@ void TOptimiseDialog::ShowResult() {
 
 void TOptimiseDialog::TakeOver(int row) {
     if (!FResult || row < 0 || row >= int(FResult->Front.size())) return;
-    ApplyKeuzes(FProject, FResult->Front[size_t(row)].Keuzes, kChoicePackage);
-    FHost.DisplayResults();
+    // One step that Ongedaan maken takes back whole.
+    const auto& keuzes = FResult->Front[size_t(row)].Keuzes;
+    FHost.RecordEdit("Optimaliseren: pakket overnemen", [&] { ApplyKeuzes(FProject, keuzes, kChoicePackage); });
 }
 
 void TOptimiseDialog::UpdateButtons() {

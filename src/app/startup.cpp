@@ -1,7 +1,9 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <string>
 
 #include "app/artwork.h"
@@ -21,6 +23,15 @@ void InitializeProgram() {
     // Wayland matches the window to the installed menu entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName("nl.plix.ravelo");
     QGuiApplication::setWindowIcon(ProgramIcon());
+    // Qt's own dialogs (file, print, colour) speak the program's language.
+    static bool translated = false;
+    if (!translated && qApp) {
+        auto* qtTexts = new QTranslator(qApp);
+        if (qtTexts->load(QLocale(QLocale::Dutch, QLocale::Netherlands), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qtTexts);
+        translated = true;
+    }
     static bool menuInstalled = false;
     if (!menuInstalled && qApp) {
         qApp->installEventFilter(new TEditMenuFilter(qApp));
@@ -33,8 +44,8 @@ void InitializeProgram() {
     SetApplicationKey(ProgramKey().toStdString());
     TComponentVisualizer& colours = ComponentVisualizer();
     colours.ReadOnlyColor = FromTColor(16381684);
-    colours.ReadOnlyFontColor = FromTColor(7485192);
-    colours.DifferenceFontColor = FromTColor(7485192);
+    colours.ReadOnlyFontColor = colours.PaneTextColor;
+    colours.DifferenceFontColor = colours.PaneTextColor;
 }
 
 void LoadQualityDeclarations() {

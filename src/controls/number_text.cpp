@@ -52,9 +52,14 @@ QString FormatNumber(double value, int decimals) {
     return text;
 }
 
+bool IsDecimalSeparatorKey(QChar typed) { return typed == u'.' || typed == u','; }
+
 bool ParseDouble(const QString& text, double& value) {
+    QString decimal = text;
+    for (QChar& c : decimal)
+        if (IsDecimalSeparatorKey(c)) c = DecimalSeparator();
     bool ok = false;
-    const double parsed = ParsingLocale().toDouble(text, &ok);
+    const double parsed = ParsingLocale().toDouble(decimal, &ok);
     if (ok) value = parsed;
     return ok;
 }

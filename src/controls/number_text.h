@@ -14,10 +14,13 @@ QString FormatNumber(double value, int decimals);
 QString FixedText(double value, int decimals);
 QString IntegerText(long long value);
 
-// Locale text to number; grouping characters are refused. False when it is no number.
+// Locale text to number. A point and a comma are both read as the decimal separator: the
+// program takes no grouped thousands, and a separator of the other locale is never dropped.
+// False when it is no number.
 bool ParseDouble(const QString& text, double& value);
 bool ParseInteger(const QString& text, int& value);
 
 QChar DecimalSeparator();
+bool IsDecimalSeparatorKey(QChar typed);
 
 }  // namespace ravelo

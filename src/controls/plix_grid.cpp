@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
@@ -188,6 +189,10 @@ void TplixGrid::SetColWidth(int col, int width) { setColumnWidth(col, width); }
 void TplixGrid::SetRowHeight(int row, int height) { setRowHeight(row, height); }
 int TplixGrid::RowHeight(int row) const { return rowHeight(row); }
 void TplixGrid::SetDefaultRowHeight(int height) { verticalHeader()->setDefaultSectionSize(height); }
+void TplixGrid::SetUniformRowHeight(int height) {
+    SetDefaultRowHeight(height);
+    for (int row = 0; row < RowCount(); ++row) setRowHeight(row, height);
+}
 int TplixGrid::DefaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
 
 QString TplixGrid::Cells(int col, int row) const { return FModel->data(FModel->index(row, col)).toString(); }
@@ -276,6 +281,71 @@ void TplixGrid::FitRowsToTexts() {
         }
         setRowHeight(row, height);
     }
+}
+
+void TplixGrid::FreezeLeadingColumns(int count) {
+    if (!FFrozen) {
+        FFrozen = new QTableView(this);
+        FFrozen->setObjectName("frozenColumns");
+        FFrozen->setModel(FModel);
+        FFrozen->setItemDelegate(itemDelegate());
+        FFrozen->setSelectionModel(selectionModel());
+        FFrozen->setFocusPolicy(Qt::NoFocus);
+        FFrozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        FFrozen->horizontalHeader()->hide();
+        FFrozen->verticalHeader()->hide();
+        FFrozen->verticalHeader()->setMinimumSectionSize(0);
+        FFrozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        FFrozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        FFrozen->setFrameShape(QFrame::NoFrame);
+        FFrozen->setWordWrap(wordWrap());
+        FFrozen->setStyleSheet("QTableView { border-right: 1px solid palette(mid); }");
+        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, FFrozen->verticalScrollBar(), &QAbstractSlider::setValue);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { UpdateFrozenView(); });
+        connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int height) {
+            FFrozen->setRowHeight(row, height);
+        });
+        viewport()->stackUnder(FFrozen);
+    }
+    FFrozenCols = count;
+    UpdateFrozenView();
+    FFrozen->show();
+}
+
+void TplixGrid::UpdateFrozenView() {
+    if (!FFrozen) return;
+    int width = 0;
+    for (int col = 0; col < ColCount(); ++col) {
+        FFrozen->setColumnHidden(col, col >= FFrozenCols);
+        if (col >= FFrozenCols) continue;
+        FFrozen->setColumnWidth(col, columnWidth(col));
+        width += columnWidth(col);
+    }
+    for (int row = 0; row < RowCount(); ++row) {
+        FFrozen->setRowHeight(row, rowHeight(row));
+        for (int col = 0; col < FFrozenCols; ++col)
+            if (rowSpan(row, col) > 1 || columnSpan(row, col) > 1)
+                FFrozen->setSpan(row, col, rowSpan(row, col), std::min(columnSpan(row, col), FFrozenCols - col));
+    }
+    FFrozen->setGeometry(frameWidth(), frameWidth(), width, viewport()->height());
+}
+
+void TplixGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    UpdateFrozenView();
+}
+
+void TplixGrid::FitColumnToTexts(int col, int minimum) {
+    constexpr int kPadding = 12;
+    int width = minimum;
+    for (int row = 0; row < RowCount(); ++row) {
+        if (columnSpan(row, col) > 1) continue;
+        const QModelIndex index = FModel->index(row, col);
+        const QFont font = index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>() : this->font();
+        for (const QString& line : index.data().toString().remove(u'\r').split(u'\n'))
+            width = std::max(width, QFontMetrics(font).horizontalAdvance(line) + kPadding);
+    }
+    SetColWidth(col, width);
 }
 
 void TplixGrid::SetRowBold(int row, bool bold) {
@@ -396,6 +466,11 @@ QColor TplixGrid::BackgroundOf(int col, int row) const {
 }
 
 void TplixGrid::WriteEditedText(int col, int row, const QString& text) {
+    auto* numberEditor = dynamic_cast<TplixGridNumberEdit*>(EditorOf(col, row));
+    if (numberEditor && !IsFixedCell(col, row) && !numberEditor->IsValid(text)) {
+        if (OnRefusedText) OnRefusedText(col, row, text);
+        return;
+    }
     SetCells(col, row, text);
     if (OnCellValidate) OnCellValidate(col, row);
 }
@@ -419,8 +494,14 @@ void TplixGrid::mousePressEvent(QMouseEvent* event) {
     }
     QTableView::mousePressEvent(event);
     if (target.isValid() && target == currentIndex() && dynamic_cast<TplixGridComboEdit*>(EditorOf(target.column(), target.row())) &&
-        CanEditCell(target.column(), target.row()))
+        CanEditCell(target.column(), target.row())) {
         edit(target);
+        // One click opens the list, not only the editor.
+        if (auto* combo = qobject_cast<QComboBox*>(indexWidget(target)))
+            QTimer::singleShot(0, combo, [combo] {
+                if (combo->isVisible()) combo->showPopup();
+            });
+    }
 }
 
 QModelIndex TplixGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {

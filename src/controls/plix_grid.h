@@ -67,6 +67,8 @@ public:
     void SetRowHeight(int row, int height);
     int RowHeight(int row) const;
     void SetDefaultRowHeight(int height);
+    // The default height, given to every row there is now as well.
+    void SetUniformRowHeight(int height);
     int DefaultRowHeight() const;
 
     QString Cells(int col, int row) const;
@@ -86,6 +88,13 @@ public:
     // Rows as high as their wrapped texts need, and never lower than the default height.
     void FitRowsToTexts();
 
+    // The first `count` columns stay in view when the grid scrolls sideways: a second view of
+    // the same cells lies over them.
+    void FreezeLeadingColumns(int count);
+    QTableView* FrozenView() const { return FFrozen; }
+    // Columns as wide as their widest cell needs (multi-line texts by their longest line).
+    void FitColumnToTexts(int col, int minimum);
+
     // Off for grids that only show: then no cell is edited and none is drawn read-only.
     void SetEditingEnabled(bool enabled);
     bool EditingEnabled() const { return FEditing; }
@@ -102,6 +111,8 @@ public:
     std::function<void(int col, int row, int option)> OnComboChange;
     // After edited text was written into the cell.
     std::function<void(int col, int row)> OnCellValidate;
+    // Edited text the cell's number editor refused; the cell keeps its value.
+    std::function<void(int col, int row, const QString& text)> OnRefusedText;
 
     TplixCellEditor* EditorOf(int col, int row) const;
     bool CanEditCell(int col, int row) const;
@@ -125,6 +136,7 @@ public:
     QColor SelectionColor() const { return FSelectionColor; }
     QColor BackgroundOf(int col, int row) const;
 
+    // The text a user typed: refused when the cell's number editor does not take it.
     void WriteEditedText(int col, int row, const QString& text);
     void WriteEditedChoice(int col, int row, int option, const QString& text);
     QStringList ComboItems(int col, int row) const;
@@ -133,8 +145,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void UpdateFrozenView();
     bool FirstInvalidCell(int& col, int& row, QString& error) const;
     void ShowHint(const QString& hint);
 
@@ -148,6 +162,8 @@ private:
     QColor FSelectionColor;
     std::vector<QString> FRegistered;
     int FRegisteredRows = 0;
+    QTableView* FFrozen = nullptr;
+    int FFrozenCols = 0;
 };
 
 }  // namespace ravelo

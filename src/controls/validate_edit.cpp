@@ -60,6 +60,8 @@ void TValidateEdit::SetReadOnly(bool readOnly) {
 
 void TValidateEdit::keyPressEvent(QKeyEvent* event) {
     QString typed = event->text();
+    // Either separator key types the locale's one, the keypad's too.
+    if (ConvertsKeypadDecimal() && typed.size() == 1 && IsDecimalSeparatorKey(typed.at(0))) typed = DecimalSeparator();
     if (ConvertsKeypadDecimal() && (event->modifiers() & Qt::KeypadModifier) && !(event->modifiers() & Qt::ShiftModifier) &&
         (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma))
         typed = DecimalSeparator();

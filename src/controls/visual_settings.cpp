@@ -30,7 +30,15 @@ TComponentVisualizer::TComponentVisualizer()
       ReadOnlyFontColor(QApplication::palette().color(QPalette::Text)),
       DifferenceFontColor(QApplication::palette().color(QPalette::Text)),
       DifferenceColor(FromTColor(16776960)),
-      ErrorColor(FromTColor(255)) {}
+      ErrorColor(FromTColor(255)),
+      PaneTextColor(FromTColor(7485192)),
+      SecondSeriesColor(64, 160, 72),
+      MutedTextColor(QApplication::palette().color(QPalette::Disabled, QPalette::Text)) {}
+
+QFont BoldFont(QFont font) {
+    font.setBold(true);
+    return font;
+}
 
 TComponentVisualizer& ComponentVisualizer() {
     static TComponentVisualizer visualizer;

@@ -1,7 +1,9 @@
 #pragma once
-// The colours and the focus rule that every control of the library shares.
+// The colours, fonts, heights and the focus rule that every control and pane shares: the look
+// of the program is set here and nowhere else.
 
 #include <QColor>
+#include <QFont>
 
 class QDialog;
 class QWidget;
@@ -18,8 +20,22 @@ struct TComponentVisualizer {
     QColor DifferenceFontColor;
     QColor DifferenceColor;
     QColor ErrorColor;
+    // The text of every pane (8, 55, 114), and the second colour of a pair of packages.
+    QColor PaneTextColor;
+    QColor SecondSeriesColor;
+    // The text of a row that cannot be chosen now.
+    QColor MutedTextColor;
+    // Rows of the panes' grids; result and cost tables have their own.
+    int RowHeight = 22;
+    int ResultRowHeight = 24;
+    int CostRowHeight = 20;
+    int EditHeight = 21;
+    int CheckHeight = 18;
 };
 TComponentVisualizer& ComponentVisualizer();
+
+// The font, bold: headings of grids and tables.
+QFont BoldFont(QFont font);
 
 // Between button face and window, and one step off both so that it can be told apart.
 QColor DefaultReadOnlyColor();

@@ -97,6 +97,7 @@ struct TOwnValueInfo {
     // The own-value dialog: caption of the field, range and step.
     std::string_view Label;
     double Minimum, Maximum, Step;
+    std::string_view Unit;  // empty for a ratio
 };
 const TOwnValueInfo& OwnValueInfo(TOwnValueList list);
 std::span<const TOwnValueList> OwnValueLists();

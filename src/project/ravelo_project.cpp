@@ -165,4 +165,8 @@ void TRaveloProject::CalculateBoth() {
     Calculate(kChoicePackage);
 }
 
+TObjectState TRaveloProject::State() const { return TObjectState::Of(*FRefProjectLijst); }
+
+void TRaveloProject::RestoreState(const TObjectState& state) { state.Restore(*FRefProjectLijst); }
+
 }  // namespace ravelo

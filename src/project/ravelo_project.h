@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/object_state.h"
 #include "core/user_messages.h"
 #include "project/catalogues.h"
 #include "project/stored_values.h"
@@ -63,6 +64,9 @@ public:
     void SetModified(bool value);
 
     TEPGProjectenLijst& RefProjectLijst() const { return *FRefProjectLijst; }
+    // Everything the comparison stores, to be put back exactly (an undo step).
+    TObjectState State() const;
+    void RestoreState(const TObjectState& state);
     // Package 0 or 1; any other index raises.
     TProjectData& Package(int Idx) const;
 

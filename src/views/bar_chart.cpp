@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/visual_settings.h"
+
 namespace ravelo {
 
 TPackageBarChart::TPackageBarChart(const QString& legendTitle, const QString& axisTitle, QWidget* parent)
@@ -20,8 +22,8 @@ TPackageBarChart::TPackageBarChart(const QString& legendTitle, const QString& ax
     FSeries = new QBarSeries(chart);
     FSets[0] = new QBarSet("Referentiepakket");
     FSets[1] = new QBarSet("Keuzepakket");
-    FSets[0]->setColor(QColor(8, 55, 114));
-    FSets[1]->setColor(QColor(64, 160, 72));
+    FSets[0]->setColor(ComponentVisualizer().PaneTextColor);
+    FSets[1]->setColor(ComponentVisualizer().SecondSeriesColor);
     FSeries->append(FSets[0]);
     FSeries->append(FSets[1]);
     FSeries->setLabelsVisible(true);
@@ -34,7 +36,7 @@ TPackageBarChart::TPackageBarChart(const QString& legendTitle, const QString& ax
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.8);
     for (QBarSet* set : FSets) {
-        set->setLabelColor(QColor(8, 55, 114));
+        set->setLabelColor(ComponentVisualizer().PaneTextColor);
         set->setLabelFont(small);
     }
     chart->addSeries(FSeries);

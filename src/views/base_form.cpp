@@ -17,17 +17,25 @@
 namespace ravelo {
 
 namespace {
-constexpr const char* kTagProperty = "Tag";
-// 8, 55, 114: the text colour of every pane.
-constexpr int kFontColorEnabled = 7485192;
+constexpr const char* kDataChangeProperty = "ravelo.DataChange";
+
+constexpr int kNoChange = -1;
 }  // namespace
 
-void SetTag(QObject* control, int tag) { control->setProperty(kTagProperty, tag); }
-int Tag(const QObject* control) { return control->property(kTagProperty).toInt(); }
+void SetDataChange(QObject* control, std::optional<TDataChange> change) {
+    control->setProperty(kDataChangeProperty, change ? int(*change) : kNoChange);
+}
 
-TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent), FFontColorEnabled(FromTColor(kFontColorEnabled)) {
+std::optional<TDataChange> DataChangeOf(const QObject* control) {
+    const QVariant stored = control->property(kDataChangeProperty);
+    if (!stored.isValid()) return TDataChange::Information;
+    if (stored.toInt() == kNoChange) return std::nullopt;
+    return static_cast<TDataChange>(stored.toInt());
+}
+
+TBaseForm::TBaseForm(QWidget* parent) : QWidget(parent) {
     QPalette own = palette();
-    own.setColor(QPalette::WindowText, FFontColorEnabled);
+    own.setColor(QPalette::WindowText, ComponentVisualizer().PaneTextColor);
     setPalette(own);
 }
 
@@ -45,8 +53,6 @@ void TBaseForm::FinishCreate() {
         HookControlEvents(component);
         GiveCommonLook(component);
     }
-    FOnChoiceChange = [this](QObject* sender) { FormChoiceChange(sender); };
-    FOnChoiceClick = [this](QObject* sender) { FormChoiceChange(sender); };
 }
 
 void TBaseForm::HookControlEvents(QWidget* component) {
@@ -56,32 +62,34 @@ void TBaseForm::HookControlEvents(QWidget* component) {
     }
     if (auto* combo = qobject_cast<QComboBox*>(component)) {
         connect(combo, &QComboBox::activated, this, [this, combo] {
-            if (!InState(epfsSet) && FOnChoiceClick) FOnChoiceClick(combo);
+            if (!InState(epfsSet)) FormChoiceChange(combo);
         });
         return;
     }
     if (auto* check = qobject_cast<QCheckBox*>(component)) {
         connect(check, &QCheckBox::toggled, this, [this, check] {
-            if (!InState(epfsSet) && FOnChoiceClick) FOnChoiceClick(check);
+            if (!InState(epfsSet)) FormChoiceChange(check);
         });
     }
 }
 
 bool TBaseForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && FOnChoiceChange) {
+    if (event->type() == QEvent::FocusOut) {
         auto* validating = qobject_cast<TValidateEdit*>(watched);
         // An editor inside a grid reports through its grid.
         const bool inGrid = validating && validating->InGrid;
-        if (!inGrid && (!validating || validating->IsValid())) FOnChoiceChange(watched);
+        if (!inGrid && (!validating || validating->IsValid())) FormChoiceChange(watched);
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void TBaseForm::GiveCommonLook(QWidget* component) {
+    const TComponentVisualizer& visual = ComponentVisualizer();
     if (auto* edit = qobject_cast<QLineEdit*>(component)) {
-        if (!edit->parentWidget() || !qobject_cast<TplixGrid*>(edit->parentWidget()->parentWidget())) edit->setFixedHeight(21);
+        if (!edit->parentWidget() || !qobject_cast<TplixGrid*>(edit->parentWidget()->parentWidget()))
+            edit->setFixedHeight(visual.EditHeight);
         QPalette look = edit->palette();
-        look.setColor(QPalette::Text, FFontColorEnabled);
+        look.setColor(QPalette::Text, visual.PaneTextColor);
         edit->setPalette(look);
         return;
     }
@@ -90,7 +98,7 @@ void TBaseForm::GiveCommonLook(QWidget* component) {
         return;
     }
     if (auto* check = qobject_cast<QCheckBox*>(component)) {
-        check->setFixedHeight(18);
+        check->setFixedHeight(visual.CheckHeight);
         return;
     }
     if (auto* pages = qobject_cast<QTabWidget*>(component)) {
@@ -99,24 +107,17 @@ void TBaseForm::GiveCommonLook(QWidget* component) {
     }
     if (auto* grid = qobject_cast<TplixGrid*>(component)) {
         AddGridDef(grid);
-        grid->HeadingFontColor = FFontColorEnabled;
-        grid->ReadOnlyColor = ComponentVisualizer().ReadOnlyColor;
+        grid->HeadingFontColor = visual.PaneTextColor;
+        grid->ReadOnlyColor = visual.ReadOnlyColor;
         grid->SetEditingEnabled(true);
         grid->setFocusPolicy(grid->isEnabled() ? Qt::StrongFocus : Qt::NoFocus);
         SetGridRowCount(grid, 0);
     }
 }
 
-void TBaseForm::RaiseTagEvent(QObject* control, QObject* eventSender) {
+void TBaseForm::RaiseDataChange(QObject* control, QObject* pane) {
     if (InState(epfsSet) || !control) return;
-    const TNotifyEvent* event = nullptr;
-    switch (Tag(control)) {
-        case 0: event = &FOnInfoDataChanged; break;
-        case 1: event = &FOnFormViewDataChanged; break;
-        case 2: event = &FOnCalcDataChanged; break;
-        default: return;
-    }
-    if (*event) (*event)(eventSender);
+    if (const std::optional<TDataChange> change = DataChangeOf(control)) emit DataChanged(*change, pane);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -237,7 +238,7 @@ TDetailForm::TDetailForm(TMasterForm* owner) : TBaseForm(nullptr), FOwnerMasterF
 void TDetailForm::FillForm(TRaveloProject*) {}
 void TDetailForm::SaveForm() {}
 
-void TDetailForm::FormChoiceChange(QObject* sender) { RaiseTagEvent(sender, FOwnerMasterForm); }
+void TDetailForm::FormChoiceChange(QObject* sender) { RaiseDataChange(sender, FOwnerMasterForm); }
 
 // ---------------------------------------------------------------------------------------------
 
@@ -303,24 +304,17 @@ void TMasterForm::CloseForm() {
 }
 
 void TMasterForm::SetDefaultMasterEvents() {
-    if (!FDetailForm) return;
-    FDetailForm->FOnCalcDataChanged = FOnCalcDataChanged;
-    FDetailForm->FOnInfoDataChanged = FOnInfoDataChanged;
-    FDetailForm->FOnFormViewDataChanged = FOnFormViewDataChanged;
+    UnSetDefaultMasterEvents();
+    if (FDetailForm) FDetailChanges = connect(FDetailForm, &TBaseForm::DataChanged, this, &TBaseForm::DataChanged);
 }
 
-void TMasterForm::UnSetDefaultMasterEvents() {
-    if (!FDetailForm) return;
-    FDetailForm->FOnCalcDataChanged = nullptr;
-    FDetailForm->FOnInfoDataChanged = nullptr;
-    FDetailForm->FOnFormViewDataChanged = nullptr;
-}
+void TMasterForm::UnSetDefaultMasterEvents() { disconnect(FDetailChanges); }
 
 void TMasterForm::ActiveObjectsToNil() {
     if (FDetailForm) FDetailForm->ActiveObjectsToNil();
     FProject = nullptr;
 }
 
-void TMasterForm::FormChoiceChange(QObject* sender) { RaiseTagEvent(sender, this); }
+void TMasterForm::FormChoiceChange(QObject* sender) { RaiseDataChange(sender, this); }
 
 }  // namespace ravelo

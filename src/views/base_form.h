@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -22,18 +22,19 @@ class TplixGrid;
 enum TFormStateEnum { epfsSet, epfsGet };
 inline constexpr int kFormStateCount = 2;
 
-using TNotifyEvent = std::function<void(QObject* sender)>;
-
 // Raised for a call with an argument of the wrong kind of control.
 class EComponentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The Tag of a control decides which event a user's change raises: 0 information, 1 view,
-// 2 calculation; anything else none.
-void SetTag(QObject* control, int tag);
-int Tag(const QObject* control);
+// What a user's change of a control asks of the window: only the results shown again, only
+// the pane's view, or the pane stored and filled again.
+enum class TDataChange { Information, View, Calculation };
+
+// The change a control raises: information unless set otherwise; none when set to nullopt.
+void SetDataChange(QObject* control, std::optional<TDataChange> change);
+std::optional<TDataChange> DataChangeOf(const QObject* control);
 
 class TBaseForm : public QWidget {
     Q_OBJECT
@@ -74,21 +75,18 @@ public:
     virtual void ActiveObjectsToNil() {}
     virtual void FormChoiceChange(QObject* sender) = 0;
 
-    QColor FFontColorEnabled;
-    TNotifyEvent FOnChoiceClick;
-    TNotifyEvent FOnChoiceChange;
-    TNotifyEvent FOnCalcDataChanged;
-    TNotifyEvent FOnFormViewDataChanged;
-    TNotifyEvent FOnInfoDataChanged;
+signals:
+    // A user changed a control; `pane` is the master pane the change belongs to.
+    void DataChanged(ravelo::TDataChange change, QObject* pane);
 
 protected:
     // Called by a concrete window once its controls exist: hooks every control's change route,
-    // gives it the common look, and points the choice events at FormChoiceChange. The window's
+    // gives it the common look, and sends its changes to FormChoiceChange. The window's
     // own start-up code runs after it, inside BeginSet/EndSet.
     void FinishCreate();
     virtual void HookControlEvents(QWidget* component);
-    // Raises the event that belongs to the sender's Tag, with `eventSender` as its sender.
-    void RaiseTagEvent(QObject* control, QObject* eventSender);
+    // Raises the change that belongs to the control, for `pane`.
+    void RaiseDataChange(QObject* control, QObject* pane);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -173,6 +171,8 @@ protected:
 private:
     QPointer<TDetailForm> FDetailForm;
     TRaveloProject* FProject = nullptr;
+    // The detail pane's changes, passed on as this pane's while it is docked.
+    QMetaObject::Connection FDetailChanges;
 };
 
 }  // namespace ravelo

@@ -7,6 +7,7 @@
 
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
+#include "controls/visual_settings.h"
 #include "project/comparison.h"
 #include "project/ravelo_project.h"
 #include "views/bar_chart.h"
@@ -75,8 +76,7 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
     grid.SetRowCount(kTableRows);
     grid.SetFixedRows(1);
     grid.SetFixedCols(1);
-    grid.SetDefaultRowHeight(20);
-    for (int row = 0; row < kTableRows; ++row) grid.SetRowHeight(row, 20);
+    grid.SetUniformRowHeight(ComponentVisualizer().CostRowHeight);
     grid.SetRowHeight(0, 36);
     grid.SetColWidth(0, 228);
     for (int col = 1; col < 4; ++col) grid.horizontalHeader()->setSectionResizeMode(col, QHeaderView::Stretch);
@@ -96,9 +96,7 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
         for (int col = 0; col < 4; ++col)
             grid.SetCellAlignment(col, row, row == 0 ? Qt::AlignCenter : col == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                                                                                    : Qt::AlignRight | Qt::AlignVCenter);
-    QFont bold = grid.font();
-    bold.setBold(true);
-    for (int row : {1, 7}) grid.Item(0, row)->setFont(bold);
+    for (int row : {1, 7}) grid.Item(0, row)->setFont(BoldFont(grid.font()));
     grid.OnGetEditor = [this](int col, int row) -> TplixCellEditor* {
         return IsUserAmount(col, row) ? &FAmountEditor : nullptr;
     };
@@ -137,10 +135,15 @@ void ShowCostBars(TPackageBarChart& chart, const TKostenVergelijking& costs) {
 
 void TfrmD_Kosten::grdCostGridCellValidate(int column, int row) {
     if (!FProject || !IsUserAmount(column, row)) return;
-    FProject->SetFloatIndexValue(row == kExtraKostenRow ? TKey::ExtraKosten : TKey::Subsidies, column - 1,
-                                 FCostGrid->Float(column, row));
+    const TKey key = row == kExtraKostenRow ? TKey::ExtraKosten : TKey::Subsidies;
+    const double amount = FCostGrid->Float(column, row);
+    TRaveloProject& project = *FProject;
+    const auto store = [&] { project.SetFloatIndexValue(key, column - 1, amount); };
     // The new amount shows once the comparison has priced it.
-    if (FHost) FHost->DisplayResults();
+    if (FHost)
+        FHost->RecordEdit(std::string(KeyName(key)), store);
+    else
+        store();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -163,15 +166,15 @@ TfrmM_Kosten::TfrmM_Kosten(IPaneHost* host, QWidget* parent) : TMasterForm(paren
     grid.SetFixedRows(1);
     grid.SetFixedCols(1);
     grid.SetEditingEnabled(false);
-    grid.SetDefaultRowHeight(22);
-    for (int row = 0; row < 7; ++row) grid.SetRowHeight(row, 22);
+    const int rowHeight = ComponentVisualizer().RowHeight;
+    grid.SetUniformRowHeight(rowHeight);
     grid.SetRowHeight(0, 52);
     grid.SetColWidth(0, 110);
     grid.SetColWidth(1, 110);
     grid.horizontalHeader()->setStretchLastSection(true);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setFixedHeight(52 + 6 * 22 + 2 * grid.frameWidth());
+    grid.setFixedHeight(52 + 6 * rowHeight + 2 * grid.frameWidth());
     grid.SetCells(1, 0, Euro("Kosten\r\nReferentiepakket\r\n[€]"));
     grid.SetCells(2, 0, Euro("Kosten\r\nKeuzepakket\r\n[€]"));
     for (int col = 1; col < 3; ++col) grid.SetCellAlignment(col, 0, Qt::AlignCenter);

@@ -8,6 +8,7 @@
 
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
+#include "controls/visual_settings.h"
 #include "core/format_settings.h"
 #include "project/ravelo_project.h"
 #include "project/results.h"
@@ -42,8 +43,7 @@ void LayOutCarrierTable(TplixGrid& grid, int rows, const QString& unit) {
     grid.SetFixedCols(2);
     grid.SetEditingEnabled(false);
     grid.setSelectionMode(QAbstractItemView::NoSelection);
-    grid.SetDefaultRowHeight(22);
-    for (int row = 0; row < rows; ++row) grid.SetRowHeight(row, 22);
+    grid.SetUniformRowHeight(ComponentVisualizer().RowHeight);
     grid.SetRowHeight(0, 54);
     grid.SetRowHeight(1, 38);
     grid.SetColWidth(0, 150);
@@ -64,6 +64,9 @@ void LayOutCarrierTable(TplixGrid& grid, int rows, const QString& unit) {
     }
     for (int row = 2; row < rows; ++row)
         for (int col = kFirstCarrierColumn; col < kTableColumns; ++col) grid.SetCellAlignment(col, row, Qt::AlignRight | Qt::AlignVCenter);
+    // No carrier name is cut off, and the post names stay in view.
+    for (int col = kFirstCarrierColumn; col < kTableColumns; ++col) grid.FitColumnToTexts(col, 74);
+    grid.FreezeLeadingColumns(kFirstCarrierColumn);
 }
 
 }  // namespace
@@ -179,15 +182,15 @@ TfrmM_Energie::TfrmM_Energie(QWidget* parent) : TMasterForm(parent) {
     grid.SetEditingEnabled(false);
     grid.setSelectionMode(QAbstractItemView::NoSelection);
     grid.setFocusPolicy(Qt::NoFocus);
-    grid.SetDefaultRowHeight(22);
-    for (int row = 0; row < 12; ++row) grid.SetRowHeight(row, 22);
+    const int rowHeight = ComponentVisualizer().RowHeight;
+    grid.SetUniformRowHeight(rowHeight);
     grid.SetRowHeight(0, 56);
     grid.SetColWidth(0, 140);
     grid.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grid.horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setFixedHeight(56 + 11 * 22 + 2 * grid.frameWidth());
+    grid.setFixedHeight(56 + 11 * rowHeight + 2 * grid.frameWidth());
     grid.SetCells(0, 0, "Deelpost");
     grid.SetCells(1, 0, "Energiegebruik\r\nReferentiepakket [MJ]");
     grid.SetCells(2, 0, "Energiegebruik\r\nKeuzepakket [MJ]");

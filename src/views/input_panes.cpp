@@ -3,17 +3,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
+#include "controls/number_text.h"
 #include "controls/plix_grid.h"
 #include "controls/validate_edit.h"
+#include "controls/visual_settings.h"
+#include "core/format_settings.h"
 #include "project/input_choices.h"
 #include "project/ravelo_project.h"
 #include "views/advice_panes.h"
@@ -46,29 +49,94 @@ const TGeometryCell* GeometryCellAt(int column, int row) {
 
 int PackageOfColumn(int column) { return column - 1; }
 
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The own value behind "Eigen waarde ( 6.0 )" is written by the kernel's number format.
+QString WithLocaleSeparator(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    const qsizetype open = shown.lastIndexOf(" ( ");
+    if (open < 0) return shown;
+    for (qsizetype i = open; i < shown.size(); ++i)
+        if (shown[i] == QChar(FormatSettings().DecimalSeparator)) shown[i] = DecimalSeparator();
+    return shown;
+}
+
+// Decimals of the dialog's numbers: as fine as its step.
+int DecimalsOfStep(double step) { return step < 0.1 ? 2 : step < 1 ? 1 : 0; }
+
+QString WithUnit(const QString& text, std::string_view unit) { return unit.empty() ? text : text + " " + Utf8(unit); }
+
+// Units of the measure rows that take a number.
+std::string_view UnitOfMeasure(TMeasure measure) {
+    switch (measure) {
+        case TMeasure::RcGevel:
+        case TMeasure::RcVloer:
+        case TMeasure::RcDak: return "[m²·K/W]";
+        case TMeasure::Beglazing: return "[W/m²·K]";
+        default: return {};
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 
-TInputForm::TInputForm(const TOwnValueInfo& info, double start, QWidget* parent) : QDialog(parent) {
+TInputForm::TInputForm(const TOwnValueInfo& info, double start, QWidget* parent) : QDialog(parent), FInfo(info) {
     setWindowTitle("Eigen invoer");
+    const int decimals = DecimalsOfStep(info.Step);
     auto* layout = new QVBoxLayout(this);
     auto* line = new QHBoxLayout();
-    line->addWidget(RichLabel(QString::fromUtf8(info.Label.data(), qsizetype(info.Label.size())), this));
-    FSpin = new QDoubleSpinBox(this);
-    FSpin->setDecimals(2);
-    FSpin->setRange(info.Minimum, info.Maximum);
-    FSpin->setSingleStep(info.Step);
-    FSpin->setValue(start);
-    line->addWidget(FSpin, 1);
+    line->addWidget(RichLabel(Utf8(info.Label), this));
+    FEdit = new TPlixDoubleEdit(this);
+    FEdit->setObjectName("edtOwnValue");
+    FEdit->Settings.MinValue = info.Minimum;
+    FEdit->Settings.MaxValue = info.Maximum;
+    // No value in the range reads as empty.
+    FEdit->Settings.EmptyValue = -1;
+    FEdit->Settings.NumberOfDecimals = 2;
+    FEdit->setText(FixedText(start, decimals));
+    FEdit->selectAll();
+    line->addWidget(FEdit, 1);
+    if (!info.Unit.empty()) line->addWidget(new QLabel(Utf8(info.Unit), this));
     layout->addLayout(line);
+    FRange = new QLabel(WithUnit(QString("Toegestaan: %1 tot en met %2").arg(FixedText(info.Minimum, decimals),
+                                                                              FixedText(info.Maximum, decimals)),
+                                 info.Unit),
+                        this);
+    layout->addWidget(FRange);
+    FProblem = new QLabel(this);
+    FProblem->setObjectName("lblProblem");
+    QPalette warning = FProblem->palette();
+    warning.setColor(QPalette::WindowText, ComponentVisualizer().ErrorColor);
+    FProblem->setPalette(warning);
+    FProblem->hide();
+    layout->addWidget(FProblem);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+    buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton("Annuleren", QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
 
-double TInputForm::Execute() { return exec() == QDialog::Accepted ? FSpin->value() : -1.0; }
+void TInputForm::done(int result) {
+    if (result == QDialog::Accepted && (FEdit->text().trimmed().isEmpty() || !FEdit->IsValid())) {
+        const int decimals = DecimalsOfStep(FInfo.Step);
+        FProblem->setText(QString("%1 ligt buiten %2 tot en met %3.")
+                              .arg(FEdit->text().trimmed().isEmpty() ? QString("Geen waarde") : FEdit->text(),
+                                   FixedText(FInfo.Minimum, decimals), FixedText(FInfo.Maximum, decimals)));
+        FProblem->show();
+        FEdit->setFocus();
+        FEdit->selectAll();
+        return;
+    }
+    QDialog::done(result);
+}
+
+std::optional<double> TInputForm::Execute() {
+    if (exec() != QDialog::Accepted) return std::nullopt;
+    return FEdit->Value();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Detail pane
@@ -112,22 +180,26 @@ void TfrmD_Ravelo::CreateGeoGrid() {
     grid.SetFixedRows(1);
     grid.SetFixedCols(1);
     grid.SetHeadingCol(2);
-    grid.SetDefaultRowHeight(22);
-    for (int row = 0; row < kGeoRows; ++row) grid.SetRowHeight(row, 22);
+    const int rowHeight = ComponentVisualizer().RowHeight;
+    grid.SetUniformRowHeight(rowHeight);
     grid.setSpan(0, 0, 1, 4);
     grid.SetCells(0, 0, "Geometrie");
-    QFont bold = grid.font();
-    bold.setBold(true);
-    grid.Item(0, 0)->setFont(bold);
+    grid.Item(0, 0)->setFont(BoldFont(grid.font()));
     for (const TGeometryCell& cell : GeometryCells())
-        grid.SetCells(cell.Column - 1, cell.Row, QString::fromUtf8(cell.Caption.data(), qsizetype(cell.Caption.size())));
-    grid.SetColWidth(0, 150);
+        grid.SetCells(cell.Column - 1, cell.Row,
+                      WithUnit(Utf8(cell.Caption), cell.Geometry == TGeometry::AantalWoningen ? "" : "[m²]"));
+    // Captions with their units in full.
+    for (int col : {0, 2}) {
+        int widest = 0;
+        for (const TGeometryCell& cell : GeometryCells())
+            if (cell.Column - 1 == col) widest = std::max(widest, grid.fontMetrics().horizontalAdvance(grid.Cells(col, cell.Row)));
+        grid.SetColWidth(col, widest + 12);
+    }
     grid.SetColWidth(1, 90);
-    grid.SetColWidth(2, 160);
     grid.horizontalHeader()->setStretchLastSection(true);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setFixedHeight(kGeoRows * 22 + 2 * grid.frameWidth());
+    grid.setFixedHeight(kGeoRows * rowHeight + 2 * grid.frameWidth());
     grid.OnGetEditor = [this](int col, int row) { return GeoEditor(col, row); };
     grid.OnCanEditCell = [this](int col, int row) { return grdGeoGridCanEditCell(col, row); };
     // A single dwelling's count is no choice: drawn plainly, not as locked.
@@ -136,6 +208,17 @@ void TfrmD_Ravelo::CreateGeoGrid() {
         return FProject && cell && cell->Geometry == TGeometry::AantalWoningen && !FProject->isWoongebouw(kReferencePackage);
     };
     grid.OnCellValidate = [this](int col, int row) { grdDataGridCellValidate(col, row); };
+    grid.OnRefusedText = [this](int col, int row, const QString& text) {
+        const TGeometryCell* cell = GeometryCellAt(col, row);
+        if (!cell || !FHost) return;
+        const bool count = cell->Geometry == TGeometry::AantalWoningen;
+        const QString range = count ? QString("%1 tot en met %2").arg(FCountEditor.MinValue).arg(FCountEditor.MaxValue)
+                                    : QString("%1 tot en met %2").arg(FixedText(FAreaEditor.MinValue, 0),
+                                                                      FixedText(FAreaEditor.MaxValue, 0));
+        FHost->ReportError(QString("%1: \"%2\" ligt niet binnen %3%4.")
+                               .arg(Utf8(cell->Caption), text, range, count ? QString() : QString(" m²"))
+                               .toStdString());
+    };
 }
 
 void TfrmD_Ravelo::CreateDataGrid() {
@@ -144,11 +227,10 @@ void TfrmD_Ravelo::CreateDataGrid() {
     grid.SetRowCount(kDataRows);
     grid.SetFixedRows(1);
     grid.SetFixedCols(1);
-    grid.SetDefaultRowHeight(22);
+    grid.SetDefaultRowHeight(ComponentVisualizer().RowHeight);
     grid.SetCells(1, 0, "Referentiepakket");
     grid.SetCells(2, 0, "Keuzepakket");
-    QFont bold = grid.font();
-    bold.setBold(true);
+    const QFont bold = BoldFont(grid.font());
     for (const THeading& heading : kDataHeadings) {
         grid.SetHeadingRow(heading.Row);
         grid.setSpan(heading.Row, 0, 1, 3);
@@ -160,8 +242,13 @@ void TfrmD_Ravelo::CreateDataGrid() {
         grid.SetCellAlignment(col, 0, Qt::AlignCenter);
     }
     for (const TMeasureRow& row : MeasureRows())
-        if (row.Row > 0) grid.SetRichText(0, row.Row, QString::fromUtf8(row.Caption.data(), qsizetype(row.Caption.size())));
-    grid.SetColWidth(0, 170);
+        if (row.Row > 0) grid.SetRichText(0, row.Row, WithUnit(Utf8(row.Caption), UnitOfMeasure(row.Measure)));
+    int widest = 170;
+    for (const TMeasureRow& row : MeasureRows())
+        if (row.Row > 0)
+            widest = std::max(widest, grid.fontMetrics().horizontalAdvance(
+                                          WithUnit(QString::fromStdString(PlainCaption(row.Caption)), UnitOfMeasure(row.Measure))) + 16);
+    grid.SetColWidth(0, widest);
     grid.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grid.horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     // Long option texts wrap rather than being cut off.
@@ -210,7 +297,8 @@ void TfrmD_Ravelo::FillForm(TRaveloProject* project) {
     }
     for (int p = 0; p < kPackageCount; ++p)
         for (const TMeasureRow& row : MeasureRows())
-            if (row.Row > 0) FDataGrid->SetCells(p + 1, row.Row, QString::fromStdString(ShownText(*FProject, row, p)));
+            if (row.Row > 0) FDataGrid->SetCells(p + 1, row.Row, MeasureText(row, ShownOption(*FProject, row, p), p));
+    ShowLocks();
     FDataGrid->FitRowsToTexts();
     if (FHost)
         FEffects->Recompute(*FProject, FHost->CostTable());
@@ -218,6 +306,24 @@ void TfrmD_Ravelo::FillForm(TRaveloProject* project) {
         FEffects->Clear();
     FGeoGrid->viewport()->update();
     FDataGrid->viewport()->update();
+}
+
+QString TfrmD_Ravelo::MeasureText(const TMeasureRow& row, int option, int Idx) const {
+    const std::string text = ShownText(*FProject, row, Idx);
+    return row.OwnValue && option == kOwnValueOption ? WithLocaleSeparator(text) : QString::fromStdString(text);
+}
+
+// A cell that follows another choice says why, and reads as not chosen here.
+void TfrmD_Ravelo::ShowLocks() {
+    for (int p = 0; p < kPackageCount; ++p) {
+        for (const TMeasureRow& row : MeasureRows()) {
+            if (row.Row <= 0) continue;
+            QStandardItem* item = FDataGrid->Item(p + 1, row.Row);
+            const bool locked = !CanEditMeasure(*FProject, row, p) && !row.Locked.empty();
+            item->setToolTip(locked ? Utf8(row.Locked) : QString());
+            item->setData(locked ? QVariant(ComponentVisualizer().MutedTextColor) : QVariant(), Qt::ForegroundRole);
+        }
+    }
 }
 
 bool TfrmD_Ravelo::grdGeoGridCanEditCell(int column, int row) const {
@@ -236,26 +342,44 @@ QStringList TfrmD_Ravelo::DataGridGetEditorProp(int column, int row) const {
     QStringList items;
     if (!FProject || !measure || column < 1 || column > kPackageCount) return items;
     for (const std::string& text : OfferedOptions(*FProject, *measure, PackageOfColumn(column)))
-        items << QString::fromStdString(text);
+        items << (measure->OwnValue && items.size() == kOwnValueOption ? WithLocaleSeparator(text) : QString::fromStdString(text));
     return items;
 }
 
 void TfrmD_Ravelo::DataGridComboChange(int column, int row, int option) {
     const TMeasureRow* measure = MeasureAtRow(row);
     if (!FProject || !measure || column < 1 || column > kPackageCount) return;
-    const int p = PackageOfColumn(column);
+    ApplyMeasure(*measure, option, PackageOfColumn(column));
+}
+
+void TfrmD_Ravelo::ApplyMeasure(const TMeasureRow& measure, int option, int Idx) {
     std::optional<double> ownValue;
-    if (measure->OwnValue && option == kOwnValueOption) {
-        const TOwnValueInfo& info = OwnValueInfo(*measure->OwnValue);
-        double start = FProject->GetFloatIndexValue(info.ValueKey, p);
-        if (start < info.Minimum) start = info.Minimum;
-        const double entered = OnAskOwnValue ? OnAskOwnValue(info, start) : -1.0;
-        if (entered >= 0) ownValue = entered;
+    if (measure.OwnValue && option == kOwnValueOption) {
+        const TOwnValueInfo& info = OwnValueInfo(*measure.OwnValue);
+        const double stored = FProject->GetFloatIndexValue(info.ValueKey, Idx);
+        const bool hasOwnValue = FProject->GetIndexValue(info.IndexKey, Idx) == kOwnValueOption && stored != -1.0;
+        ownValue = OnAskOwnValue ? OnAskOwnValue(info, std::max(stored, info.Minimum)) : std::nullopt;
+        // Cancelling keeps the adviser's own value; without one, the first option's value holds.
+        if (!ownValue && hasOwnValue) ownValue = stored;
     }
-    ApplyMeasureChoice(*FProject, *measure, option, p, ownValue);
+    const TMeasureRow& cooling = MeasureRowOf(TMeasure::Koeling);
+    const int coolingBefore = ShownOption(*FProject, cooling, Idx);
+    TRaveloProject& project = *FProject;
+    try {
+        const std::string caption = PlainCaption(measure.Caption);
+        if (FHost)
+            FHost->RecordEdit(caption, [&] { ApplyMeasureChoice(project, measure, option, Idx, ownValue); });
+        else
+            ApplyMeasureChoice(project, measure, option, Idx, ownValue);
+    } catch (const std::exception& error) {
+        if (FHost) FHost->ReportError(error.what());
+    }
     // The follow-up choices (tap water, cooling, variants) show in their own rows.
-    FillForm(FProject);
-    if (FHost) FHost->DisplayResults();
+    FillForm(&project);
+    if (FHost && coolingBefore != 0 && ShownOption(project, cooling, Idx) == 0)
+        FHost->ShowStatus(std::string(Idx == kReferencePackage ? "Referentiepakket" : "Keuzepakket") +
+                          ": de koeling is teruggezet op \"" + ShownText(project, cooling, Idx) +
+                          "\", omdat de opwekking is gewijzigd.");
 }
 
 void TfrmD_Ravelo::grdDataGridCellValidate(int column, int row) {
@@ -263,9 +387,19 @@ void TfrmD_Ravelo::grdDataGridCellValidate(int column, int row) {
     if (!FProject || !cell) return;
     const double value = cell->Geometry == TGeometry::AantalWoningen ? double(FGeoGrid->Integer(column, row))
                                                                      : FGeoGrid->Float(column, row);
-    ApplyGeometryEdit(*FProject, cell->Geometry, value);
-    FillForm(FProject);
-    if (FHost) FHost->DisplayResults();
+    TRaveloProject& project = *FProject;
+    try {
+        if (GeometryValue(project, cell->Geometry, kReferencePackage) != value) {
+            if (FHost)
+                FHost->RecordEdit(std::string(cell->Caption), [&] { ApplyGeometryEdit(project, cell->Geometry, value); });
+            else
+                ApplyGeometryEdit(project, cell->Geometry, value);
+        }
+    } catch (const std::exception& error) {
+        if (FHost) FHost->ReportError(error.what());
+    }
+    // The cell shows what the project holds, also after a refused value.
+    FillForm(&project);
     if (auto* master = qobject_cast<TfrmM_Ravelo*>(OwnerMasterForm())) master->SetAgAvRation();
 }
 
@@ -287,7 +421,8 @@ TfrmM_Ravelo::TfrmM_Ravelo(IPaneHost* host, QWidget* parent) : TMasterForm(paren
     for (const TDwellingType& type : DwellingTypes())
         FTypeBox->addItem(QString::fromUtf8(type.Text.data(), qsizetype(type.Text.size())));
     FTypeBox->setMaxVisibleItems(6);
-    SetTag(FTypeBox, 3);
+    // The type is applied by its own handler, not by the change route.
+    SetDataChange(FTypeBox, std::nullopt);
     form->addRow("Type referentiewoning", FTypeBox);
     FAgAv = new TPlixDoubleEdit(this);
     FAgAv->setObjectName("edtAgAv");
@@ -295,12 +430,12 @@ TfrmM_Ravelo::TfrmM_Ravelo(IPaneHost* host, QWidget* parent) : TMasterForm(paren
     FAgAv->Settings.MaxValue = 1e9;
     FAgAv->Settings.NumberOfDecimals = 2;
     FAgAv->SetReadOnly(true);
-    SetTag(FAgAv, 0);
+    SetDataChange(FAgAv, TDataChange::Information);
     form->addRow(RichLabel("A<sub>g</sub>/A<sub>v</sub>", this), FAgAv);
     layout->addLayout(form);
     FGeometryCheck = new QCheckBox("Aanpassen geometrie", this);
     FGeometryCheck->setObjectName("chkGeometrie");
-    SetTag(FGeometryCheck, 0);
+    SetDataChange(FGeometryCheck, TDataChange::Information);
     layout->addWidget(FGeometryCheck);
     auto* bestChanges = new QPushButton("Beste wijzigingen...", this);
     bestChanges->setObjectName("btnBestChanges");
@@ -351,11 +486,13 @@ void TfrmM_Ravelo::SaveControls() {
 void TfrmM_Ravelo::cbxTypeBoxChange(int type) {
     TRaveloProject* project = Project();
     if (!project) return;
-    project->ApplyDwellingType(type);
+    if (FHost)
+        FHost->RecordEdit("Type referentiewoning", [&] { project->ApplyDwellingType(type); });
+    else
+        project->ApplyDwellingType(type);
     ShowPicture(type);
     SetAgAvRation();
     FillDetailForm();
-    if (FHost) FHost->DisplayResults();
 }
 
 }  // namespace ravelo

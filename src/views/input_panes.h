@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "controls/cell_editors.h"
 #include "project/catalogues.h"
@@ -14,7 +15,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 
 namespace ravelo {
@@ -25,17 +25,24 @@ class TWhatIfEffects;
 class TBestChangesWindow;
 struct TMeasureRow;
 
-// The own-value dialog "Eigen invoer".
+// The own-value dialog "Eigen invoer": the value with its unit and the accepted range. OK with
+// a value outside the range says so and keeps the dialog open.
 class TInputForm : public QDialog {
     Q_OBJECT
 public:
     TInputForm(const TOwnValueInfo& info, double start, QWidget* parent = nullptr);
-    QDoubleSpinBox* SpinEdit() const { return FSpin; }
-    // The entered value after OK, -1 otherwise.
-    double Execute();
+    TPlixDoubleEdit* ValueEdit() const { return FEdit; }
+    QLabel* RangeLabel() const { return FRange; }
+    QLabel* Problem() const { return FProblem; }
+    // The entered value after OK; nothing when cancelled.
+    std::optional<double> Execute();
+    void done(int result) override;
 
 private:
-    QDoubleSpinBox* FSpin;
+    const TOwnValueInfo& FInfo;
+    TPlixDoubleEdit* FEdit;
+    QLabel* FRange;
+    QLabel* FProblem;
 };
 
 class TfrmM_Ravelo;
@@ -61,8 +68,8 @@ public:
     bool grdGeoGridCanEditCell(int column, int row) const;
     void grdDataGridCellValidate(int column, int row);
 
-    // Asks for an own value; -1 when the user cancels. Tests answer it like a user.
-    std::function<double(const TOwnValueInfo& info, double start)> OnAskOwnValue;
+    // Asks for an own value; nothing when the user cancels. Tests answer it like a user.
+    std::function<std::optional<double>(const TOwnValueInfo& info, double start)> OnAskOwnValue;
 
 private:
     void CreateGeoGrid();
@@ -70,6 +77,10 @@ private:
     TplixCellEditor* GeoEditor(int column, int row) const;
     TplixCellEditor* DataEditor(int column, int row) const;
     const TMeasureRow* MeasureAtRow(int row) const;
+    // A measure's text as the grid shows it: an own value with the locale's separator.
+    QString MeasureText(const TMeasureRow& row, int option, int Idx) const;
+    void ShowLocks();
+    void ApplyMeasure(const TMeasureRow& measure, int option, int Idx);
 
     IPaneHost* FHost;
     TRaveloProject* FProject = nullptr;

@@ -18,6 +18,9 @@ std::map<std::string, TestFactory>& QtTestRegistry() {
 }  // namespace ravelo::test
 
 int main(int argc, char** argv) {
+    // What a user's environment may point elsewhere: the tests rely on the shipped cost table and
+    // the program's own project key.
+    for (const char* variable : {"RAVELO_PROJECT_KEY", "RAVELO_KOSTEN_CSV"}) qunsetenv(variable);
     QApplication application(argc, argv);
     // Settings of a test run never reach the user's own.
     QStandardPaths::setTestModeEnabled(true);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "controls/number_text.h"
@@ -110,8 +111,10 @@ private slots:
         QTest::newRow("within 1e-10 of the end") << "99999,00000000001" << true << "--" << 99999.00000000001;
         // Text that is no number reads 0, the empty value here.
         QTest::newRow("no number") << "abc" << false << "--" << 0.0;
-        QTest::newRow("decimal point of another locale") << "12.5" << false << "--" << 0.0;
-        QTest::newRow("grouping refused") << "1.000" << false << "--" << 0.0;
+        // The program takes no thousands: either separator is the decimal one.
+        QTest::newRow("decimal point of another locale") << "12.5" << true << "12,50" << 12.5;
+        QTest::newRow("a point is never grouping") << "1.000" << true << "1,00" << 1.0;
+        QTest::newRow("two separators") << "1.000,5" << false << "--" << 0.0;
     }
     void doubleText() {
         QFETCH(QString, text);
@@ -123,6 +126,33 @@ private slots:
         QCOMPARE(editor.IsValid(text), valid);
         QCOMPARE(editor.ReformatString(text), reformatted);
         QCOMPARE(editor.StringToDouble(text), number);
+    }
+
+    // A number is never read ten times too large, whichever separator the locale has.
+    void eitherSeparatorInEitherLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("comma, point locale") << kEnglish << "25,5" << 25.5 << "25.50";
+        QTest::newRow("point, point locale") << kEnglish << "25.5" << 25.5 << "25.50";
+        QTest::newRow("point, comma locale") << kDutch << "16.5" << 16.5 << "16,50";
+        QTest::newRow("comma, comma locale") << kDutch << "16,5" << 16.5 << "16,50";
+    }
+    void eitherSeparatorInEitherLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(double, number);
+        QFETCH(QString, shown);
+        QLocale::setDefault(locale);
+        const TplixGridDoubleEdit editor = GeometryEditor();
+        QCOMPARE(editor.StringToDouble(text), number);
+        QCOMPARE(editor.ReformatString(text), shown);
+        TPlixDoubleEdit edit;
+        edit.Settings = editor;
+        QTest::keyClicks(&edit, text);
+        QCOMPARE(edit.Value(), number);
+        QCOMPARE(edit.text(), QString(text).replace(QRegularExpression("[.,]"), locale.decimalPoint()));
     }
 
     void integerText_data() {
@@ -174,7 +204,8 @@ private slots:
         QTest::newRow("minus twice without empty text") << false << "" << "" << "--" << "-";
         QTest::newRow("decimals") << false << "" << "" << "12,75" << "12,75";
         QTest::newRow("second separator refused") << false << "" << "" << "1,2,3" << "1,23";
-        QTest::newRow("point refused where comma is the separator") << false << "" << "" << "1.5" << "15";
+        QTest::newRow("a point types the comma") << false << "" << "" << "1.5" << "1,5";
+        QTest::newRow("a point after a comma is refused") << false << "" << "" << "1,2.3" << "1,23";
         QTest::newRow("integer refuses a separator") << true << "" << "" << "1,5" << "15";
         QTest::newRow("integer takes a minus") << true << "" << "" << "-4" << "-4";
     }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
@@ -119,6 +120,14 @@ private slots:
         // Text that is no amount is refused; the stored amount stays.
         Table().WriteEditedText(2, 16, "veel");
         QCOMPARE(Project().GetFloatIndexValue("ExtraKosten", kChoicePackage), 1000.0);
+
+        // The amounts are undone like any other edit, the prices following.
+        window->UndoStack()->undo();
+        QCOMPARE(Project().GetFloatIndexValue("Subsidies", kReferencePackage), 0.0);
+        QCOMPARE(window->ResultGrid()->Cells(2, 5), Amount("1 190,00"));
+        QCOMPARE(Table().Cells(1, 22), QString("--"));
+        window->UndoStack()->redo();
+        QCOMPARE(window->ResultGrid()->Cells(2, 5), Amount("1 690,00"));
     }
 
     // Priced choices: facade option 0 costs 100,00 and option 1 250,50 for a terraced house, the

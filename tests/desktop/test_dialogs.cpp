@@ -112,14 +112,19 @@ private slots:
         QCOMPARE(dialog.ButtonArray.last()->text(), QString("Help"));
     }
 
+    // The dialogs are answered first and looked at after: a failing check inside the answer
+    // would leave the dialog open.
     void withoutButtonsThereIsOneOK() {
-        AnswerNextDialog<TfrmMessageDialog>([](TfrmMessageDialog* dialog) {
-            QCOMPARE(dialog->ButtonArray.size(), 1);
-            QCOMPARE(dialog->ButtonArray[0]->text(), QString("OK"));
-            QCOMPARE(dialog->windowTitle(), QString("Ravelo"));
+        QStringList buttons;
+        QString title;
+        AnswerNextDialog<TfrmMessageDialog>([&](TfrmMessageDialog* dialog) {
+            for (QPushButton* button : dialog->ButtonArray) buttons << button->text();
+            title = dialog->windowTitle();
             dialog->ButtonArray[0]->click();
         });
         QCOMPARE(ShowWarning("", "Let op"), 0);
+        QCOMPARE(buttons, QStringList{"OK"});
+        QCOMPARE(title, QString("Ravelo"));
     }
 
     void answers_data() {
@@ -135,42 +140,54 @@ private slots:
     void answers() {
         QFETCH(QString, action);
         QFETCH(int, result);
-        AnswerNextDialog<TfrmMessageDialog>([action](TfrmMessageDialog* dialog) {
-            QCOMPARE(dialog->windowTitle(), QString("Ravelo"));
-            QCOMPARE(dialog->lblBody->text(), QString("Wilt u het huidige project eerst opslaan?\n\nhuis.qvl"));
+        QString title;
+        QString body;
+        AnswerNextDialog<TfrmMessageDialog>([&](TfrmMessageDialog* dialog) {
+            title = dialog->windowTitle();
+            body = dialog->lblBody->text();
             if (action.startsWith("click")) dialog->ButtonArray[action.back().digitValue()]->click();
             if (action == "escape") QTest::keyClick(dialog, Qt::Key_Escape);
             if (action == "enter") QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
             if (action == "close") dialog->close();
         });
         QCOMPARE(ShowInformation("Ravelo", "Wilt u het huidige project eerst opslaan?$$huis.qvl", kSaveQuestion, 2, 0), result);
+        QCOMPARE(title, QString("Ravelo"));
+        QCOMPARE(body, QString("Wilt u het huidige project eerst opslaan?\n\nhuis.qvl"));
     }
 
     void escapeWithoutCancelButtonDoesNothing() {
-        AnswerNextDialog<TfrmMessageDialog>([](TfrmMessageDialog* dialog) {
+        bool openAfterEscape = false;
+        AnswerNextDialog<TfrmMessageDialog>([&](TfrmMessageDialog* dialog) {
             QTest::keyClick(dialog, Qt::Key_Escape);
-            QVERIFY(dialog->isVisible());
+            openAfterEscape = dialog->isVisible();
             dialog->ButtonArray[1]->click();
         });
         QCOMPARE(ShowError("Fout", "Tekst", {"A", "B"}), 1);
+        QVERIFY(openAfterEscape);
     }
 
     void kindsShowTheirIcon() {
-        AnswerNextDialog<TfrmMessageDialog>([](TfrmMessageDialog* dialog) {
-            QCOMPARE(dialog->MessageIcon->property("kind").toInt(), static_cast<int>(TMessageKind::Error));
-            QVERIFY(!dialog->MessageIcon->pixmap().isNull());
+        int kind = -1;
+        bool drawn = false;
+        AnswerNextDialog<TfrmMessageDialog>([&](TfrmMessageDialog* dialog) {
+            kind = dialog->MessageIcon->property("kind").toInt();
+            drawn = !dialog->MessageIcon->pixmap().isNull();
             dialog->ButtonArray[0]->click();
         });
-        ShowError("Fout", "Tekst");
+        QCOMPARE(ShowError("Fout", "Tekst"), 0);
+        QCOMPARE(kind, static_cast<int>(TMessageKind::Error));
+        QVERIFY(drawn);
     }
 
     void theArrowIsShownAndTheCursorRestored() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        AnswerNextDialog<TfrmMessageDialog>([](TfrmMessageDialog* dialog) {
-            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+        Qt::CursorShape shown = Qt::WaitCursor;
+        AnswerNextDialog<TfrmMessageDialog>([&](TfrmMessageDialog* dialog) {
+            shown = QApplication::overrideCursor()->shape();
             dialog->ButtonArray[0]->click();
         });
-        ShowInformation("", "Tekst");
+        QCOMPARE(ShowInformation("", "Tekst"), 0);
+        QCOMPARE(shown, Qt::ArrowCursor);
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QApplication::restoreOverrideCursor();
     }

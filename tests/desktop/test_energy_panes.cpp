@@ -1,6 +1,7 @@
 // The energy panes show what the calculation left in each package's model: primary energy per
 // post, energy and CO2 per post and carrier, and the chart of primary energy.
 
+#include <QScrollBar>
 #include <QTest>
 
 #include "controls/number_text.h"
@@ -61,6 +62,29 @@ private slots:
         window->OpenCategory(1);
     }
     void cleanup() { ravelo::test::CloseWindow(window); }
+
+    // Scrolled sideways at the default size, the 14-column tables keep their post names in view;
+    // no carrier name is cut off.
+    void tablesKeepTheRowNamesInView() {
+        window->resize(TRavelo_MainForm::FirstSize(QSize(1280, 800)));
+        for (TplixGrid* grid : {Detail().EnergyGrid(), Detail().CO2Grid()}) {
+            Detail().Pages()->setCurrentWidget(grid);
+            QTest::qWait(20);
+            QTableView* frozen = grid->FrozenView();
+            QVERIFY(frozen && frozen->isVisible());
+            QCOMPARE(frozen->columnWidth(0), grid->columnWidth(0));
+            QVERIFY(frozen->isColumnHidden(2));
+            QVERIFY(grid->horizontalScrollBar()->maximum() > 0);
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+            QVERIFY(grid->columnViewportPosition(0) < 0);
+            QCOMPARE(frozen->geometry().left(), grid->frameWidth());
+            QCOMPARE(frozen->visualRect(frozen->model()->index(4, 0)).left(), 0);
+            for (int col = 2; col < grid->ColCount(); ++col) {
+                const QFontMetrics metrics(grid->font());
+                QVERIFY2(metrics.horizontalAdvance(grid->Cells(col, 1)) < grid->columnWidth(col), qPrintable(grid->Cells(col, 1)));
+            }
+        }
+    }
 
     void masterPane() {
         const TplixGrid& grid = *Master().ResultGrid();

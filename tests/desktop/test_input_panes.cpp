@@ -2,14 +2,18 @@
 // through the comparison project, and the result grid shows the recalculated packages.
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
 #include "controls/validate_edit.h"
+#include "controls/visual_settings.h"
 #include "desktop/modal.h"
 #include "desktop/pane_window.h"
 #include "desktop/qtest_main.h"
@@ -35,6 +39,33 @@ double MiddleOwnValue(const TOwnValueInfo& info) {
 
 double FacadeRc(const TRaveloProject& project, int facade, int Idx) {
     return project.Partition(facade, Idx).DichteDelen->Item(0)->Rc;
+}
+
+using ravelo::test::AnswerMessage;
+
+// Opens the cell's editor with F2 as a user does, types `text` over its value and presses Enter.
+void TypeIntoCell(TplixGrid& grid, int col, int row, const QString& text) {
+    grid.setFocus();
+    const QModelIndex index = grid.model()->index(row, col);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* editor = grid.findChild<QLineEdit*>();
+    QVERIFY2(editor, "no cell editor");
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The grid commits and closes the editor from its event loop.
+    QTRY_COMPARE(grid.findChild<QLineEdit*>(), nullptr);
+}
+
+const TGeometryCell& Cell(std::string_view name) { return *FindGeometryCell(name); }
+
+// The kernel's text of the shown option, an own value with the screen's decimal separator.
+QString ShownInGrid(const TRaveloProject& project, const TMeasureRow& row, int Idx) {
+    QString text = Q(ShownText(project, row, Idx));
+    if (row.OwnValue && ShownOption(project, row, Idx) == kOwnValueOption)
+        text.replace(QChar(FormatSettings().DecimalSeparator), DecimalSeparator());
+    return text;
 }
 
 }  // namespace
@@ -72,7 +103,7 @@ private slots:
         const TplixGrid& data = *Detail().DataGrid();
         QCOMPARE(data.Cells(1, 0), QString("Referentiepakket"));
         QCOMPARE(data.Cells(2, 0), QString("Keuzepakket"));
-        QCOMPARE(data.Cells(0, 3), QString("R<sub>c</sub> gevels"));
+        QCOMPARE(data.Cells(0, 3), QString::fromUtf8("R<sub>c</sub> gevels [m²·K/W]"));
         for (int heading : {0, 1, 10, 20})
             for (int col : {1, 2}) QVERIFY(!data.CanEditCell(col, heading));
         QCOMPARE(data.Cells(0, 20), QString("Zonne-energie"));
@@ -109,7 +140,7 @@ private slots:
                     const QByteArray where = QString("%1 package %2 option %3").arg(Q(std::string(KeyName(row.Key)))).arg(p).arg(i).toUtf8();
                     QVERIFY2(Project().GetIndexValue(row.Key, p) == i, where);
                     QVERIFY2(Project().GetIndexValue(row.Key, other) == otherBefore, where);
-                    QVERIFY2(Detail().DataGrid()->Cells(column, row.Row) == Q(ShownText(Project(), row, p)), where);
+                    QVERIFY2(Detail().DataGrid()->Cells(column, row.Row) == ShownInGrid(Project(), row, p), where);
                     CompareResultGrid(expected);
                 }
                 // Back to the template's option, so that the rows that depend on this one stay editable.
@@ -142,6 +173,19 @@ private slots:
         QCOMPARE(window->ResultGrid()->Cells(1, 1), epcBefore);
     }
 
+    // One click on a measure cell opens its list.
+    void oneClickOpensTheList() {
+        TplixGrid& grid = *Detail().DataGrid();
+        const TMeasureRow& shading = MeasureRowOf(TMeasure::Zonwering);
+        const QModelIndex cell = grid.model()->index(shading.Row, 1);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
+        auto* combo = grid.findChild<QComboBox*>();
+        QVERIFY(combo);
+        QTRY_VERIFY(combo->view()->isVisible());
+        QCOMPARE(combo->currentText(), grid.Cells(1, shading.Row));
+        combo->hidePopup();
+    }
+
     // The own facade Rc reaches the four facades of that package only; a cancelled dialog takes
     // option 0's value; another option drops the own value.
     void ownValue() {
@@ -158,59 +202,97 @@ private slots:
             QCOMPARE(FacadeRc(Project(), facade, kChoicePackage), 6.0);
             QCOMPARE(FacadeRc(Project(), facade, kReferencePackage), 3.5);
         }
-        // "%4.1f" in the kernel's number format.
-        const QString shown = QString("Eigen waarde (  6") + QChar(FormatSettings().DecimalSeparator) + "0 )";
+        // "%4.1f", with the separator of the screen's locale.
+        const QString shown = QString("Eigen waarde (  6") + DecimalSeparator() + "0 )";
         QCOMPARE(Detail().DataGrid()->Cells(2, row.Row), shown);
         QCOMPARE(Detail().DataGridGetEditorProp(2, row.Row).at(kOwnValueOption), shown);
         QCOMPARE(Detail().DataGridGetEditorProp(1, row.Row).at(kOwnValueOption), QString("Eigen waarde"));
 
-        // Asked again, the dialog starts at the stored value; cancelled, option 0's value holds.
-        Detail().OnAskOwnValue = [&](const TOwnValueInfo&, double start) {
+        // Asked again, the dialog starts at the stored value; cancelled, the own value stays.
+        Detail().OnAskOwnValue = [&](const TOwnValueInfo&, double start) -> std::optional<double> {
             askedStart = start;
-            return -1.0;
+            return std::nullopt;
         };
         Detail().DataGridComboChange(2, row.Row, kOwnValueOption);
         QCOMPARE(askedStart, 6.0);
-        QCOMPARE(Project().GetFloatIndexValue("RcGevelValue", kChoicePackage), 3.5);
-        QCOMPARE(FacadeRc(Project(), kVoorgevel, kChoicePackage), 3.5);
+        QCOMPARE(Project().GetFloatIndexValue("RcGevelValue", kChoicePackage), 6.0);
+        QCOMPARE(FacadeRc(Project(), kVoorgevel, kChoicePackage), 6.0);
+        QCOMPARE(Detail().DataGrid()->Cells(2, row.Row), shown);
 
         Detail().DataGridComboChange(2, row.Row, 2);
         QCOMPARE(Project().GetFloatIndexValue("RcGevelValue", kChoicePackage), -1.0);
         QCOMPARE(Detail().DataGrid()->Cells(2, row.Row), QString("4.5"));
+        // Without an own value, a cancelled dialog leaves option 0's value.
+        Detail().DataGridComboChange(2, row.Row, kOwnValueOption);
+        QCOMPARE(Project().GetFloatIndexValue("RcGevelValue", kChoicePackage), 3.5);
+        QCOMPARE(FacadeRc(Project(), kVoorgevel, kChoicePackage), 3.5);
     }
 
-    // The dialog itself: typing outside the row's range is refused, so the start value stays;
-    // OK returns the value, closing it otherwise returns -1.
+    // Escape in the real dialog, reached from the grid: the stored own value and the results stay.
+    void escapeInTheOwnValueDialogKeepsTheValue() {
+        const TMeasureRow& row = MeasureRowOf(TMeasure::RcDak);
+        Detail().DataGridComboChange(2, row.Row, kOwnValueOption);
+        QCOMPARE(Project().GetFloatIndexValue("RcDakValue", kChoicePackage), MiddleOwnValue(OwnValueInfo(TOwnValueList::RcDak)));
+        const double own = Project().GetFloatIndexValue("RcDakValue", kChoicePackage);
+        const QString epc = window->ResultGrid()->Cells(2, 1);
+        Detail().OnAskOwnValue = [this](const TOwnValueInfo& info, double start) {
+            return TInputForm(info, start, &Detail()).Execute();
+        };
+        QString start;
+        AnswerNextDialog<TInputForm>([&](TInputForm* dialog) {
+            start = dialog->ValueEdit()->text();
+            QTest::keyClick(dialog->ValueEdit(), Qt::Key_Escape);
+        });
+        Detail().DataGridComboChange(2, row.Row, kOwnValueOption);
+        QCOMPARE(start, FixedText(own, 1));
+        QCOMPARE(Project().GetFloatIndexValue("RcDakValue", kChoicePackage), own);
+        QCOMPARE(window->ResultGrid()->Cells(2, 1), epc);
+    }
+
+    // The dialog itself, typed into and answered with its buttons: OK returns the value (either
+    // separator is the decimal one); a value outside the range is named and keeps the dialog
+    // open; "Annuleren" returns nothing.
     void ownValueDialog_data() {
         QTest::addColumn<int>("list");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("confirm");
-        QTest::addColumn<double>("result");
-        QTest::newRow("Rc inside") << int(TOwnValueList::RcDak) << "7,5" << true << 7.5;
-        QTest::newRow("Rc above the maximum") << int(TOwnValueList::RcDak) << "20" << true << 4.0;
-        QTest::newRow("U below the minimum") << int(TOwnValueList::Beglazing) << "0,1" << true << 0.8;
-        QTest::newRow("efficiency") << int(TOwnValueList::WTWRendement) << "0,85" << true << 0.85;
-        QTest::newRow("PV cancelled") << int(TOwnValueList::PV) << "20" << false << -1.0;
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<double>("result");  // -1: nothing returned
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("Rc inside") << int(TOwnValueList::RcDak) << "7,5" << "OK" << 7.5 << "";
+        QTest::newRow("Rc with a point") << int(TOwnValueList::RcDak) << "6.5" << "OK" << 6.5 << "";
+        QTest::newRow("Rc above the maximum") << int(TOwnValueList::RcDak) << "20" << "OK" << -1.0
+                                              << "20 ligt buiten 3,5 tot en met 12,0.";
+        QTest::newRow("U below the minimum") << int(TOwnValueList::Beglazing) << "0,1" << "OK" << -1.0
+                                             << "0,1 ligt buiten 0,6 tot en met 2,2.";
+        QTest::newRow("efficiency") << int(TOwnValueList::WTWRendement) << "0,85" << "OK" << 0.85 << "";
+        QTest::newRow("PV cancelled") << int(TOwnValueList::PV) << "20" << "Annuleren" << -1.0 << "";
     }
     void ownValueDialog() {
         QFETCH(int, list);
         QFETCH(QString, typed);
-        QFETCH(bool, confirm);
+        QFETCH(QString, button);
         QFETCH(double, result);
+        QFETCH(QString, problem);
         const TOwnValueInfo& info = OwnValueInfo(static_cast<TOwnValueList>(list));
         TInputForm dialog(info, info.Minimum + info.Step);
         QCOMPARE(dialog.windowTitle(), QString("Eigen invoer"));
-        QCOMPARE(dialog.SpinEdit()->singleStep(), info.Step);
+        QVERIFY(dialog.RangeLabel()->text().startsWith("Toegestaan: "));
+        QVERIFY(dialog.RangeLabel()->text().endsWith(QString::fromUtf8(info.Unit.data(), qsizetype(info.Unit.size()))));
+        QString shownProblem;
+        bool stayedOpen = false;
         AnswerNextDialog<TInputForm>([&](TInputForm* shown) {
-            shown->SpinEdit()->selectAll();
-            QTest::keyClicks(shown->SpinEdit(), typed);
-            shown->SpinEdit()->interpretText();
-            if (confirm)
-                shown->accept();
-            else
-                shown->reject();
+            shown->ValueEdit()->selectAll();
+            QTest::keyClicks(shown->ValueEdit(), typed);
+            for (QPushButton* pushed : shown->findChildren<QPushButton*>())
+                if (pushed->text() == button) pushed->click();
+            stayedOpen = shown->isVisible();
+            shownProblem = shown->Problem()->isVisible() ? shown->Problem()->text() : QString();
+            if (stayedOpen) shown->reject();
         });
-        QCOMPARE(dialog.Execute(), result);
+        const std::optional<double> entered = dialog.Execute();
+        QCOMPARE(entered.value_or(-1.0), result);
+        QCOMPARE(shownProblem, problem);
+        QCOMPARE(stayedOpen, !problem.isEmpty());
     }
 
     // A heat pump takes the tap water along and locks its cell; the combination boiler gives it back.
@@ -251,8 +333,8 @@ private slots:
     // The geometry is locked until "Aanpassen geometrie" is ticked; an edit reaches both packages.
     void geometry() {
         TplixGrid& geo = *Detail().GeoGrid();
-        QCOMPARE(geo.Cells(0, 1), QString("Gebruiksoppervlakte"));
-        QCOMPARE(geo.Cells(2, 1), QString("Ramen voorgevel"));
+        QCOMPARE(geo.Cells(0, 1), QString::fromUtf8("Gebruiksoppervlakte [m²]"));
+        QCOMPARE(geo.Cells(2, 1), QString::fromUtf8("Ramen voorgevel [m²]"));
         for (int row = 1; row < 8; ++row)
             for (int col : {1, 3}) QVERIFY(!geo.CanEditCell(col, row));
         // A terraced house has no side facades: they show the empty text.
@@ -282,9 +364,15 @@ private slots:
         ApplyGeometryEdit(expected, TGeometry::GrondVloerOpp, 60);
         CompareResultGrid(expected);
 
-        // Text that is no number, or lies outside the range, is refused; the model keeps its value.
+        // Text that is no number, or lies outside the range, is refused with a message; the
+        // model keeps its value.
+        QString message;
+        AnswerMessage(0, &message);
         geo.WriteEditedText(3, 1, "abc");
+        QCOMPARE(message, QString("Ramen voorgevel: \"abc\" ligt niet binnen 0 tot en met 99999 m²."));
+        AnswerMessage(0, &message);
         geo.WriteEditedText(3, 1, "100000");
+        QCOMPARE(message, QString("Ramen voorgevel: \"100000\" ligt niet binnen 0 tot en met 99999 m²."));
         QCOMPARE(geo.Cells(3, 1), QString("10,00"));
         QCOMPARE(Project().GetRamenVoorGevel(kReferencePackage), 10.0);
 
@@ -315,8 +403,167 @@ private slots:
         geo.WriteEditedText(3, 7, "12");
         QCOMPARE(Project().GetAantalWoningen(kReferencePackage), 12);
         QCOMPARE(Project().GetAantalWoningen(kChoicePackage), 12);
+        QString message;
+        AnswerMessage(0, &message);
         geo.WriteEditedText(3, 7, "1,5");
         QCOMPARE(geo.Cells(3, 7), QString("12"));
+        QCOMPARE(message, QString("Aantal woningen: \"1,5\" ligt niet binnen 0 tot en met 99999."));
+    }
+
+    // A negative area typed into a cell is refused with a message naming the field and the
+    // range; the cell keeps its value, and the grid takes the next edit.
+    void aRefusedAreaLeavesTheGridWorking() {
+        window->OpenCategory(0);
+        Master().GeometryCheck()->click();
+        QVERIFY(Project().GetEditable());
+        TplixGrid& geo = *Detail().GeoGrid();
+        const TGeometryCell& back = Cell("AchtergevelOpp");
+        const double before = GeometryValue(Project(), TGeometry::AchtergevelOpp, kReferencePackage);
+        const QString shown = geo.Cells(back.Column, back.Row);
+        const QString epc = window->ResultGrid()->Cells(1, 1);
+        QString message;
+        AnswerMessage(0, &message);
+        TypeIntoCell(geo, back.Column, back.Row, "-5");
+        QCOMPARE(message, QString("Achtergevel: \"-5\" ligt niet binnen 0 tot en met 99999 m²."));
+        QCOMPARE(geo.Cells(back.Column, back.Row), shown);
+        QCOMPARE(GeometryValue(Project(), TGeometry::AchtergevelOpp, kReferencePackage), before);
+        QCOMPARE(window->ResultGrid()->Cells(1, 1), epc);
+        // Unticked and ticked again, and then a valid value: it is taken.
+        Master().GeometryCheck()->click();
+        Master().GeometryCheck()->click();
+        TypeIntoCell(geo, back.Column, back.Row, "20");
+        QCOMPARE(GeometryValue(Project(), TGeometry::AchtergevelOpp, kReferencePackage), 20.0);
+        QCOMPARE(GeometryValue(Project(), TGeometry::AchtergevelOpp, kChoicePackage), 20.0);
+        QCOMPARE(geo.Cells(back.Column, back.Row), QString("20,00"));
+        QVERIFY(window->ResultGrid()->Cells(1, 1) != epc);
+    }
+
+    // Numbers typed as a user types them are never read ten times too large.
+    void eitherDecimalSeparatorInTheGeometry_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("comma where the point is the separator") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "25,5"
+                                                                << "25.50";
+        QTest::newRow("point where the comma is the separator") << QLocale(QLocale::Dutch, QLocale::Netherlands) << "16.5"
+                                                                << "16,50";
+    }
+    void eitherDecimalSeparatorInTheGeometry() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QLocale::setDefault(locale);
+        window->OpenCategory(0);
+        Master().GeometryCheck()->click();
+        const TGeometryCell& roof = Cell("DakOpp");
+        TypeIntoCell(*Detail().GeoGrid(), roof.Column, roof.Row, typed);
+        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+        QCOMPARE(GeometryValue(Project(), TGeometry::DakOpp, kChoicePackage), QLocale::c().toDouble(QString(typed).replace(',', '.')));
+        QCOMPARE(Detail().GeoGrid()->Cells(roof.Column, roof.Row), shown);
+    }
+
+    // A locked cell says why and reads as muted; a heat generation that drops the cooling says so.
+    void lockedRowsAndTheCoolingReset() {
+        const TMeasureRow& heating = MeasureRowOf(TMeasure::Verwarming);
+        const TMeasureRow& tap = MeasureRowOf(TMeasure::Tapwater);
+        const TMeasureRow& cooling = MeasureRowOf(TMeasure::Koeling);
+        TplixGrid& grid = *Detail().DataGrid();
+        QVERIFY(grid.Item(2, tap.Row)->toolTip().isEmpty());
+        Detail().DataGridComboChange(2, heating.Row, 1);
+        QCOMPARE(grid.Item(2, tap.Row)->toolTip(), QString::fromUtf8(tap.Locked.data(), qsizetype(tap.Locked.size())));
+        QVERIFY(!tap.Locked.empty());
+        QCOMPARE(grid.Item(2, tap.Row)->foreground().color(), ComponentVisualizer().MutedTextColor);
+        QVERIFY(grid.Item(1, tap.Row)->toolTip().isEmpty());
+        Detail().DataGridComboChange(2, cooling.Row, 3);
+        window->statusBar()->clearMessage();
+        Detail().DataGridComboChange(2, heating.Row, 0);
+        QVERIFY2(window->statusBar()->currentMessage().contains("koeling is teruggezet op \"Niet aanwezig\""),
+                 qPrintable(window->statusBar()->currentMessage()));
+        QVERIFY(grid.Item(2, tap.Row)->toolTip().isEmpty());
+        // No cooling to drop: nothing said.
+        window->statusBar()->clearMessage();
+        Detail().DataGridComboChange(2, heating.Row, 1);
+        QVERIFY(window->statusBar()->currentMessage().isEmpty());
+    }
+
+    // Choices, own values, geometry and the dwelling type undone and redone, with the results
+    // following; undoing back to the saved state clears "Gewijzigd".
+    void undoAndRedoAcrossASave() {
+        QTemporaryDir dir;
+        Project().SetProjectFile(dir.filePath("undo.qvl").toStdString());
+        window->ExecuteSave();
+        QVERIFY(!Project().Modified());
+        const QString epcSaved = window->ResultGrid()->Cells(2, 1);
+        const TMeasureRow& roof = MeasureRowOf(TMeasure::RcDak);
+        Detail().DataGridComboChange(2, roof.Row, 3);
+        const QString epcRoof = window->ResultGrid()->Cells(2, 1);
+        QVERIFY(epcRoof != epcSaved);
+        QCOMPARE(window->StatusPanel(1)->text(), QString("Gewijzigd"));
+        QVERIFY(window->isWindowModified());
+        Detail().DataGridComboChange(2, MeasureRowOf(TMeasure::RcGevel).Row, kOwnValueOption);
+        window->OpenCategory(0);
+        Master().GeometryCheck()->click();
+        Detail().GeoGrid()->WriteEditedText(3, 1, "10");
+        Master().TypeBox()->setCurrentIndex(kVrijstaandeWoning);
+        QCOMPARE(Project().GetBuildingType(kChoicePackage), kVrijstaandeWoning);
+
+        QUndoStack& undo = *window->UndoStack();
+        undo.undo();  // the type
+        QCOMPARE(Project().GetBuildingType(kChoicePackage), 0);
+        QCOMPARE(Master().TypeBox()->currentIndex(), 0);
+        QCOMPARE(Project().GetRamenVoorGevel(kChoicePackage), 10.0);
+        undo.undo();  // the window area
+        QVERIFY(Project().GetRamenVoorGevel(kChoicePackage) != 10.0);
+        undo.undo();  // "Aanpassen geometrie"
+        QVERIFY(!Project().GetEditable());
+        QVERIFY(!Master().GeometryCheck()->isChecked());
+        undo.undo();  // the own value
+        QCOMPARE(Project().GetRcGevel(kChoicePackage), 0);
+        QCOMPARE(window->ResultGrid()->Cells(2, 1), epcRoof);
+        QVERIFY(Project().Modified());
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);  // the roof
+        QCOMPARE(Project().GetRcDak(kChoicePackage), 0);
+        QCOMPARE(Detail().DataGrid()->Cells(2, roof.Row), Q(ShownText(Project(), roof, kChoicePackage)));
+        QCOMPARE(window->ResultGrid()->Cells(2, 1), epcSaved);
+        QVERIFY(!Project().Modified());
+        QVERIFY(window->StatusPanel(1)->text().isEmpty());
+        QVERIFY(!window->isWindowModified());
+
+        QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Project().GetRcDak(kChoicePackage), 3);
+        QCOMPARE(window->ResultGrid()->Cells(2, 1), epcRoof);
+        QVERIFY(Project().Modified());
+        for (int i = 0; i < 4; ++i) undo.redo();
+        QCOMPARE(Project().GetBuildingType(kChoicePackage), kVrijstaandeWoning);
+        // The type brings its own geometry, over the edited window area.
+        QCOMPARE(Project().GetRamenVoorGevel(kChoicePackage), DefaultGeometry(kVrijstaandeWoning).RamenVoorGevel);
+        TRaveloProject expected;
+        expected.Initialize();
+        ApplyMeasureChoice(expected, roof, 3, kChoicePackage);
+        ApplyMeasureChoice(expected, MeasureRowOf(TMeasure::RcGevel), kOwnValueOption, kChoicePackage,
+                           MiddleOwnValue(OwnValueInfo(TOwnValueList::RcGevel)));
+        expected.SetEditable(true);
+        ApplyGeometryEdit(expected, TGeometry::RamenVoorGevel, 10);
+        expected.ApplyDwellingType(kVrijstaandeWoning);
+        CompareResultGrid(expected);
+
+        // A save is the new clean state.
+        window->ExecuteSave();
+        undo.undo();
+        QVERIFY(Project().Modified());
+        undo.redo();
+        QVERIFY(!Project().Modified());
+    }
+
+    // Units beside the numbers; a flat's results are for the whole building.
+    void unitsAndTheBuildingNote() {
+        QVERIFY(Detail().DataGrid()->Cells(0, MeasureRowOf(TMeasure::RcGevel).Row).endsWith(QString::fromUtf8("[m²·K/W]")));
+        QVERIFY(Detail().DataGrid()->Cells(0, MeasureRowOf(TMeasure::Beglazing).Row).endsWith(QString::fromUtf8("[W/m²·K]")));
+        QCOMPARE(Detail().GeoGrid()->Cells(0, 1), QString::fromUtf8("Gebruiksoppervlakte [m²]"));
+        QVERIFY(window->BuildingNote()->isHidden());
+        Master().TypeBox()->setCurrentIndex(kGalerijflat);
+        QVERIFY(!window->BuildingNote()->isHidden());
+        QCOMPARE(window->BuildingNote()->text(), QString("CO2 en kosten gelden voor het hele gebouw met 36 woningen."));
     }
 
     // Another type: its picture, its default geometry in the grid, both packages of that type.

@@ -3,6 +3,10 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QUndoStack>
 #include <QFile>
 #include <QFileInfo>
 #include <QVBoxLayout>
@@ -16,8 +20,10 @@
 #include <deque>
 #include <fstream>
 
+#include "app/help.h"
 #include "app/main_window.h"
 #include "app/message_dialog.h"
+#include "app/version.h"
 #include "app/startup.h"
 #include "controls/plix_grid.h"
 #include "desktop/modal.h"
@@ -31,13 +37,7 @@ using ravelo::test::AnswerNextDialog;
 
 namespace {
 
-// Presses button `index` of the next message, after noting its text.
-void Answer(int index, QString* body = nullptr) {
-    AnswerNextDialog<TfrmMessageDialog>([index, body](TfrmMessageDialog* dialog) {
-        if (body) *body = dialog->lblBody->text();
-        dialog->ButtonArray[index]->click();
-    });
-}
+void Answer(int index, QString* body = nullptr) { ravelo::test::AnswerMessage(index, body); }
 
 bool Modified(const TRavelo_MainForm& window) { return window.Project()->RefProjectLijst().Modified(); }
 
@@ -71,14 +71,14 @@ private:
     }
 };
 
-// A pane pair as the categories carry them: the detail pane's check box asks for a calculation
-// (Tag 2), the master pane's for a refresh of the results (Tag 0).
+// A pane pair as the categories carry them: the detail pane's check box asks for a calculation,
+// the master pane's for a refresh of the results.
 class TPaneDetail : public TDetailForm {
 public:
     explicit TPaneDetail(TMasterForm* owner) : TDetailForm(owner) {
         auto* layout = new QVBoxLayout(this);
         Check = new QCheckBox("Doorrekenen", this);
-        SetTag(Check, 2);
+        SetDataChange(Check, TDataChange::Calculation);
         layout->addWidget(Check);
         FinishCreate();
     }
@@ -100,11 +100,30 @@ public:
     QCheckBox* Check;
     int Fills = 0;
     int Saves = 0;
+    bool SaveFails = false;
 
 protected:
     void FillControls() override { ++Fills; }
-    void SaveControls() override { ++Saves; }
+    void SaveControls() override {
+        ++Saves;
+        if (SaveFails) throw std::runtime_error("Opslaan van het paneel mislukt");
+    }
 };
+
+// A project file with the choice package's facade Rc at `rc`.
+void WriteProject(const QString& file, int rc) {
+    TRaveloProject source;
+    source.Initialize();
+    source.SetRcGevel(rc, kChoicePackage);
+    source.SetProjectFile(file.toStdString());
+    source.SaveToFile();
+}
+
+int FacadeChoiceInFile(const QString& file) {
+    TRaveloProject read;
+    read.SetProjectFile(file.toStdString());
+    return read.LoadFromFile() ? read.GetRcGevel(kChoicePackage) : -1;
+}
 
 }  // namespace
 
@@ -121,6 +140,8 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
     }
     void init() {
+        // No case sees the recent files or the placement of another.
+        QSettings("Plix", ProgramKey()).clear();
         window = std::make_unique<TScriptedMainForm>();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -133,7 +154,7 @@ private slots:
     }
 
     void startsWithTheTemplate() {
-        QCOMPARE(window->windowTitle(), QString("<nieuw project> - Ravelo V1.0"));
+        QCOMPARE(window->windowTitle(), QString("<nieuw project>[*] - Ravelo V1.0"));
         QCOMPARE(window->StatusPanel(0)->text(), QString("Versie V1.0"));
         QVERIFY(window->StatusPanel(1)->text().isEmpty());
         QVERIFY(window->StatusPanel(2)->text().startsWith("meer informatie: <a href="));
@@ -192,7 +213,7 @@ private slots:
         window->ChooseFile(file);
         window->ExecuteSave();
         QVERIFY(QFile::exists(file));
-        QCOMPARE(window->windowTitle(), QString("woning.qvl - Ravelo V1.0"));
+        QCOMPARE(window->windowTitle(), QString("woning.qvl[*] - Ravelo V1.0"));
         QCOMPARE(window->RecentFiles().GetFile(1), file);
         QVERIFY(window->RecentFileAction(1)->isVisible());
         QVERIFY(window->RecentFileAction(1)->text().endsWith(file));
@@ -202,12 +223,13 @@ private slots:
         window->UpdateStatus();
         QVERIFY(Modified(*window));
         QCOMPARE(window->StatusPanel(1)->text(), QString("Gewijzigd"));
-        const auto before = QFileInfo(file).lastModified();
-        QTest::qWait(10);
+        QCOMPARE(FacadeChoiceInFile(file), 0);
         window->ExecuteSave();
         QVERIFY(!Modified(*window));
         QVERIFY(window->StatusPanel(1)->text().isEmpty());
-        QVERIFY(QFileInfo(file).lastModified() >= before);
+        QVERIFY(!window->isWindowModified());
+        // The second save wrote the change.
+        QCOMPARE(FacadeChoiceInFile(file), 2);
         QCOMPARE(window->RecentFiles().GetFile(2), QString());
     }
 
@@ -226,7 +248,7 @@ private slots:
         QVERIFY(window->Project()->ProjectFile().empty());
         QVERIFY(Modified(*window));
         QCOMPARE(window->RecentFiles().GetFile(1), QString());
-        QCOMPARE(window->windowTitle(), QString("<nieuw project> - Ravelo V1.0"));
+        QCOMPARE(window->windowTitle(), QString("<nieuw project>[*] - Ravelo V1.0"));
     }
 
     void opensEveryFileKind_data() {
@@ -252,7 +274,7 @@ private slots:
         QCOMPARE(window->Project()->ProjectFile(), file.toStdString());
         QCOMPARE(window->Project()->GetRcGevel(kChoicePackage), 3);
         QCOMPARE(window->Project()->GetRcGevel(kReferencePackage), 0);
-        QCOMPARE(window->windowTitle(), name + " - Ravelo V1.0");
+        QCOMPARE(window->windowTitle(), name + "[*] - Ravelo V1.0");
     }
 
     void anUnreadableFileLeavesTheProject() {
@@ -358,8 +380,10 @@ private slots:
 
     void newAfterNeeStartsFromTheTemplate() {
         window->Project()->SetRcGevel(4, kChoicePackage);
-        Answer(1);
+        QString question;
+        Answer(1, &question);
         window->ExecuteNew();
+        QVERIFY(question.startsWith("Wilt u het huidige project eerst opslaan?"));
         QCOMPARE(window->Project()->GetRcGevel(kChoicePackage), 0);
         QVERIFY(!Modified(*window));
         QCOMPARE(window->ResultGrid()->Cells(2, 4), QString("0,00"));
@@ -433,6 +457,183 @@ private slots:
         plainFile.SetStartArguments({Path("los.xml")});
         plainFile.show();
         QVERIFY(plainFile.Project()->ProjectFile().empty());
+    }
+
+    // Ctrl+O: the file first, then the question; a damaged file leaves the project, its
+    // unsaved changes and the screen as they were, and closing still asks.
+    void aFailedOpenKeepsTheUnsavedChanges() {
+        const QString damaged = Path("kapot.qvl");
+        QFile garbage(damaged);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("dit is geen project");
+        garbage.close();
+        window->Project()->SetRcDak(2, kChoicePackage);
+        window->UpdateStatus();
+        TRaveloProject* before = window->Project();
+        window->ChooseFile(damaged);
+        QStringList messages;
+        ravelo::test::AnswerMessages({1, 0}, &messages);
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(messages[0].startsWith("Wilt u het huidige project eerst opslaan?"));
+        QVERIFY2(messages[1].startsWith("Kan " + damaged + " niet openen"), qPrintable(messages[1]));
+        QString question;
+        QCOMPARE(window->Project(), before);
+        QCOMPARE(window->Project()->GetRcDak(kChoicePackage), 2);
+        QVERIFY(Modified(*window));
+        QCOMPARE(window->StatusPanel(1)->text(), QString("Gewijzigd"));
+        QVERIFY(window->isWindowModified());
+        // Closing still asks; "Annuleren" keeps the window.
+        Answer(2, &question);
+        QVERIFY(!window->close());
+        QVERIFY(question.startsWith("Wilt u het huidige project eerst opslaan?"));
+        QVERIFY(window->isVisible());
+        // A cancelled file dialog asks nothing at all.
+        window->CancelFileDialog();
+        window->ExecuteOpen();
+        QVERIFY(Modified(*window));
+    }
+
+    void theOpenCommand() {
+        const QString file = Path("open.qvl");
+        WriteProject(file, 3);
+        window->ChooseFile(file);
+        window->ExecuteOpen();
+        QCOMPARE(window->Project()->ProjectFile(), file.toStdString());
+        QCOMPARE(window->Project()->GetRcGevel(kChoicePackage), 3);
+        QVERIFY(!Modified(*window));
+        QCOMPARE(window->OpenCategoryIndex(), 0);
+        QCOMPARE(window->UndoStack()->count(), 0);
+    }
+
+    void openingARecentFileWithUnsavedChanges_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("facadeChoice");
+        QTest::newRow("Nee opens it") << 1 << 3;
+        QTest::newRow("Annuleren keeps the project") << 2 << 1;
+    }
+    void openingARecentFileWithUnsavedChanges() {
+        QFETCH(int, button);
+        QFETCH(int, facadeChoice);
+        const QString file = Path("recent.qvl");
+        WriteProject(file, 3);
+        window->RecentFiles().AddFile(file);
+        window->Project()->SetRcGevel(1, kChoicePackage);
+        QString question;
+        Answer(button, &question);
+        window->OpenRecentFile(1);
+        if (button == 1) QCOMPARE(window->Project()->ProjectFile(), file.toStdString());
+        QVERIFY(question.startsWith("Wilt u het huidige project eerst opslaan?"));
+        QCOMPARE(window->Project()->GetRcGevel(kChoicePackage), facadeChoice);
+        QCOMPARE(Modified(*window), button == 2);
+    }
+
+    // Closing with unsaved changes: "Ja" saves and closes, "Nee" closes without writing,
+    // "Annuleren" keeps the window and the changes.
+    void closingWithUnsavedChanges_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<int>("inFile");
+        QTest::newRow("Ja") << 0 << true << 4;
+        QTest::newRow("Nee") << 1 << true << 0;
+        QTest::newRow("Annuleren") << 2 << false << 0;
+    }
+    void closingWithUnsavedChanges() {
+        QFETCH(int, button);
+        QFETCH(bool, closed);
+        QFETCH(int, inFile);
+        const QString file = Path("sluiten.qvl");
+        WriteProject(file, 0);
+        QVERIFY(window->OpenProject(file));
+        window->Project()->SetRcGevel(4, kChoicePackage);
+        window->UpdateStatus();
+        QString question;
+        Answer(button, &question);
+        QCOMPARE(window->close(), closed);
+        QCOMPARE(question, "Wilt u het huidige project eerst opslaan?\n\n" + file);
+        QCOMPARE(window->isVisible(), !closed);
+        QCOMPARE(FacadeChoiceInFile(file), inFile);
+        QCOMPARE(Modified(*window), button == 2);
+    }
+
+    // A close query that fails asks whether to close all the same.
+    void closingAfterAFailedQuery_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("Ja") << int(QMessageBox::Yes) << true;
+        QTest::newRow("Nee") << int(QMessageBox::No) << false;
+    }
+    void closingAfterAFailedQuery() {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        auto* pane = new TPaneMaster();
+        window->SetMasterForm(0, pane);
+        window->OpenCategory(0);
+        window->ShowInputGroup();
+        pane->SaveFails = true;
+        QString text;
+        AnswerNextDialog<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            box->button(QMessageBox::StandardButton(answer))->click();
+        });
+        QCOMPARE(window->close(), closed);
+        QCOMPARE(text, QString("Opslaan van het paneel mislukt\n\nProgramma toch afsluiten?"));
+        pane->SaveFails = false;
+    }
+
+    // The cost table that is missing or damaged is reported by the program; prices stay 0.
+    void costTableMessages_data() {
+        QTest::addColumn<QString>("content");  // empty: no file
+        QTest::newRow("missing") << "";
+        QTest::newRow("damaged") << "1;2;3\n";
+    }
+    void costTableMessages() {
+        QFETCH(QString, content);
+        const QString file = Path("kosten.csv");
+        if (!content.isEmpty()) {
+            QFile csv(file);
+            QVERIFY(csv.open(QIODevice::WriteOnly));
+            csv.write(content.toUtf8());
+        }
+        QString message;
+        Answer(0, &message);
+        window->LoadCostTable(file.toStdString());
+        QVERIFY2(message.contains(file), qPrintable(message));
+        if (content.isEmpty()) QVERIFY(message.contains("bestaat niet"));
+        else QVERIFY(message.contains("regel 1") || message.contains(":1"));
+        QCOMPARE(window->CostTable().getItemCount(), 0);
+    }
+
+    void firstSize_data() {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("laptop") << QSize(1366, 728) << QSize(1161, 618);
+        QTest::newRow("full HD") << QSize(1920, 1040) << QSize(1600, 884);
+        QTest::newRow("large") << QSize(2560, 1400) << QSize(1600, 1000);
+    }
+    void firstSize() {
+        QFETCH(QSize, available);
+        QFETCH(QSize, size);
+        QCOMPARE(TRavelo_MainForm::FirstSize(available), size);
+        QVERIFY(window->minimumWidth() >= 900);
+        QVERIFY(window->minimumHeight() >= 600);
+    }
+
+    void faqOpensItsPage() {
+        QAction* faq = nullptr;
+        for (QAction* action : window->actions())
+            if (action->text() == "FAQ") faq = action;
+        QVERIFY(faq);
+        faq->trigger();
+        QVERIFY(OpenHelpBrowser());
+        QCOMPARE(OpenHelpBrowser()->source().toString(), QString(HelpFaqPage()));
+        QVERIFY(OpenHelpBrowser()->toPlainText().contains("Veelgestelde vragen"));
+        OpenHelpBrowser()->window()->close();
+    }
+
+    // Qt's own dialogs speak Dutch.
+    void qtDialogsInDutch() {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Annuleren"));
     }
 };
 

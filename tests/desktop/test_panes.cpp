@@ -1,4 +1,4 @@
-// The master/detail pane framework: modes, the change route by Tag, grid definitions, docking.
+// The master/detail pane framework: modes, the change route by kind, grid definitions, docking.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,15 +16,15 @@ using namespace ravelo;
 
 namespace {
 
-// A detail pane with a calculation check box (Tag 2) and an edit without an event (Tag 3).
+// A detail pane with a calculation check box and an edit that raises nothing.
 class TTestDetail : public TDetailForm {
 public:
     explicit TTestDetail(TMasterForm* owner) : TDetailForm(owner) {
         auto* layout = new QVBoxLayout(this);
         Check = new QCheckBox("Doorrekenen", this);
-        SetTag(Check, 2);
+        SetDataChange(Check, TDataChange::Calculation);
         Silent = new QLineEdit(this);
-        SetTag(Silent, 3);
+        SetDataChange(Silent, std::nullopt);
         Grid = new TplixGrid(this);
         layout->addWidget(Check);
         layout->addWidget(Silent);
@@ -41,8 +41,9 @@ public:
     bool FilledInSetMode = false;
 };
 
-// A master pane with an information check box (Tag 0), a view combo (Tag 1), a number edit
-// (Tag 2) and a grid; like the program's master panes it allows no row operations.
+// A master pane with a check box that raises the default (information), a view combo, a calculation number edit, an
+// edit that raises nothing and a grid; like the program's master panes it allows no row
+// operations.
 class TTestMaster : public TMasterForm {
 public:
     TTestMaster() {
@@ -50,12 +51,12 @@ public:
         Check = new QCheckBox("Aanpassen", this);
         Combo = new QComboBox(this);
         Combo->addItems({"Tussenwoning", "Hoekwoning"});
-        SetTag(Combo, 1);
+        SetDataChange(Combo, TDataChange::View);
         Number = new TPlixDoubleEdit(this);
         Number->Settings.MaxValue = 10;
-        SetTag(Number, 2);
+        SetDataChange(Number, TDataChange::Calculation);
         Other = new QLineEdit(this);
-        SetTag(Other, 7);
+        SetDataChange(Other, std::nullopt);
         GridPanel = new QWidget(this);
         Grid = new TplixGrid(GridPanel);
         for (QWidget* w : std::initializer_list<QWidget*>{Check, Combo, Number, Other, GridPanel}) layout->addWidget(w);
@@ -88,9 +89,9 @@ struct EventLog {
     QStringList events;
     QObject* lastSender = nullptr;
     void Attach(TBaseForm& form) {
-        form.FOnInfoDataChanged = [this](QObject* s) { Note("info", s); };
-        form.FOnFormViewDataChanged = [this](QObject* s) { Note("view", s); };
-        form.FOnCalcDataChanged = [this](QObject* s) { Note("calc", s); };
+        QObject::connect(&form, &TBaseForm::DataChanged, [this](TDataChange change, QObject* s) {
+            Note(change == TDataChange::Information ? "info" : change == TDataChange::View ? "view" : "calc", s);
+        });
     }
     void Note(const QString& event, QObject* sender) {
         events << event;
@@ -119,22 +120,22 @@ private slots:
         QVERIFY(!pane.InState(epfsGet));
     }
 
-    void tagDecidesTheEvent_data() {
-        QTest::addColumn<int>("tag");
+    void kindDecidesTheEvent_data() {
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("events");
-        QTest::newRow("0 information") << 0 << QStringList{"info"};
-        QTest::newRow("1 view") << 1 << QStringList{"view"};
-        QTest::newRow("2 calculation") << 2 << QStringList{"calc"};
-        QTest::newRow("3 none") << 3 << QStringList{};
-        QTest::newRow("-1 none") << -1 << QStringList{};
+        QTest::newRow("information") << int(TDataChange::Information) << QStringList{"info"};
+        QTest::newRow("view") << int(TDataChange::View) << QStringList{"view"};
+        QTest::newRow("calculation") << int(TDataChange::Calculation) << QStringList{"calc"};
+        QTest::newRow("none") << -1 << QStringList{};
+        QTest::newRow("not set: information") << -2 << QStringList{"info"};
     }
-    void tagDecidesTheEvent() {
-        QFETCH(int, tag);
+    void kindDecidesTheEvent() {
+        QFETCH(int, kind);
         QFETCH(QStringList, events);
         TTestMaster pane;
         EventLog log;
         log.Attach(pane);
-        SetTag(pane.Check, tag);
+        if (kind != -2) SetDataChange(pane.Check, kind < 0 ? std::nullopt : std::optional(TDataChange(kind)));
         pane.Check->click();
         QCOMPARE(log.events, events);
         if (!events.isEmpty()) QCOMPARE(log.lastSender, &pane);
@@ -218,7 +219,8 @@ private slots:
         pane->CloseForm();
         QVERIFY(pane->isHidden());
         QVERIFY(pane->Detail()->isHidden());
-        QVERIFY(!pane->Detail()->FOnCalcDataChanged);
+        pane->Detail()->Check->click();
+        QCOMPARE(log.events, QStringList{});
         // The pane dies with its category; its detail pane goes with it.
         QPointer<TDetailForm> detail = pane->Detail();
         delete pane;
@@ -253,11 +255,13 @@ private slots:
         QCOMPARE(def->GetColumnTypeByCol(1), ep_ctDouble);
         QCOMPARE(def->FindField(pane.Other)->FCol, 3);
         QVERIFY_THROWS_EXCEPTION(EComponentError, pane.GetGridDef(pane.Check));
+        QString message;
         try {
             pane.GetGridDef(pane.Combo);
         } catch (const EComponentError& error) {
-            QCOMPARE(QString(error.what()), QString("Ongeldige parameter method \"GetGridDef\""));
+            message = error.what();
         }
+        QCOMPARE(message, QString("Ongeldige parameter method \"GetGridDef\""));
     }
 
     void rowMenu() {
