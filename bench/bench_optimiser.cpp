@@ -12,19 +12,10 @@
 #include "costs/cost_table.h"
 #include "model/project.h"
 #include "project/ravelo_project.h"
+#include "support/cost_fixtures.h"
 
 namespace ravelo {
 namespace {
-
-const TCostManager& Costs() {
-    static const TCostManager costs = [] {
-        TCostManager table;
-        TStreamMessages warnings(std::cerr);
-        table.LoadFromFile(FindCostTable(), warnings);
-        return table;
-    }();
-    return costs;
-}
 
 const std::vector<TKey> kPartOfTheGrid = {TKey::RcGevelIdx,     TKey::RcVloerIdx,   TKey::RcDakIdx,
                                           TKey::BeglazingIdx,   TKey::ZonweringIdx, TKey::Opwekking,
@@ -41,7 +32,7 @@ void Optimise(benchmark::State& state) {
     if (state.range(1) == 0) request.Vary = kPartOfTheGrid;
     request.Threads = 2;
     TOptimiseResult result;
-    for (auto _ : state) result = Optimise(project, Costs(), request);
+    for (auto _ : state) result = Optimise(project, test::ShippedCosts(), request);
     state.counters["combinaties"] = double(result.Combinaties);
     state.counters["doorgerekend"] = double(result.Doorgerekend);
     state.counters["front"] = double(result.Front.size());

@@ -8,6 +8,7 @@
 
 #include "advice/whatif.h"
 #include "costs/cost_table.h"
+#include "support/cost_fixtures.h"
 
 namespace ravelo {
 namespace {
@@ -23,16 +24,6 @@ const TRaveloProject& Comparison(int type) {
     return projects[type];
 }
 
-const TCostManager& Costs() {
-    static const TCostManager costs = [] {
-        TCostManager table;
-        TStreamMessages warnings(std::cerr);
-        table.LoadFromFile(FindCostTable(), warnings);
-        return table;
-    }();
-    return costs;
-}
-
 void Options(benchmark::State& state, size_t options) {
     state.counters["options"] = double(options);
     state.counters["per option"] =
@@ -44,7 +35,7 @@ void WhatIfOnePackage(benchmark::State& state) {
     const TRaveloProject& project = Comparison(int(state.range(0)));
     size_t options = 0;
     for (auto _ : state) {
-        const TWhatIf table = WhatIf(project, kChoicePackage, Costs(), {.Threads = unsigned(state.range(1))});
+        const TWhatIf table = WhatIf(project, kChoicePackage, test::ShippedCosts(), {.Threads = unsigned(state.range(1))});
         options = 0;
         for (const TMeasureEffects& effects : table.Measures) options += effects.Options.size();
     }
@@ -57,7 +48,7 @@ void WhatIfBothPackages(benchmark::State& state) {
     const TRaveloProject& project = Comparison(int(state.range(0)));
     size_t options = 0;
     for (auto _ : state) {
-        const auto tables = WhatIfBoth(project, Costs(), {.Threads = unsigned(state.range(1)), .TryCurrent = state.range(2) != 0});
+        const auto tables = WhatIfBoth(project, test::ShippedCosts(), {.Threads = unsigned(state.range(1)), .TryCurrent = state.range(2) != 0});
         options = 0;
         for (const TWhatIf& table : tables)
             for (const TMeasureEffects& effects : table.Measures) options += effects.Options.size();

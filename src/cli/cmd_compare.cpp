@@ -242,16 +242,12 @@ void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostr
 
 }  // namespace
 
-void LoadComparison(TRaveloProject& project, const std::vector<std::string>& arguments) {
+void PrepareComparison(const std::vector<std::string>& arguments, TRaveloProject& project, TCostManager& costs,
+                       std::ostream& err) {
     const TCompareArguments parsed = ParseArguments(arguments);
     if (parsed.Help || parsed.Json || !parsed.Save.empty() || !parsed.Csv.empty())
         throw TUsageError("--help, --json, --save en --csv horen bij ravelo compare.");
     PrepareComparison(project, parsed);
-}
-
-void PrepareComparison(const std::vector<std::string>& arguments, TRaveloProject& project, TCostManager& costs,
-                       std::ostream& err) {
-    LoadComparison(project, arguments);
     LoadCommandCostTable(costs, "compare", err);
 }
 

@@ -13,11 +13,6 @@ namespace ravelo {
 
 class TRaveloProject;
 
-// The comparison `ravelo compare` starts from: FILE or the template, --type, then --set, --value
-// and --geo in their order. Raises TUsageError for wrong arguments, EChoiceError for a refused
-// choice and EEpgError for an unreadable file.
-void LoadComparison(TRaveloProject& project, const std::vector<std::string>& arguments);
-
 int RunCompare(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 class TCostManager;

@@ -12,7 +12,6 @@
 #include "cli/cmd_optimise.h"
 
 #include "advice/optimiser.h"
-#include "cli/cmd_compare.h"
 #include "cli/command.h"
 #include "cli/comparison_arguments.h"
 #include "cli/text_table.h"
@@ -45,53 +44,38 @@ const char* const kUsage =
     "\n"
     "Afsluitstatus: 0 gelukt, 1 onleesbare invoer, 2 verkeerd gebruik.\n";
 
-struct TOptimiseArguments {
-    std::vector<std::string> Comparison;  // for ravelo compare's loading
+struct TOptimiseArguments : TComparisonArguments {
     TOptimiseRequest Request;
     bool TargetGiven = false;
     bool Json = false;
-    bool Help = false;
 };
 
 TOptimiseArguments ParseArguments(const std::vector<std::string>& arguments) {
     TOptimiseArguments parsed;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        std::string argument = arguments[i];
-        std::optional<std::string> attached;
-        if (argument.rfind("--", 0) == 0 && argument.find('=') != std::string::npos) {
-            attached = argument.substr(argument.find('=') + 1);
-            argument = argument.substr(0, argument.find('='));
-        }
-        auto value = [&]() -> std::string {
-            if (attached) return *attached;
-            if (i + 1 >= arguments.size()) throw TUsageError(argument + " verwacht een waarde.");
-            return arguments[++i];
-        };
-        if (argument == "--help" || argument == "-h") {
-            parsed.Help = true;
-        } else if (argument == "--json") {
-            parsed.Json = true;
-        } else if (argument == "--package") {
-            const std::string package = value();
-            if (package != "0" && package != "1") throw TUsageError("--package: kies 0 of 1.");
-            parsed.Request.Package = package == "0" ? kReferencePackage : kChoicePackage;
-        } else if (argument == "--target-epc") {
-            parsed.Request.TargetEPC = ParseNumber(value(), "--target-epc");
-            parsed.TargetGiven = true;
-        } else if (argument == "--vary") {
-            std::stringstream keys(value());
-            for (std::string name; std::getline(keys, name, ',');) {
-                const TMeasureRow* row = FindMeasureRow(name);
-                if (!row) throw TUsageError("--vary: onbekende maatregel " + name + " (zie ravelo options).");
-                parsed.Request.Vary.push_back(row->Key);
+    static_cast<TComparisonArguments&>(parsed) = ParseComparisonArguments(
+        arguments, [&parsed](const std::string& option, const std::function<std::string()>& value) {
+            if (option == "--json") {
+                parsed.Json = true;
+            } else if (option == "--package") {
+                const int package = ParsePackage(value());
+                if (package < 0) throw TUsageError("--package: kies 0 of 1.");
+                parsed.Request.Package = package;
+            } else if (option == "--target-epc") {
+                parsed.Request.TargetEPC = ParseNumber(value(), "--target-epc");
+                parsed.TargetGiven = true;
+            } else if (option == "--vary") {
+                std::stringstream keys(value());
+                for (std::string name; std::getline(keys, name, ',');) {
+                    const TMeasureRow* row = FindMeasureRow(name);
+                    if (!row) throw TUsageError("--vary: onbekende maatregel " + name + " (zie ravelo options).");
+                    parsed.Request.Vary.push_back(row->Key);
+                }
+                if (parsed.Request.Vary.empty()) throw TUsageError("--vary: noem ten minste een maatregel.");
+            } else {
+                return false;
             }
-            if (parsed.Request.Vary.empty()) throw TUsageError("--vary: noem ten minste een maatregel.");
-        } else if (argument == "--save") {
-            throw TUsageError("Onbekende optie --save.");
-        } else {
-            parsed.Comparison.push_back(arguments[i]);
-        }
-    }
+            return true;
+        });
     return parsed;
 }
 
@@ -161,6 +145,27 @@ void PrintSummary(const TRaveloProject& project, const TOptimiseRequest& request
     table.Print(out);
 }
 
+void Optimise(TRaveloProject& project, TOptimiseArguments& parsed, std::ostream& out, std::ostream& err) {
+    PrepareComparison(project, parsed);
+    TCostManager costs;
+    LoadCommandCostTable(costs, "optimise", err);
+    if (!parsed.TargetGiven) parsed.Request.TargetEPC = PackageFigures(project, kReferencePackage, costs).EPC;
+    // On a terminal the share done, rewritten in place.
+    const bool showProgress = &err == &std::cerr && isatty(STDERR_FILENO);
+    const TOptimiseResult result = Optimise(project, costs, parsed.Request, [&](double share) {
+        if (showProgress) err << "\r" << Fixed(share * 100, 0) << " %" << std::flush;
+        return true;
+    });
+    if (showProgress) err << "\r      \r" << std::flush;
+    std::ostringstream text;
+    if (parsed.Json)
+        PrintJson(parsed.Request, result, text);
+    else
+        PrintSummary(project, parsed.Request, result, text);
+    out << text.str() << std::flush;
+    if (!out) throw EEpgError("Kan het resultaat niet naar de standaarduitvoer schrijven.");
+}
+
 }  // namespace
 
 int RunOptimise(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -178,40 +183,7 @@ int RunOptimise(const std::vector<std::string>& arguments, std::ostream& out, st
     TStreamMessages messages(err);
     TRaveloProject project;
     project.SetMessages(&messages);
-    try {
-        LoadComparison(project, parsed.Comparison);
-        TCostManager costs;
-        try {
-            costs.LoadFromFile(FindCostTable(), messages);
-        } catch (const ECostTableError& e) {
-            err << "ravelo optimise: " << e.what() << "\n";
-        }
-        if (!parsed.TargetGiven) parsed.Request.TargetEPC = PackageFigures(project, kReferencePackage, costs).EPC;
-        // On a terminal the share done, rewritten in place.
-        const bool showProgress = &err == &std::cerr && isatty(STDERR_FILENO);
-        const TOptimiseResult result = Optimise(project, costs, parsed.Request, [&](double share) {
-            if (showProgress) err << "\r" << Fixed(share * 100, 0) << " %" << std::flush;
-            return true;
-        });
-        if (showProgress) err << "\r      \r" << std::flush;
-        std::ostringstream text;
-        if (parsed.Json)
-            PrintJson(parsed.Request, result, text);
-        else
-            PrintSummary(project, parsed.Request, result, text);
-        out << text.str() << std::flush;
-        if (!out) throw EEpgError("Kan het resultaat niet naar de standaarduitvoer schrijven.");
-    } catch (const TUsageError& e) {
-        err << "ravelo optimise: " << e.what() << "\n";
-        return kExitUsage;
-    } catch (const EChoiceError& e) {
-        err << "ravelo optimise: " << e.what() << "\n";
-        return kExitUsage;
-    } catch (const std::exception& e) {
-        err << "ravelo optimise: " << e.what() << "\n";
-        return kExitFailed;
-    }
-    return kExitDone;
+    return RunReportingErrors("optimise", err, [&] { Optimise(project, parsed, out, err); });
 }
 
 namespace {

@@ -14,21 +14,12 @@
 #include "costs/cost_table.h"
 #include "files/project_list.h"
 #include "project/ravelo_project.h"
+#include "support/cost_fixtures.h"
 
 namespace ravelo {
 namespace {
 
 namespace fs = std::filesystem;
-
-const TCostManager& ShippedCosts() {
-    static const TCostManager costs = [] {
-        TCostManager table;
-        TStreamMessages warnings(std::cerr);
-        table.LoadFromFile(FindCostTable(), warnings);
-        return table;
-    }();
-    return costs;
-}
 
 std::string Document(const TRaveloProject& project) {
     std::stringstream text;
@@ -66,13 +57,13 @@ TEST_P(WhatIfTable, EveryOptionIsWhatThatChoiceGivesOnACopyOfTheProject) {
         return copy;
     };
 
-    const std::array<TWhatIf, kPackageCount> tables = WhatIfBoth(*project, ShippedCosts());
+    const std::array<TWhatIf, kPackageCount> tables = WhatIfBoth(*project, test::ShippedCosts());
     EXPECT_EQ(Document(*project), before) << "the comparison itself changed";
     for (int p = 0; p < kPackageCount; ++p) {
         SCOPED_TRACE(testing::Message() << "package " << p);
         const TWhatIf& table = tables[size_t(p)];
         EXPECT_EQ(table.Package, p);
-        const TPackageFigures current = PackageFigures(*readBack(), p, ShippedCosts());
+        const TPackageFigures current = PackageFigures(*readBack(), p, test::ShippedCosts());
         EXPECT_EQ(table.Current.EPC, current.EPC);
         EXPECT_EQ(table.Current.CO2, current.CO2);
         EXPECT_EQ(table.Current.KostenNetto, current.KostenNetto);
@@ -104,7 +95,7 @@ TEST_P(WhatIfTable, EveryOptionIsWhatThatChoiceGivesOnACopyOfTheProject) {
                 const std::optional<double> own =
                     option.Index == kOwnValueOption ? StoredOwnValue(*copy, row, p) : std::nullopt;
                 ApplyMeasureChoice(*copy, row, option.Index, p, own);
-                const TPackageFigures expected = PackageFigures(*copy, p, ShippedCosts());
+                const TPackageFigures expected = PackageFigures(*copy, p, test::ShippedCosts());
                 EXPECT_EQ(option.Figures.EPC, expected.EPC);
                 EXPECT_EQ(option.Figures.CO2, expected.CO2);
                 EXPECT_EQ(option.Figures.KostenNetto, expected.KostenNetto);
@@ -128,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(TerracedHouseAndGalleryFlat, WhatIfTable, testing::Valu
 
 TEST(WhatIf, OneThreadAndTwoGiveTheSameTable) {
     auto project = WithLockedRows(1);
-    const TWhatIf one = WhatIf(*project, kChoicePackage, ShippedCosts(), {.Threads = 1});
-    const TWhatIf two = WhatIf(*project, kChoicePackage, ShippedCosts(), {.Threads = 2});
+    const TWhatIf one = WhatIf(*project, kChoicePackage, test::ShippedCosts(), {.Threads = 1});
+    const TWhatIf two = WhatIf(*project, kChoicePackage, test::ShippedCosts(), {.Threads = 2});
     ASSERT_EQ(one.Measures.size(), two.Measures.size());
     EXPECT_EQ(one.Current.EPC, two.Current.EPC);
     for (size_t m = 0; m < one.Measures.size(); ++m) {
@@ -148,8 +139,8 @@ TEST(WhatIf, OneThreadAndTwoGiveTheSameTable) {
 TEST(WhatIf, OwnOptionsUntriedShowThePackageAsItIs) {
     auto project = WithLockedRows(0);
     ApplyMeasureChoice(*project, MeasureRowOf(TMeasure::Koeling), 1, kChoicePackage);
-    const TWhatIf tried = WhatIf(*project, kChoicePackage, ShippedCosts());
-    const TWhatIf untried = WhatIf(*project, kChoicePackage, ShippedCosts(), {.TryCurrent = false});
+    const TWhatIf tried = WhatIf(*project, kChoicePackage, test::ShippedCosts());
+    const TWhatIf untried = WhatIf(*project, kChoicePackage, test::ShippedCosts(), {.TryCurrent = false});
     ASSERT_EQ(tried.Measures.size(), untried.Measures.size());
     const TOptionEffect* heatPumpTried = nullptr;
     for (size_t m = 0; m < tried.Measures.size(); ++m)
@@ -195,18 +186,18 @@ TEST(WhatIfTables, AfterEveryChangeTheTablesOfTheProjectAsItIs) {
         const TCostManager* Costs;
     };
     const TStep steps[] = {
-        {"first", [](TRaveloProject&) {}, &ShippedCosts()},
+        {"first", [](TRaveloProject&) {}, &test::ShippedCosts()},
         {"a choice in the choice package",
-         [](TRaveloProject& p) { ApplyMeasureChoice(p, MeasureRowOf(TMeasure::RcDak), 3, kChoicePackage); }, &ShippedCosts()},
+         [](TRaveloProject& p) { ApplyMeasureChoice(p, MeasureRowOf(TMeasure::RcDak), 3, kChoicePackage); }, &test::ShippedCosts()},
         {"a choice in the reference package",
          [](TRaveloProject& p) { ApplyMeasureChoice(p, MeasureRowOf(TMeasure::Verwarming), 2, kReferencePackage); },
-         &ShippedCosts()},
-        {"nothing", [](TRaveloProject&) {}, &ShippedCosts()},
+         &test::ShippedCosts()},
+        {"nothing", [](TRaveloProject&) {}, &test::ShippedCosts()},
         {"the geometry", [](TRaveloProject& p) {
              p.SetEditable(true);
              ApplyGeometryEdit(p, TGeometry::RamenVoorGevel, 12);
-         }, &ShippedCosts()},
-        {"the dwelling type", [](TRaveloProject& p) { p.ApplyDwellingType(4); }, &ShippedCosts()},
+         }, &test::ShippedCosts()},
+        {"the dwelling type", [](TRaveloProject& p) { p.ApplyDwellingType(4); }, &test::ShippedCosts()},
         {"the prices", [](TRaveloProject&) {}, &free},
     };
     for (const TStep& step : steps) {

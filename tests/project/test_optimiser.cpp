@@ -12,19 +12,10 @@
 #include "project/comparison.h"
 #include "project/input_choices.h"
 #include "project_support.h"
+#include "support/cost_fixtures.h"
 
 namespace ravelo {
 namespace {
-
-const TCostManager& ShippedCosts() {
-    static const TCostManager costs = [] {
-        TCostManager table;
-        TStreamMessages warnings(std::cerr);
-        table.LoadFromFile(FindCostTable(), warnings);
-        return table;
-    }();
-    return costs;
-}
 
 struct TTried {
     std::vector<int> Combination;  // per varied row; -1 where the state locks it
@@ -45,7 +36,7 @@ void BruteForce(TScratchComparison& scratch, int Idx, const std::vector<const TM
     scratch.Reset(Idx);
     ApplyKeuzes(scratch.Project(), keuzes(), Idx);
     if (prefix.size() == rows.size()) {
-        tried.push_back({prefix, keuzes(), PackageFigures(scratch.Project(), Idx, ShippedCosts())});
+        tried.push_back({prefix, keuzes(), PackageFigures(scratch.Project(), Idx, test::ShippedCosts())});
         return;
     }
     const TMeasureRow& row = *rows[prefix.size()];
@@ -151,7 +142,7 @@ TEST(Optimiser, CheapestPackageAndFrontAreWhatBruteForceFinds) {
             request.TargetEPC = target;
             request.Vary = space.Vary;
             request.Threads = 2;
-            const TOptimiseResult result = Optimise(*project, ShippedCosts(), request);
+            const TOptimiseResult result = Optimise(*project, test::ShippedCosts(), request);
             EXPECT_FALSE(result.Cancelled);
             EXPECT_EQ(result.Combinaties, int64_t(all.size()));
             EXPECT_EQ(result.Doorgerekend, int64_t(all.size()));
@@ -177,9 +168,9 @@ TEST(Optimiser, OneThreadFindsWhatTwoFind) {
     request.TargetEPC = 0.8;
     request.Vary = {TKey::RcGevelIdx, TKey::BeglazingIdx, TKey::Opwekking, TKey::TapwaterIdx};
     request.Threads = 1;
-    const TOptimiseResult one = Optimise(*project, ShippedCosts(), request);
+    const TOptimiseResult one = Optimise(*project, test::ShippedCosts(), request);
     request.Threads = 2;
-    const TOptimiseResult two = Optimise(*project, ShippedCosts(), request);
+    const TOptimiseResult two = Optimise(*project, test::ShippedCosts(), request);
     EXPECT_EQ(one.Combinaties, two.Combinaties);
     ASSERT_EQ(one.Front.size(), two.Front.size());
     for (size_t i = 0; i < one.Front.size(); ++i) {
@@ -193,7 +184,7 @@ TEST(Optimiser, StopsWhenProgressSaysSoAndReportsTheShare) {
     TOptimiseRequest request;
     request.Vary = {TKey::RcGevelIdx, TKey::RcDakIdx, TKey::RcVloerIdx, TKey::BeglazingIdx, TKey::Opwekking};
     std::vector<double> shares;
-    const TOptimiseResult result = Optimise(*project, ShippedCosts(), request, [&](double share) {
+    const TOptimiseResult result = Optimise(*project, test::ShippedCosts(), request, [&](double share) {
         shares.push_back(share);
         return false;
     });
@@ -204,7 +195,7 @@ TEST(Optimiser, StopsWhenProgressSaysSoAndReportsTheShare) {
 
     shares.clear();
     request.Vary = {TKey::RcGevelIdx};
-    const TOptimiseResult whole = Optimise(*project, ShippedCosts(), request, [&](double share) {
+    const TOptimiseResult whole = Optimise(*project, test::ShippedCosts(), request, [&](double share) {
         shares.push_back(share);
         return true;
     });
@@ -220,16 +211,16 @@ TEST(Optimiser, RefusesWhatIsNoVariableMeasureAndADwellingWithoutHeatedArea) {
         SCOPED_TRACE(testing::Message() << key);
         TOptimiseRequest request;
         request.Vary = {key};
-        EXPECT_THROW(Optimise(*project, ShippedCosts(), request), EChoiceError);
+        EXPECT_THROW(Optimise(*project, test::ShippedCosts(), request), EChoiceError);
     }
     TOptimiseRequest request;
     request.Package = 2;
-    EXPECT_THROW(Optimise(*project, ShippedCosts(), request), EChoiceError);
+    EXPECT_THROW(Optimise(*project, test::ShippedCosts(), request), EChoiceError);
 
     project->SetEditable(true);
     ApplyGeometryEdit(*project, TGeometry::GebruiksOpp, 0);
     request.Package = kChoicePackage;
-    EXPECT_THROW(Optimise(*project, ShippedCosts(), request), EEpgError);
+    EXPECT_THROW(Optimise(*project, test::ShippedCosts(), request), EEpgError);
 
     const std::vector<TKey> keys = DefaultVariedKeys();
     EXPECT_EQ(keys.size(), 18u);  // the grid without the orientation
