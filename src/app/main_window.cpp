@@ -108,6 +108,9 @@ TRavelo_MainForm::TRavelo_MainForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 TRavelo_MainForm::~TRavelo_MainForm() {
+    // The undo stack is a child and goes after the project; clearing it then still signals, so it
+    // is no longer heard.
+    if (FUndo) FUndo->disconnect(this);
     // Panes hold the project; they go first.
     for (QPointer<TMasterForm>& pane : FMasterForms) delete pane.data();
 }
