@@ -17,6 +17,7 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
+#include "controls/number_text.h"
 #include "project/comparison.h"
 #include "project/input_choices.h"
 #include "project/ravelo_project.h"
@@ -26,7 +27,9 @@ namespace ravelo {
 
 namespace {
 
-QString Number(double value, int decimals) { return QLocale().toString(value, 'f', decimals); }
+// As the rest of the program shows numbers: the locale's decimal separator, thousands apart by a
+// no-break space.
+QString Number(double value, int decimals) { return FormatNumber(value, decimals); }
 
 QScatterSeries* Points(const QString& name, QColor color, qreal size, QScatterSeries::MarkerShape shape) {
     auto* series = new QScatterSeries;
@@ -204,7 +207,7 @@ void TOptimiseDialog::ShowResult() {
     const TOptimiseResult& result = *FResult;
     if (result.Cancelled) return FSummary->setText("Gestopt; er is geen volledig antwoord.");
 
-    QString summary = QString("%1 combinaties doorgerekend.\n").arg(QLocale().toString(qlonglong(result.Doorgerekend)));
+    QString summary = QString("%1 combinaties doorgerekend.\n").arg(FormatNumber(double(result.Doorgerekend), 0));
     summary += result.Beste ? QString("Goedkoopste pakket met EPC ≤ %1: EPC %2, kosten netto € %3.")
                                   .arg(Number(FRequest.TargetEPC, 2), Number(result.Beste->Figures.EPC, 2),
                                        Number(result.Beste->Figures.KostenNetto, 2))
