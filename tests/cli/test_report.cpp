@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 
 #include "cli/cmd_compare.h"
@@ -83,10 +82,11 @@ TEST_F(ReportCommand, ThePdfShowsTheComparisonsFiguresOnNumberedPages) {
     EXPECT_NE(text.find("Beste enkele wijzigingen van het keuzepakket"), std::string::npos);
 
     ASSERT_EQ(Run("pdfinfo '" + Path("rapport.pdf") + "'"), 0);
-    std::smatch pages;
+    // pdfinfo's line "Pages:          5" (std::regex draws a false warning from GCC 12 under the sanitizers).
     const std::string info = test::FileText(Path("uit.txt"));
-    ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)")));
-    const int count = std::stoi(pages[1]);
+    const size_t pages = info.find("Pages:");
+    ASSERT_NE(pages, std::string::npos);
+    const int count = std::atoi(info.c_str() + pages + 6);
     EXPECT_EQ(count, 5);
     for (int page = 1; page <= count; ++page) {
         const std::string footer = "Pagina " + std::to_string(page) + " van " + std::to_string(count);
