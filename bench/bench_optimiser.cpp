@@ -12,7 +12,7 @@
 #include "costs/cost_table.h"
 #include "model/project.h"
 #include "project/ravelo_project.h"
-#include "support/cost_fixtures.h"
+#include "support/comparison_fixtures.h"
 
 namespace ravelo {
 namespace {

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "costs/cost_table.h"
-#include "support/cost_fixtures.h"
+#include "support/comparison_fixtures.h"
 #include "model/project.h"
 #include "project/comparison.h"
 #include "project/input_choices.h"
@@ -14,27 +14,16 @@
 namespace ravelo {
 namespace {
 
-TRaveloProject& Comparison(int type) {
-    static TRaveloProject projects[kDwellingTypeCount];
-    static bool made[kDwellingTypeCount] = {};
-    if (!made[type]) {
-        projects[type].Initialize();
-        projects[type].ApplyDwellingType(type);
-        made[type] = true;
-    }
-    return projects[type];
-}
-
 // Range: the dwelling type.
 void CopyPackageByAssign(benchmark::State& state) {
-    TRaveloProject& source = Comparison(int(state.range(0)));
+    TRaveloProject& source = test::TemplateComparison(int(state.range(0)));
     TRaveloProject target;
     for (auto _ : state) target.Package(kChoicePackage).Assign(source.Package(kChoicePackage));
 }
 BENCHMARK(CopyPackageByAssign)->Arg(0)->Arg(4)->ArgName("type")->Unit(benchmark::kMicrosecond);
 
 void CopyComparisonToScratch(benchmark::State& state) {
-    const TRaveloProject& source = Comparison(int(state.range(0)));
+    const TRaveloProject& source = test::TemplateComparison(int(state.range(0)));
     for (auto _ : state) {
         TScratchComparison scratch(source);
         benchmark::DoNotOptimize(&scratch);
@@ -43,7 +32,7 @@ void CopyComparisonToScratch(benchmark::State& state) {
 BENCHMARK(CopyComparisonToScratch)->Arg(0)->Arg(4)->ArgName("type")->Unit(benchmark::kMicrosecond);
 
 void ResetScratchPackage(benchmark::State& state) {
-    TScratchComparison scratch(Comparison(int(state.range(0))));
+    TScratchComparison scratch(test::TemplateComparison(int(state.range(0))));
     for (auto _ : state) {
         scratch.Project();  // marks the packages changed, so that the reset does the whole work
         scratch.Reset(kChoicePackage);
@@ -52,14 +41,14 @@ void ResetScratchPackage(benchmark::State& state) {
 BENCHMARK(ResetScratchPackage)->Arg(0)->Arg(4)->ArgName("type")->Unit(benchmark::kMicrosecond);
 
 void CalculatePackage(benchmark::State& state) {
-    TScratchComparison scratch(Comparison(int(state.range(0))));
+    TScratchComparison scratch(test::TemplateComparison(int(state.range(0))));
     for (auto _ : state) scratch.Project().Calculate(kChoicePackage);
 }
 BENCHMARK(CalculatePackage)->Arg(0)->Arg(4)->ArgName("type")->Unit(benchmark::kMicrosecond);
 
 // Alternating facade options, so that every try changes the package.
 void OneOptionTried(benchmark::State& state) {
-    TScratchComparison scratch(Comparison(int(state.range(0))));
+    TScratchComparison scratch(test::TemplateComparison(int(state.range(0))));
     const TMeasureRow& row = MeasureRowOf(TMeasure::RcGevel);
     int option = 0;
     for (auto _ : state) {

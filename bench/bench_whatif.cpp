@@ -8,21 +8,10 @@
 
 #include "advice/whatif.h"
 #include "costs/cost_table.h"
-#include "support/cost_fixtures.h"
+#include "support/comparison_fixtures.h"
 
 namespace ravelo {
 namespace {
-
-const TRaveloProject& Comparison(int type) {
-    static TRaveloProject projects[kDwellingTypeCount];
-    static bool made[kDwellingTypeCount] = {};
-    if (!made[type]) {
-        projects[type].Initialize();
-        projects[type].ApplyDwellingType(type);
-        made[type] = true;
-    }
-    return projects[type];
-}
 
 void Options(benchmark::State& state, size_t options) {
     state.counters["options"] = double(options);
@@ -32,7 +21,7 @@ void Options(benchmark::State& state, size_t options) {
 
 // Ranges: the dwelling type, the threads (and whether the package's own options are tried).
 void WhatIfOnePackage(benchmark::State& state) {
-    const TRaveloProject& project = Comparison(int(state.range(0)));
+    const TRaveloProject& project = test::TemplateComparison(int(state.range(0)));
     size_t options = 0;
     for (auto _ : state) {
         const TWhatIf table = WhatIf(project, kChoicePackage, test::ShippedCosts(), {.Threads = unsigned(state.range(1))});
@@ -45,7 +34,7 @@ BENCHMARK(WhatIfOnePackage)->ArgsProduct({{0, 4}, {1, 2}})->ArgNames({"type", "t
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void WhatIfBothPackages(benchmark::State& state) {
-    const TRaveloProject& project = Comparison(int(state.range(0)));
+    const TRaveloProject& project = test::TemplateComparison(int(state.range(0)));
     size_t options = 0;
     for (auto _ : state) {
         const auto tables = WhatIfBoth(project, test::ShippedCosts(), {.Threads = unsigned(state.range(1)), .TryCurrent = state.range(2) != 0});

@@ -253,21 +253,13 @@ void PrepareComparison(const std::vector<std::string>& arguments, TRaveloProject
 
 int RunCompare(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     TCompareArguments parsed;
-    try {
-        parsed = ParseArguments(arguments);
-    } catch (const TUsageError& e) {
-        err << "ravelo compare: " << e.what() << " (zie ravelo compare --help)\n";
-        return kExitUsage;
-    }
-    if (parsed.Help) {
-        out << kUsage;
-        return 0;
-    }
-
-    TStreamMessages messages(err);
-    TRaveloProject project;
-    project.SetMessages(&messages);
-    return RunReportingErrors("compare", err, [&] { Compare(project, parsed, out, err); });
+    return RunComparisonCommand(
+        "compare", kUsage, out, err,
+        [&] {
+            parsed = ParseArguments(arguments);
+            return parsed.Help;
+        },
+        [&](TRaveloProject& project) { Compare(project, parsed, out, err); });
 }
 
 namespace {

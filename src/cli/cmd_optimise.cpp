@@ -170,20 +170,13 @@ void Optimise(TRaveloProject& project, TOptimiseArguments& parsed, std::ostream&
 
 int RunOptimise(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     TOptimiseArguments parsed;
-    try {
-        parsed = ParseArguments(arguments);
-    } catch (const TUsageError& e) {
-        err << "ravelo optimise: " << e.what() << " (zie ravelo optimise --help)\n";
-        return kExitUsage;
-    }
-    if (parsed.Help) {
-        out << kUsage;
-        return kExitDone;
-    }
-    TStreamMessages messages(err);
-    TRaveloProject project;
-    project.SetMessages(&messages);
-    return RunReportingErrors("optimise", err, [&] { Optimise(project, parsed, out, err); });
+    return RunComparisonCommand(
+        "optimise", kUsage, out, err,
+        [&] {
+            parsed = ParseArguments(arguments);
+            return parsed.Help;
+        },
+        [&](TRaveloProject& project) { Optimise(project, parsed, out, err); });
 }
 
 namespace {

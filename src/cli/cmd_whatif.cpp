@@ -193,20 +193,13 @@ void WhatIf(TRaveloProject& project, const TWhatIfArguments& parsed, std::ostrea
 
 int RunWhatIf(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     TWhatIfArguments parsed;
-    try {
-        parsed = ParseArguments(arguments);
-    } catch (const TUsageError& e) {
-        err << "ravelo whatif: " << e.what() << " (zie ravelo whatif --help)\n";
-        return kExitUsage;
-    }
-    if (parsed.Help) {
-        out << kUsage;
-        return kExitDone;
-    }
-    TStreamMessages messages(err);
-    TRaveloProject project;
-    project.SetMessages(&messages);
-    return RunReportingErrors("whatif", err, [&] { WhatIf(project, parsed, out, err); });
+    return RunComparisonCommand(
+        "whatif", kUsage, out, err,
+        [&] {
+            parsed = ParseArguments(arguments);
+            return parsed.Help;
+        },
+        [&](TRaveloProject& project) { WhatIf(project, parsed, out, err); });
 }
 
 namespace {

@@ -195,6 +195,25 @@ int RunReportingErrors(std::string_view command, std::ostream& err, const std::f
     return kExitDone;
 }
 
+int RunComparisonCommand(std::string_view command, std::string_view usage, std::ostream& out, std::ostream& err,
+                         const std::function<bool()>& parse, const std::function<void(TRaveloProject&)>& work) {
+    bool help = false;
+    try {
+        help = parse();
+    } catch (const TUsageError& e) {
+        err << "ravelo " << command << ": " << e.what() << " (zie ravelo " << command << " --help)\n";
+        return kExitUsage;
+    }
+    if (help) {
+        out << usage;
+        return kExitDone;
+    }
+    TStreamMessages messages(err);
+    TRaveloProject project;
+    project.SetMessages(&messages);
+    return RunReportingErrors(command, err, [&] { work(project); });
+}
+
 std::string Fixed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);

@@ -48,6 +48,13 @@ void LoadCommandCostTable(TCostManager& costs, std::string_view command, std::os
 // usage or a refused choice, 1 for unreadable input or a failed write.
 int RunReportingErrors(std::string_view command, std::ostream& err, const std::function<void()>& work);
 
+// The whole of a command that starts from a comparison: `parse` reads the arguments and says
+// whether help was asked (its TUsageError points to the command's --help); help prints `usage`;
+// otherwise `work` runs on a new comparison project whose messages go to err, its errors
+// reported as RunReportingErrors reports them.
+int RunComparisonCommand(std::string_view command, std::string_view usage, std::ostream& out, std::ostream& err,
+                         const std::function<bool()>& parse, const std::function<void(TRaveloProject&)>& work);
+
 // "0" or "ref", "1" or "keuze"; -1 for anything else.
 int ParsePackage(const std::string& text);
 int ParseInteger(const std::string& text, const std::string& what);

@@ -8,25 +8,30 @@ namespace ravelo {
 
 namespace {
 
-// The areas of a priced area, in the order of TCostArea (none first).
-struct TAreas {
-    std::array<double, 6> Values{};
-};
+// The priced areas of a dwelling, in the order of TCostArea (none first).
+using TAreas = std::array<double, 6>;
 
-TAreas TemplateAreas(int type) {
-    const TDwellingGeometry& g = DefaultGeometry(type);
+TAreas Areas(const TDwellingGeometry& g) {
     const double facadeWindows = g.RamenVoorGevel + g.RamenAchterGevel + g.RamenLinksGevel + g.RamenRechtsGevel;
-    return {{0, g.GrondVloer, g.Voorgevel + g.Achtergevel + g.Linkergevel + g.Rechtergevel, g.Dak,
-             facadeWindows + g.RamenDak, facadeWindows}};
+    return {0, g.GrondVloer, g.Voorgevel + g.Achtergevel + g.Linkergevel + g.Rechtergevel, g.Dak,
+            facadeWindows + g.RamenDak, facadeWindows};
 }
 
-TAreas DwellingAreas(const TRaveloProject& p, int Idx) {
-    const double facadeWindows =
-        p.GetRamenVoorGevel(Idx) + p.GetRamenAchterGevel(Idx) + p.GetRamenLinksGevel(Idx) + p.GetRamenRechtsGevel(Idx);
-    return {{0, p.GetGrondVloerOpp(Idx),
-             p.GetVoorgevelDichteDelen(Idx) + p.GetAchtergevelDichteDelen(Idx) + p.GetLinkergevelDichteDelen(Idx) +
-                 p.GetRechtergevelDichteDelen(Idx),
-             p.GetDakOpp(Idx), facadeWindows + p.GetRamenDak(Idx), facadeWindows}};
+// The package's geometry as it is now, in the template's terms.
+TDwellingGeometry CurrentGeometry(const TRaveloProject& p, int Idx) {
+    TDwellingGeometry g{};
+    g.GrondVloer = p.GetGrondVloerOpp(Idx);
+    g.Dak = p.GetDakOpp(Idx);
+    g.Voorgevel = p.GetVoorgevelDichteDelen(Idx);
+    g.Achtergevel = p.GetAchtergevelDichteDelen(Idx);
+    g.Linkergevel = p.GetLinkergevelDichteDelen(Idx);
+    g.Rechtergevel = p.GetRechtergevelDichteDelen(Idx);
+    g.RamenDak = p.GetRamenDak(Idx);
+    g.RamenVoorGevel = p.GetRamenVoorGevel(Idx);
+    g.RamenAchterGevel = p.GetRamenAchterGevel(Idx);
+    g.RamenLinksGevel = p.GetRamenLinksGevel(Idx);
+    g.RamenRechtsGevel = p.GetRamenRechtsGevel(Idx);
+    return g;
 }
 
 }  // namespace
@@ -35,13 +40,13 @@ TAreaRatios AreaRatios(const TRaveloProject& project, int Idx) {
     TAreaRatios ratios = kTemplateAreas;
     TAreas now;
     try {
-        now = DwellingAreas(project, Idx);
+        now = Areas(CurrentGeometry(project, Idx));
     } catch (const EEpgError&) {
         return ratios;  // a package without the template's parts has no areas to scale by
     }
-    const TAreas own = TemplateAreas(project.GetBuildingType(Idx));
+    const TAreas own = Areas(DefaultGeometry(project.GetBuildingType(Idx)));
     for (size_t a = 1; a < ratios.size(); ++a)
-        if (own.Values[a] > 0) ratios[a] = now.Values[a] / own.Values[a];
+        if (own[a] > 0) ratios[a] = now[a] / own[a];
     return ratios;
 }
 

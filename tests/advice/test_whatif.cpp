@@ -14,18 +14,12 @@
 #include "costs/cost_table.h"
 #include "files/project_list.h"
 #include "project/ravelo_project.h"
-#include "support/cost_fixtures.h"
+#include "support/comparison_fixtures.h"
 
 namespace ravelo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Document(const TRaveloProject& project) {
-    std::stringstream text;
-    project.RefProjectLijst().SaveToStream(text);
-    return text.str();
-}
 
 // The choice package with a heat pump (tap water follows it, locked) and natural ventilation (no
 // heat recovery, locked), and an own value for the facades; the reference package as the template.
@@ -49,7 +43,7 @@ TEST_P(WhatIfTable, EveryOptionIsWhatThatChoiceGivesOnACopyOfTheProject) {
     auto project = WithLockedRows(GetParam());
     project->SetProjectFile(file.string());
     project->SaveToFile();
-    const std::string before = Document(*project);
+    const std::string before = test::DocumentText(*project);
     const auto readBack = [&file] {
         auto copy = std::make_unique<TRaveloProject>();
         copy->SetProjectFile(file.string());
@@ -58,7 +52,7 @@ TEST_P(WhatIfTable, EveryOptionIsWhatThatChoiceGivesOnACopyOfTheProject) {
     };
 
     const std::array<TWhatIf, kPackageCount> tables = WhatIfBoth(*project, test::ShippedCosts());
-    EXPECT_EQ(Document(*project), before) << "the comparison itself changed";
+    EXPECT_EQ(test::DocumentText(*project), before) << "the comparison itself changed";
     for (int p = 0; p < kPackageCount; ++p) {
         SCOPED_TRACE(testing::Message() << "package " << p);
         const TWhatIf& table = tables[size_t(p)];

@@ -7,26 +7,17 @@
 
 #include "cli/cmd_compare.h"
 #include "cli/cmd_optimise.h"
+#include "support/command_run.h"
 
 namespace ravelo {
 namespace {
 
 using nlohmann::json;
 
-struct TResult {
-    int Status;
-    std::string Out, Err;
-};
-
-TResult Invoke(int (*command)(const std::vector<std::string>&, std::ostream&, std::ostream&),
-            const std::vector<std::string>& arguments) {
-    std::ostringstream out, err;
-    const int status = command(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
+using TResult = test::TCommandResult;
 
 TEST(OptimiseCommand, EveryPackageItNamesIsWhatCompareMakesOfItsChoices) {
-    const TResult result = Invoke(RunOptimise, {"--type", "4", "--set", "1:ZonweringIdx=0", "--target-epc", "0.9",
+    const TResult result = test::RunInProcess(RunOptimise, {"--type", "4", "--set", "1:ZonweringIdx=0", "--target-epc", "0.9",
                                              "--vary", "RcGevelIdx,Opwekking,TapwaterIdx,VentSysteemIdx,VentRedementIdx",
                                              "--json"});
     ASSERT_EQ(result.Status, 0) << result.Err;
@@ -47,7 +38,7 @@ TEST(OptimiseCommand, EveryPackageItNamesIsWhatCompareMakesOfItsChoices) {
             arguments.push_back("1:" + key + "=" + std::to_string(option.get<int>()));
         }
         arguments.push_back("--json");
-        const TResult compared = Invoke(RunCompare, arguments);
+        const TResult compared = test::RunInProcess(RunCompare, arguments);
         ASSERT_EQ(compared.Status, 0) << compared.Err;
         const json choice = json::parse(compared.Out)["pakketten"][1];
         EXPECT_EQ(choice["EPC"], package["EPC"]);
@@ -69,7 +60,7 @@ TEST(OptimiseCommand, WrongUsageIsSaid) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Said);
-        const TResult result = Invoke(RunOptimise, c.Arguments);
+        const TResult result = test::RunInProcess(RunOptimise, c.Arguments);
         EXPECT_EQ(result.Status, 2);
         EXPECT_NE(result.Err.find(c.Said), std::string::npos) << result.Err;
         EXPECT_EQ(result.Out, "");
@@ -77,7 +68,7 @@ TEST(OptimiseCommand, WrongUsageIsSaid) {
 }
 
 TEST(OptimiseCommand, WithoutAPackageUnderTheTargetBesteIsNull) {
-    const TResult result = Invoke(RunOptimise, {"--vary", "RcGevelIdx", "--target-epc", "0,1", "--json"});
+    const TResult result = test::RunInProcess(RunOptimise, {"--vary", "RcGevelIdx", "--target-epc", "0,1", "--json"});
     ASSERT_EQ(result.Status, 0) << result.Err;
     const json document = json::parse(result.Out);
     EXPECT_TRUE(document["beste"].is_null());

@@ -10,28 +10,19 @@
 
 #include "cli/cmd_compare.h"
 #include "cli/cmd_whatif.h"
+#include "support/command_run.h"
 
 namespace ravelo {
 namespace {
 
 using nlohmann::json;
 
-struct TResult {
-    int Status;
-    std::string Out, Err;
-};
+using TResult = test::TCommandResult;
 
-TResult RunCommand(int (*command)(const std::vector<std::string>&, std::ostream&, std::ostream&),
-            const std::vector<std::string>& arguments) {
-    std::ostringstream out, err;
-    const int status = command(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
-
-json Json(int (*command)(const std::vector<std::string>&, std::ostream&, std::ostream&),
+json Json(test::TCommandFunction command,
           std::vector<std::string> arguments) {
     arguments.push_back("--json");
-    const TResult result = RunCommand(command, arguments);
+    const TResult result = test::RunInProcess(command, arguments);
     EXPECT_EQ(result.Status, 0) << result.Err;
     EXPECT_EQ(result.Err, "");
     return json::parse(result.Out);
@@ -81,7 +72,7 @@ TEST(WhatIfCommand, EveryOptionIsWhatCompareGivesWithThatChoice) {
 }
 
 TEST(WhatIfCommand, ATableWithTheBestChanges) {
-    const TResult result = RunCommand(RunWhatIf, {"--best", "2"});
+    const TResult result = test::RunInProcess(RunWhatIf, {"--best", "2"});
     ASSERT_EQ(result.Status, 0) << result.Err;
     const std::string& out = result.Out;
     EXPECT_EQ(out.rfind("Woningtype: Tussenwoning\nKeuzepakket: EPC ", 0), 0u) << out;
@@ -104,7 +95,7 @@ TEST(WhatIfCommand, ATableWithTheBestChanges) {
         EXPECT_LT(item["deltaEPC"].get<double>(), 0);
     }
     EXPECT_EQ(perEuroItems, 2);
-    EXPECT_EQ(RunCommand(RunWhatIf, {"--best", "0"}).Out.find("Grootste EPC-winst"), std::string::npos);
+    EXPECT_EQ(test::RunInProcess(RunWhatIf, {"--best", "0"}).Out.find("Grootste EPC-winst"), std::string::npos);
     EXPECT_EQ(Json(RunWhatIf, {"--best", "0"})["beste"].size(), 0u);
 }
 
@@ -124,13 +115,13 @@ TEST(WhatIfCommand, WrongUsage) {
         {{"/bestaat/niet.qvl"}, 1, "geen bestand"},
     };
     for (const TCase& c : cases) {
-        const TResult result = RunCommand(RunWhatIf, c.Arguments);
+        const TResult result = test::RunInProcess(RunWhatIf, c.Arguments);
         EXPECT_EQ(result.Status, c.Status) << c.Message << "\n" << result.Err;
         EXPECT_NE(result.Err.find(c.Message), std::string::npos) << result.Err;
         EXPECT_NE(result.Err.find("ravelo whatif: "), std::string::npos) << result.Err;
         EXPECT_EQ(result.Out, "") << c.Message;
     }
-    const TResult help = RunCommand(RunWhatIf, {"--help"});
+    const TResult help = test::RunInProcess(RunWhatIf, {"--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_EQ(help.Out.rfind("Gebruik: ravelo whatif [FILE]", 0), 0u);
 }

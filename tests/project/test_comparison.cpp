@@ -10,7 +10,7 @@
 
 #include "core/stored_form.h"
 #include "costs/cost_table.h"
-#include "support/cost_fixtures.h"
+#include "support/comparison_fixtures.h"
 #include "files/project_list.h"
 #include "project/comparison.h"
 #include "project/input_choices.h"
@@ -20,12 +20,6 @@ namespace ravelo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Document(const TRaveloProject& project) {
-    std::stringstream text;
-    project.RefProjectLijst().SaveToStream(text);
-    return text.str();
-}
 
 // A comparison in a state with locked follow-up rows: a heat pump (tap water follows it) and
 // natural ventilation (no heat recovery) in the choice package; a flat for the other.
@@ -71,14 +65,14 @@ TEST(ScratchComparison, IsTheSameDocumentAndLeavesTheSourceAlone) {
     for (const TState& state : kStates) {
         SCOPED_TRACE(state.Name);
         auto project = InState(state);
-        const std::string before = Document(*project);
+        const std::string before = test::DocumentText(*project);
         TScratchComparison scratch(*project);
-        EXPECT_EQ(Document(scratch.Project()), before);
+        EXPECT_EQ(test::DocumentText(scratch.Project()), before);
         scratch.Try(MeasureRowOf(TMeasure::RcDak), 3, kChoicePackage, test::ShippedCosts());
-        EXPECT_NE(Document(scratch.Project()), before);
-        EXPECT_EQ(Document(*project), before);
+        EXPECT_NE(test::DocumentText(scratch.Project()), before);
+        EXPECT_EQ(test::DocumentText(*project), before);
         scratch.Reset(kChoicePackage);
-        EXPECT_EQ(Document(scratch.Project()), before);
+        EXPECT_EQ(test::DocumentText(scratch.Project()), before);
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include "core/format_settings.h"
 #include "costs/cost_table.h"
-#include "support/cost_fixtures.h"
+#include "support/comparison_fixtures.h"
 #include "project/comparison.h"
 #include "project/cost_choices.h"
 #include "project/input_choices.h"

@@ -12,7 +12,7 @@
 #include "project/comparison.h"
 #include "project/input_choices.h"
 #include "project_support.h"
-#include "support/cost_fixtures.h"
+#include "support/comparison_fixtures.h"
 
 namespace ravelo {
 namespace {
