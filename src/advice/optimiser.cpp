@@ -20,89 +20,14 @@
 #include "project/input_choices.h"
 #include "project/ravelo_project.h"
 #include "project/results.h"
+#include "advice/grouped_search.h"
+#include "advice/optimiser_parts.h"
 
 namespace ravelo {
 
 namespace {
 
-constexpr size_t kMaxRows = 20;
-// A combination: the option of each varied row in grid order; -1 where the row is locked.
-using TCombination = std::array<int8_t, kMaxRows>;
-constexpr int kLocked = -1;
-
-// The net cost is RoundToCents(bruto * 1.19 - subsidy) with bruto a sum of amounts in whole
-// cents. Distinct sums differ by at least a cent, so by at least 1.19 cents after VAT: the net cost
-// rises strictly with the sum, and the sum in cents orders and ties packages exactly as it does.
-class TCentsTable {
-public:
-    // The ratios of the dwelling's areas to the template's (the geometry stays while optimising).
-    TCentsTable(const TCostManager& costs, const TAreaRatios& ratios) : FCosts(costs), FRatios(ratios) {}
-    int64_t Cents(const TPackageChoices& choices) {
-        const int type = choices.Index(TKey::BuildingType);
-        int64_t sum = 0;
-        for (const TMeasureRow& row : MeasureRows()) {
-            if (!row.Cost) continue;
-            const std::optional<TCostBlock> block = row.Cost->Block(choices);
-            if (!block) continue;
-            sum += Amount(*block, choices.Index(row.Cost->OptionKey), type, FRatios[size_t(row.Cost->Area)]);
-        }
-        return sum;
-    }
-
-private:
-    static constexpr int kSlots = 32;
-    // A block belongs to one row, so to one area: its slots hold the scaled amounts.
-    int64_t Amount(TCostBlock block, int option, int type, double ratio) {
-        const auto price = [&] {
-            return std::llround(RoundToCents(FCosts.getPrijs(block, option, type) * ratio) * 100.0);
-        };
-        if (option < 0 || option >= kSlots || block.FirstRow < 0) return price();
-        const size_t slot = size_t(block.FirstRow) * kSlots + size_t(option);
-        if (slot >= FAmounts.size()) FAmounts.resize(slot + 1, -1);
-        if (FAmounts[slot] < 0) FAmounts[slot] = price();
-        return FAmounts[slot];
-    }
-    const TCostManager& FCosts;
-    TAreaRatios FRatios;
-    std::vector<int64_t> FAmounts;  // -1: not yet looked up (the table holds no negative prices)
-};
-
-struct TPoint {
-    double EPC;
-    TCombination Combination;
-};
-
-// Ties of one (EPC, cost) point go to the lower options in grid order.
-bool Earlier(const TCombination& a, const TCombination& b) { return a < b; }
-
-// The staircase of points no other beats: by rising cost, strictly falling EPC.
-class TFront {
-public:
-    void Add(int64_t cents, double epc, const TCombination& combination) {
-        auto next = FPoints.upper_bound(cents);
-        if (next != FPoints.begin()) {
-            auto cheaper = std::prev(next);  // the lowest EPC at this cost or below
-            if (cheaper->second.EPC < epc) return;
-            if (cheaper->second.EPC == epc) {
-                if (cheaper->first < cents) return;
-                if (Earlier(cheaper->second.Combination, combination)) return;
-                cheaper->second.Combination = combination;
-                return;
-            }
-        }
-        auto [at, inserted] = FPoints.insert_or_assign(cents, TPoint{epc, combination});
-        (void)inserted;
-        auto dominated = std::next(at);
-        while (dominated != FPoints.end() && dominated->second.EPC >= epc) dominated = FPoints.erase(dominated);
-    }
-    void Merge(const TFront& other) {
-        for (const auto& [cents, point] : other.FPoints) Add(cents, point.EPC, point.Combination);
-    }
-    const std::map<int64_t, TPoint>& Points() const { return FPoints; }
-
-private:
-    std::map<int64_t, TPoint> FPoints;
-};
+using namespace optimiser;
 
 // Walks the space depth first in grid order, one row per level, applying each option on a scratch
 // copy of the comparison and leaving the later rows to the levels below. A row with follow-ups
@@ -164,13 +89,11 @@ private:
     void WalkUnit(size_t depth) {
         if (depth == FRows.size()) return Leaf();
         const TMeasureRow& row = *FRows[depth];
-        const TPackageChoices choices = Project().Choices(FIdx);
-        if (row.Editable && !row.Editable(choices)) {
+        const int options = OptionCount(row, Project().Choices(FIdx));
+        if (options == 0) {
             FCombination[depth] = kLocked;
             return Walk(depth + 1);
         }
-        int options = int(row.Offered(choices).size());
-        if (row.OwnValue) options = std::min(options, kOwnValueOption);
         for (int i = 0; i < options && !FStop.load(std::memory_order_relaxed); ++i) {
             if (row.FollowUps) Restart(depth);
             ApplyMeasureChoice(Project(), row, i, FIdx);
@@ -217,6 +140,50 @@ size_t UnitDepth(const TRaveloProject& source, int Idx, std::span<const TMeasure
     return depth;
 }
 
+// Every reachable combination calculated: the answer when the grouped search's premise fails.
+TFront WalkEvery(const TRaveloProject& source, const TCostManager& costs, int Idx,
+                 std::span<const TMeasureRow* const> rows, int threads, const TOptimiseProgress& progress,
+                 TOptimiseResult& result) {
+    const size_t unitDepth = UnitDepth(source, Idx, rows, threads);
+    std::atomic<int64_t> nextUnit{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::unique_ptr<TWalker>> walkers;
+    for (int t = 0; t < threads; ++t)
+        walkers.push_back(std::make_unique<TWalker>(source, costs, Idx, rows, unitDepth, nextUnit, stop));
+    const int64_t units = walkers[0]->CountUnits();
+
+    if (progress && !progress(0.0)) stop = true;
+    std::vector<std::future<void>> running;
+    for (auto& walker : walkers) running.push_back(std::async(std::launch::async, [&walker] { walker->Run(); }));
+    const auto unitsDone = [&] {
+        int64_t done = 0;
+        for (const auto& walker : walkers) done += walker->UnitsDone.load(std::memory_order_relaxed);
+        return done;
+    };
+    for (auto& run : running) {
+        while (run.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+            if (progress && !stop && !progress(units ? double(unitsDone()) / double(units) : 0.0)) stop = true;
+    }
+    std::exception_ptr failure;
+    for (auto& run : running) {
+        try {
+            run.get();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+    result.Cancelled = stop;
+
+    TFront front;
+    for (const auto& walker : walkers) {
+        front.Merge(walker->Front());
+        result.Doorgerekend += walker->Leaves();
+    }
+    result.Combinaties = result.Doorgerekend;  // every reachable combination is calculated
+    return front;
+}
+
 }  // namespace
 
 std::vector<TKey> DefaultVariedKeys() {
@@ -257,45 +224,22 @@ TOptimiseResult Optimise(const TRaveloProject& source, const TCostManager& costs
     const std::vector<const TMeasureRow*> rows = VariedRows(request.Vary.empty() ? DefaultVariedKeys() : request.Vary);
     const int threads =
         request.Threads > 0 ? request.Threads : std::max(1, int(std::thread::hardware_concurrency()));
-    const size_t unitDepth = UnitDepth(source, request.Package, rows, threads);
 
-    std::atomic<int64_t> nextUnit{0};
-    std::atomic<bool> stop{false};
-    std::vector<std::unique_ptr<TWalker>> walkers;
-    for (int t = 0; t < threads; ++t)
-        walkers.push_back(std::make_unique<TWalker>(source, costs, request.Package, rows, unitDepth, nextUnit, stop));
-    const int64_t units = walkers[0]->CountUnits();
-
-    if (progress && !progress(0.0)) stop = true;
-    std::vector<std::future<void>> running;
-    for (auto& walker : walkers) running.push_back(std::async(std::launch::async, [&walker] { walker->Run(); }));
     TOptimiseResult result;
-    const auto unitsDone = [&] {
-        int64_t done = 0;
-        for (const auto& walker : walkers) done += walker->UnitsDone.load(std::memory_order_relaxed);
-        return done;
-    };
-    for (auto& run : running) {
-        while (run.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
-            if (progress && !stop && !progress(units ? double(unitsDone()) / double(units) : 0.0)) stop = true;
-    }
-    std::exception_ptr failure;
-    for (auto& run : running) {
-        try {
-            run.get();
-        } catch (...) {
-            if (!failure) failure = std::current_exception();
-        }
-    }
-    if (failure) std::rethrow_exception(failure);
-    result.Cancelled = stop;
-
     TFront front;
-    for (const auto& walker : walkers) {
-        front.Merge(walker->Front());
-        result.Doorgerekend += walker->Leaves();
+    std::optional<TGroupedOutcome> grouped;
+    if (!request.TryEveryCombination)
+        grouped = GroupedSearch(source, costs, request.Package, rows, threads, progress, result.FullWalkReason);
+    else
+        result.FullWalkReason = "gevraagd";
+    if (grouped) {
+        front = std::move(grouped->Front);
+        result.Combinaties = grouped->Combinaties;
+        result.Doorgerekend = grouped->Doorgerekend;
+        result.Cancelled = grouped->Cancelled;
+    } else {
+        front = WalkEvery(source, costs, request.Package, rows, threads, progress, result);
     }
-    result.Combinaties = result.Doorgerekend;  // every reachable combination is calculated
 
     // The packages reported are made again from the source, as the screen would make them; their
     // EPC must be what the walk found, or the walk's shortcut in applying choices was not safe.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct TOptimiseRequest {
     std::vector<TKey> Vary;
     // Worker threads; 0: as many as the machine has cores.
     int Threads = 0;
+    // Calculates every combination instead of the grouped search (for comparing the two).
+    bool TryEveryCombination = false;
 };
 
 // A package as the optimiser found it: each varied row the screen lets the user choose in it,
@@ -42,6 +45,8 @@ struct TOptimiseResult {
     std::optional<TOptimisedPackage> Beste;  // none: no package meets the target
     std::vector<TOptimisedPackage> Front;    // by rising net cost (and so falling EPC)
     bool Cancelled = false;                  // then the figures above cover only part of the space
+    // Why every combination was calculated; empty when the grouped search gave the answer.
+    std::string FullWalkReason;
 };
 
 // Called now and then with the share of the space done (0-1), on the calling thread; returns

@@ -141,6 +141,7 @@ void ResetResultaten(TProjectData& p) {
         *d = 0.0;
     // Only a new building gets these; any other project must not show those of an earlier run.
     for (double* d : {&p.EnEPusEl, &p.EprusEl, &p.EprEPusEl, &p.EPprEPusEl}) *d = 0.0;
+    p.BodemFactorBepaald = false;
     p.EPEPus.Initialize();
     for (TMaandWaarden* w : {&p.ESC, &p.EL, &p.EV, &p.ELP, &p.EVP, &p.Waux, &p.WauxP, &p.ESCP})
         w->Initialize(0.0);

@@ -162,12 +162,16 @@ double EisWaarde(TEPBerekeningsType type) {
 
 }  // namespace
 
+double OnafgerondeEPC(const TProjectData& project, double EPTot) {
+    return EPTot / project.EPadmTot * EisWaarde(project.Berekeningstype());
+}
+
 void RekenEnergiePrestatie(TProjectData& project) {
     if (!project.Projectgegevens->NieuwBouw) return;
     project.EPadmTot = Toelaatbaar(project);
     EnergiePerDrager(project);
     if (IsNul(project.EPadmTot)) return;
-    project.EPC = AfrondenCentBoven(project.EPTot / project.EPadmTot * EisWaarde(project.Berekeningstype()));
+    project.EPC = AfrondenCentBoven(OnafgerondeEPC(project, project.EPTot));
 }
 
 }  // namespace ravelo

@@ -7,4 +7,7 @@ class TProjectData;
 
 void RekenEnergiePrestatie(TProjectData& project);
 
+// The EPC a primary energy would give the calculated project, before rounding up to the cent.
+double OnafgerondeEPC(const TProjectData& project, double EPTot);
+
 }  // namespace ravelo

@@ -67,6 +67,8 @@ double Zomerregeneratie(const TProjectData& project) {
 double BodemFactor(TProjectData& project, TVerwarmingSysteemData& s, TVerwarmingsToestel& wp) {
     const double regeneratie = Koudeopslag(project, s) + Zomerregeneratie(project);
     if (IsNul(regeneratie)) return 0.0;
+    project.BodemFactorBepaald = true;
+    if (project.VasteBodemFactor > 0.0) return project.VasteBodemFactor;
     const double eta = OpwekkingsrendementForfaitair(wp, *project.NVN7125, true, 1.0, true, s.TemperatuurNiveau == tnLT_0);
     // Heat from the ground: delivered heat less the electricity (in primary terms) that drives it.
     const double qh = IsGroter(eta, 0.0, NulTolerantie) ? s.QHdisNren[0] * (1.0 - 2.56 / eta) : 0.0;
@@ -77,8 +79,8 @@ double BodemFactor(TProjectData& project, TVerwarmingSysteemData& s, TVerwarming
     }
     double r = 0.0;
     if (IsGroter(qh, 0.0, NulTolerantie) || IsGroter(qw, 0.0, NulTolerantie)) r = regeneratie / (qh + qw);
-    if (r < 0.5) return 1.0;
-    return r < 0.75 ? 1.02 : 1.04;
+    if (r < 0.5) return kBodemFactorLaag;
+    return r < 0.75 ? 1.02 : kBodemFactorHoog;
 }
 
 }  // namespace
@@ -88,6 +90,7 @@ void RekenBronRegeneratie(TProjectData& project) {
     for (TVerwarmingSysteemData& s : Items(project.VerwSysLijst)) s.CSource = 1.0;
     for (TTapwaterSysteemData& t : Items(project.TapwSysLijst)) t.CSource = 1.0;
 
+    project.BodemFactorBepaald = false;
     double cw = 1.0;
     for (TVerwarmingSysteemData& s : Items(project.VerwSysLijst)) {
         TVerwarmingsToestel* wp = s.PreferentToestel();

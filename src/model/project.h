@@ -168,6 +168,10 @@ public:
     double EPexpEl = 0;
     double EPexpT = 0;
     double EPprnEPusEl = 0;
+    // Not stored, for the optimiser's bounds: above 0, the ground-source factor wherever
+    // regeneration would decide it; and whether the last run reached that decision.
+    double VasteBodemFactor = 0;
+    bool BodemFactorBepaald = false;
     double AgVerw() const;
     double AgWoon() const;
     double Nwoon() const;

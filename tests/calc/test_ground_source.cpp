@@ -205,5 +205,27 @@ TEST(RekenBronRegeneratie, SummerHeatOfRegeneratingCollectors) {
     }
 }
 
+// The optimiser's bounds: a forced factor replaces only what regeneration decides, and says that
+// it did; without regeneration nothing is forced and nothing is said.
+TEST(RekenBronRegeneratie, ForcedFactorOnlyWhereRegenerationDecides) {
+    struct Geval {
+        double koude;  // 0: no cold storage
+        double vast;
+        double factor;
+        bool bepaald;
+    };
+    for (const Geval& g : {Geval{1700, 0.0, 1.0, true}, Geval{1700, 1.04, 1.04, true}, Geval{2700, 1.0, 1.0, true},
+                           Geval{0, 1.04, 1.0, false}, Geval{0, 0.0, 1.0, false}}) {
+        SCOPED_TRACE(testing::Message() << g.koude << " " << g.vast);
+        Bron b;
+        if (g.koude > 0) b.Koudeopslag(g.koude);
+        b.p->VasteBodemFactor = g.vast;
+        b.p->BodemFactorBepaald = !g.bepaald;  // a stale value must not survive the step
+        b.Reken();
+        EXPECT_EQ(b.Verw().CSource, g.factor);
+        EXPECT_EQ(b.p->BodemFactorBepaald, g.bepaald);
+    }
+}
+
 }  // namespace
 }  // namespace ravelo

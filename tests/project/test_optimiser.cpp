@@ -91,6 +91,9 @@ struct TSpace {
     std::vector<TKey> Vary;
     bool HeatPumpFirst;  // the source starts with a heat pump, so tap water starts locked
     bool EditedGeometry;  // a larger rear facade and more glass: envelope prices scaled
+    // Own PV area of the package (m²), not varied: 0 for none. A large one produces beyond
+    // own use, where the parts of the grouped search no longer add up.
+    double OwnPV = 0;
 };
 
 const TSpace kSpaces[] = {
@@ -106,6 +109,21 @@ const TSpace kSpaces[] = {
       TKey::KoelingIndex, TKey::DoucheWTWIdx},
      true,
      false},
+    // Every kind of row: envelope and ventilation (walked), emission, fan and cooling (per leaf),
+    // tap water and sun (once); the heat pump with cold storage, whose ground-source factor
+    // hangs on all of them, and district heating, where emission and hot water interact.
+    {"gallery flat, rows of every kind",
+     4,
+     {TKey::BeglazingIdx, TKey::VentSysteemIdx, TKey::Opwekking, TKey::AfgifteIdx, TKey::TapwaterIdx,
+      TKey::VentStroomIdx, TKey::KoelingIndex, TKey::ZonneboilerIdx},
+     false,
+     true},
+    {"terraced house, own production beyond own use",
+     0,
+     {TKey::RcGevelIdx, TKey::BeglazingIdx, TKey::Opwekking, TKey::AfgifteIdx, TKey::KoelingIndex, TKey::DoucheWTWIdx},
+     false,
+     false,
+     50.0},
 };
 
 TEST(Optimiser, CheapestPackageAndFrontAreWhatBruteForceFinds) {
@@ -122,6 +140,7 @@ TEST(Optimiser, CheapestPackageAndFrontAreWhatBruteForceFinds) {
             ApplyMeasureChoice(*project, MeasureRowOf(TMeasure::Verwarming), 1, kChoicePackage);
             ApplyMeasureChoice(*project, MeasureRowOf(TMeasure::WTW), 4, kChoicePackage, 0.85);
         }
+        if (space.OwnPV > 0) ApplyMeasureChoice(*project, MeasureRowOf(TMeasure::PV), 4, kChoicePackage, space.OwnPV);
         const std::vector<const TMeasureRow*> rows = VariedRows(space.Vary);
         TScratchComparison scratch(*project);
         std::vector<int> prefix;
@@ -136,16 +155,26 @@ TEST(Optimiser, CheapestPackageAndFrontAreWhatBruteForceFinds) {
         for (const TTried& t : all) epcs.push_back(t.Figures.EPC);
         std::sort(epcs.begin(), epcs.end());
         // A target met by most packages, one by few, one by none.
-        for (const double target : {epcs[epcs.size() / 2], epcs[epcs.size() / 50], epcs.front() - 0.01}) {
-            SCOPED_TRACE(testing::Message() << "target " << target);
+        for (const double target : {epcs[epcs.size() / 2], epcs[epcs.size() / 50], epcs.front() - 0.01})
+        for (const bool every : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "target " << target << (every ? ", every combination" : ", grouped"));
             TOptimiseRequest request;
             request.TargetEPC = target;
             request.Vary = space.Vary;
             request.Threads = 2;
+            request.TryEveryCombination = every;
             const TOptimiseResult result = Optimise(*project, test::ShippedCosts(), request);
             EXPECT_FALSE(result.Cancelled);
             EXPECT_EQ(result.Combinaties, int64_t(all.size()));
-            EXPECT_EQ(result.Doorgerekend, int64_t(all.size()));
+            if (every) {
+                EXPECT_EQ(result.Doorgerekend, int64_t(all.size()));
+            } else if (space.OwnPV > 0) {
+                // The check on own production sends it to every combination.
+                EXPECT_NE(result.FullWalkReason, "");
+            } else {
+                EXPECT_EQ(result.FullWalkReason, "");
+                EXPECT_GT(result.Doorgerekend, 0);
+            }
 
             std::vector<TTried> meeting;
             for (const TTried& t : all)
