@@ -613,17 +613,20 @@ std::optional<TGroupedOutcome> GroupedSearch(const TRaveloProject& source, const
     for (TOuter& outer : outers)
         for (TContext& context : outer.Contexts) Keep(context, outer.Modes.size() > 1, slack);
 
-    // Units of the leaf walk: enough that both cores stay busy to the end.
+    // Units of the leaf walk: enough that both cores stay busy to the end. Whole packages are
+    // sampled at about 4000 leaves (all of them in a small space).
+    double leaves = double(outers.size());
     {
         const TPackageChoices choices = source.Choices(Idx);
-        double nodes = double(outers.size());
         size_t depth = 0;
-        while (depth < layout.Leaf.size() && nodes < 64.0 * threads)
-            nodes *= double(std::max<size_t>(1, rows[layout.Leaf[depth++]]->All(choices).size()));
+        for (size_t row : layout.Leaf) {
+            if (leaves < 64.0 * threads) ++depth;
+            leaves *= double(std::max<size_t>(1, rows[row]->All(choices).size()));
+        }
         layout.UnitDepth = depth;
     }
     const int64_t units = first.CountUnits(outers);
-    const int64_t sampleEvery = std::max<int64_t>(1, units * 8 / 512);  // leaves per sample, roughly
+    const int64_t sampleEvery = std::max<int64_t>(1, int64_t(leaves / 4096.0));
 
     std::vector<std::future<void>> running;
     for (auto& worker : workers)

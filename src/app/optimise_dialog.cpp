@@ -207,7 +207,8 @@ void TOptimiseDialog::ShowResult() {
     const TOptimiseResult& result = *FResult;
     if (result.Cancelled) return FSummary->setText("Gestopt; er is geen volledig antwoord.");
 
-    QString summary = QString("%1 combinaties doorgerekend.\n").arg(FormatNumber(double(result.Doorgerekend), 0));
+    QString summary = QString("%1 combinaties, %2 doorgerekend.\n")
+                          .arg(FormatNumber(double(result.Combinaties), 0), FormatNumber(double(result.Doorgerekend), 0));
     summary += result.Beste ? QString("Goedkoopste pakket met EPC ≤ %1: EPC %2, kosten netto € %3.")
                                   .arg(Number(FRequest.TargetEPC, 2), Number(result.Beste->Figures.EPC, 2),
                                        Number(result.Beste->Figures.KostenNetto, 2))

@@ -124,7 +124,10 @@ void PrintSummary(const TRaveloProject& project, const TOptimiseRequest& request
                   std::ostream& out) {
     out << "Pakket: " << (request.Package == kReferencePackage ? "referentiepakket" : "keuzepakket") << "\n"
         << "Doel-EPC: " << Fixed(request.TargetEPC, 2) << "\n"
-        << "Combinaties: " << result.Combinaties << ", doorgerekend: " << result.Doorgerekend << "\n\n";
+        << "Combinaties: " << result.Combinaties << ", doorgerekend: " << result.Doorgerekend << "\n";
+    if (!result.FullWalkReason.empty())
+        out << "Elke combinatie is doorgerekend; de snelle zoekweg gold hier niet (" << result.FullWalkReason << ").\n";
+    out << "\n";
     if (result.Beste) {
         const TPackageFigures& f = result.Beste->Figures;
         out << "Goedkoopste pakket met EPC <= " << Fixed(request.TargetEPC, 2) << ": EPC " << Fixed(f.EPC, 2)

@@ -24,7 +24,10 @@ TEST(OptimiseCommand, EveryPackageItNamesIsWhatCompareMakesOfItsChoices) {
     const json document = json::parse(result.Out);
     EXPECT_EQ(document["pakket"], 1);
     EXPECT_EQ(document["doelEPC"], 0.9);
-    EXPECT_EQ(document["combinaties"], document["doorgerekend"]);
+    // 4 facades × (3 tap waters with the combination boiler + 1 per other heat generation) ×
+    // (natural supply + 4 heat recoveries)
+    EXPECT_EQ(document["combinaties"], 4 * 6 * 5);
+    EXPECT_GT(document["doorgerekend"].get<int>(), 0);
     ASSERT_FALSE(document["beste"].is_null());
     EXPECT_LE(document["beste"]["EPC"].get<double>(), 0.9);
     ASSERT_GT(document["front"].size(), 2u);
