@@ -98,6 +98,21 @@ private slots:
         QVERIFY(dialog.Summary()->text().startsWith("Gestopt"));
     }
 
+    // For the documentation only: the whole grid, as the dialog opens.
+    void wholeGridPicture() {
+        const QByteArray folder = qgetenv("RAVELO_SCREENSHOT_DIR");
+        if (folder.isEmpty()) QSKIP("RAVELO_SCREENSHOT_DIR not set");
+        QVERIFY(window);
+        TOptimiseDialog dialog(*window->Project(), *window, window.get());
+        dialog.show();
+        QSignalSpy finished(&dialog, &TOptimiseDialog::Finished);
+        dialog.Start();
+        QVERIFY(finished.wait(600000));
+        QVERIFY(dialog.Result() && !dialog.Result()->Cancelled);
+        QTest::qWait(300);
+        dialog.grab().save(QString::fromUtf8(folder) + "/optimaliseren-alle-maatregelen.png");
+    }
+
     void asksForAMeasure() {
         QVERIFY(window);
         TOptimiseDialog dialog(*window->Project(), *window, window.get());
