@@ -518,6 +518,7 @@ private:
         for (size_t f = 0; f < l.Free.size(); ++f)
             if (e.Options[f] != kLocked) Apply(l.Free[f], e.Options[f]);
         const double exact = Run(0.0);
+        if (outer.Modes.size() == 1 && Package().BodemFactorBepaald) return FShared.Fail("bronfactor hangt van het blad af");
         const int exactEPC = EPCCents(Package().EPC);
         const int64_t exactCents = FCents.Cents(Project().Choices(l.Idx));
         double low = sum[0] + e.Energy[0], high = low;
@@ -656,7 +657,7 @@ std::optional<TGroupedOutcome> GroupedSearch(const TRaveloProject& source, const
     // production in full, whatever the others use.
     double production = first.LargestFreeProduction();
     for (const auto& worker : workers) production = std::max(production, worker->LargestProduction() + first.LargestFreeProduction());
-    if (!(production < first.Appliances())) shared.Fail("eigen productie kan het eigen gebruik halen");
+    if (production > 0 && !(production < first.Appliances())) shared.Fail("eigen productie kan het eigen gebruik halen");
     if (shared.Failed()) {
         why = shared.Why;
         return std::nullopt;
