@@ -41,6 +41,9 @@ TRole RoleOf(TMeasure measure) {
     }
 }
 
+constexpr const char* kBeyondUse = "eigen productie boven eigen gebruik";
+constexpr const char* kFactorPerLeaf = "bronfactor hangt van het blad af";
+
 constexpr size_t kMaxGroups = 4;
 constexpr size_t kMaxGroupOptions = 8;
 constexpr size_t kMaxFree = 6;
@@ -97,10 +100,21 @@ struct TCandidate {
     TCombination Combination;
 };
 
+// Where the chain bends, a part is calculated in forced modes, between which the package's primary
+// energy lies: the ground-source factor at its lowest and highest; own use of own production as all
+// the small producers' production and as all the electricity used (it is the smaller of the two,
+// so the primary energy is the larger of the two sums). Modes by factor, then by own use.
+struct TMode {
+    double Bodem = 0;  // 0: as calculated
+    TVastEigenGebruik Gebruik = TVastEigenGebruik::Berekend;
+};
+constexpr size_t kMaxModes = 4;
+using TEnergies = std::array<double, kMaxModes>;
+
 // One combination of the free rows, against their first: per mode the change of primary energy and
 // the change of cost.
 struct TFreeEntry {
-    std::array<double, 2> Energy{};
+    TEnergies Energy{};
     int64_t Cents = 0;
     double Production = 0;  // own electricity counted towards own use
     std::array<int8_t, kMaxFree> Options{};
@@ -131,9 +145,23 @@ void Keep(TContext& context, bool modes, double slack) {
 // One option of the heat generation (or the package's own when it does not vary).
 struct TOuter {
     int Option = kLocked;
-    // Forced ground-source factors: {0} when regeneration decides none of the runs, else the lowest
-    // and highest, which bound the EPC whichever it decides.
-    std::vector<double> Modes{0.0};
+    // The ground-source factor forced low and high only when regeneration decides it in a run of
+    // the table; own use forced both ways when production may reach use.
+    std::vector<TMode> Modes{TMode{}};
+    size_t UseModes = 1;
+    bool Regenerated() const { return Modes[0].Bodem > 0; }
+    // The lowest and highest primary energy a package may have, from its sums per mode.
+    std::pair<double, double> Range(const TEnergies& e) const {
+        double low = e[0], high = e[0];
+        for (size_t b = 0; b < Modes.size(); b += UseModes) {
+            double v = e[b];
+            for (size_t u = 1; u < UseModes; ++u) v = std::max(v, e[b + u]);
+            if (b == 0) low = high = v;
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+        return {low, high};
+    }
     std::array<int, kMaxGroups> GroupCounts{};  // 0: the state locks the row
     std::array<int, kMaxFree> FreeCounts{};
     std::vector<TContext> Contexts;  // by group options, the first group varying slowest
@@ -170,8 +198,10 @@ struct TLayout {
 
 class TWorker {
 public:
-    TWorker(const TRaveloProject& source, const TCostManager& costs, const TLayout& layout, TShared& shared)
-        : FScratch(source), FCents(costs, AreaRatios(source, layout.Idx)), FLayout(layout), FShared(shared) {}
+    TWorker(const TRaveloProject& source, const TCostManager& costs, const TLayout& layout, TShared& shared,
+            bool useModes)
+        : FScratch(source), FCents(costs, AreaRatios(source, layout.Idx)), FLayout(layout), FShared(shared),
+          FUseModes(useModes) {}
 
     int64_t Runs() const { return FRuns; }
     double Largest() const { return FLargest; }
@@ -220,11 +250,12 @@ public:
                 if (!near(t[size_t(c)].Entries[0].Energy[0], sum)) return FShared.Fail("groepen tellen niet op");
             }
         }
+        const std::vector<TMode> modes = TableModes();
         for (size_t c = 0; c < first.size(); ++c) {
             const std::vector<TFreeEntry>& a = first[c].Entries;
             const std::vector<TFreeEntry>& b = last[c].Entries;
             for (size_t e = 0; e < a.size(); ++e)
-                for (size_t m = 0; m < 2; ++m)
+                for (size_t m = 0; m < modes.size(); ++m)
                     if (!near(a[e].Energy[m] - a[0].Energy[m], b[e].Energy[m] - b[0].Energy[m]) ||
                         a[e].Cents - a[0].Cents != b[e].Cents - b[0].Cents)
                         return FShared.Fail("vrije rijen tellen niet overal even zwaar");
@@ -232,14 +263,20 @@ public:
         for (TContext& context : first) {
             const TFreeEntry base = context.Entries.front();
             for (TFreeEntry& e : context.Entries) {
-                for (size_t m = 0; m < 2; ++m) e.Energy[m] -= base.Energy[m];
+                for (size_t m = 0; m < modes.size(); ++m) e.Energy[m] -= base.Energy[m];
                 e.Cents -= base.Cents;
                 e.Production -= base.Production;
                 FLargestFreeProduction = std::max(FLargestFreeProduction, e.Production);
             }
         }
         outer.Contexts = std::move(first);
-        outer.Modes = regenerated ? std::vector<double>{kBodemFactorLaag, kBodemFactorHoog} : std::vector<double>{0.0};
+        // Without regeneration the forced factor never acted: the first half of the modes, unforced.
+        outer.UseModes = FUseModes ? 2 : 1;
+        outer.Modes = modes;
+        if (!regenerated) {
+            outer.Modes.resize(outer.UseModes);
+            for (TMode& mode : outer.Modes) mode.Bodem = 0;
+        }
     }
 
     // Counts the units of the leaf walk without calculating.
@@ -271,6 +308,7 @@ public:
     void Exact(const TCandidate& candidate, TFront& front) {
         FScratch.Reset(FLayout.Idx);
         Package().VasteBodemFactor = 0.0;
+        Package().VastEigenGebruik = TVastEigenGebruik::Berekend;
         for (size_t k = 0; k < FLayout.Rows.size(); ++k)
             if (candidate.Combination[k] != kLocked)
                 ApplyMeasureChoice(Project(), *FLayout.Rows[k], candidate.Combination[k], FLayout.Idx);
@@ -298,16 +336,18 @@ private:
         FCombination[row] = int8_t(option);
     }
 
-    double Run(double mode) {
+    double Run(const TMode& mode) {
         TProjectData& package = Package();
-        package.VasteBodemFactor = mode;
+        package.VasteBodemFactor = mode.Bodem;
+        package.VastEigenGebruik = mode.Gebruik;
         Project().Calculate(FLayout.Idx);
         ++FRuns;
         FLargest = std::max(FLargest, std::fabs(package.EPTot));
         // Own production counts in full only below own use; beyond it the credit bends and the
         // parts no longer add up.
         const double use = package.EEPus.GetWaarde(edElektr_0) + package.EnEPusEl;
-        if (package.EprusEl > 0 && package.EprusEl >= use) FShared.Fail("eigen productie boven eigen gebruik");
+        if (!FUseModes && package.EprusEl > 0 && package.EprusEl >= use) FShared.Fail(kBeyondUse);
+        if (package.EprusEl >= kMaxEigenGebruik) FShared.Fail("eigen gebruik op zijn grens");
         FLargestProduction = std::max(FLargestProduction, package.EprusEl);
         FAppliances = package.EnEPusEl;
         if (FReferenceAdm == 0) FReferenceAdm = package.EPadmTot;
@@ -330,6 +370,21 @@ private:
         return options;
     }
 
+    // The modes of the tables: the factor low and high, each with own use as calculated or forced
+    // both ways.
+    std::vector<TMode> TableModes() const {
+        std::vector<TMode> modes;
+        for (double bodem : {kBodemFactorLaag, kBodemFactorHoog}) {
+            if (FUseModes) {
+                modes.push_back({bodem, TVastEigenGebruik::Productie});
+                modes.push_back({bodem, TVastEigenGebruik::Gebruik});
+            } else {
+                modes.push_back({bodem, TVastEigenGebruik::Berekend});
+            }
+        }
+        return modes;
+    }
+
     // Every leaf row at its first or last option, in walking order.
     void ApplyLeaf(bool last) {
         for (size_t row : FLayout.Leaf) {
@@ -347,10 +402,10 @@ private:
             for (size_t g = 0; g < FLayout.Group.size(); ++g)
                 if (outer.GroupCounts[g] > 0) Apply(FLayout.Group[g], options[g]);
             TFreeEntry entry;
+            const std::vector<TMode> modes = TableModes();
             WalkFree(outer, 0, entry, [&] {
-                const double bounds[] = {kBodemFactorLaag, kBodemFactorHoog};
-                for (size_t m = 0; m < 2; ++m) {
-                    entry.Energy[m] = Run(bounds[m]);
+                for (size_t m = 0; m < modes.size(); ++m) {
+                    entry.Energy[m] = Run(modes[m]);
                     regenerated = regenerated || Package().BodemFactorBepaald;
                 }
                 entry.Cents = FCents.Cents(Project().Choices(FLayout.Idx));
@@ -369,6 +424,7 @@ private:
     void Prepare(const TOuter& outer) {
         FScratch.Reset(FLayout.Idx);
         Package().VasteBodemFactor = 0.0;
+        Package().VastEigenGebruik = TVastEigenGebruik::Berekend;
         FCombination.fill(kLocked);
         if (FLayout.Outer && outer.Option != kLocked) Apply(*FLayout.Outer, outer.Option);
         for (size_t row : FLayout.Group)
@@ -438,12 +494,14 @@ private:
             if (Count(l.Free[f]) != outer.FreeCounts[f]) return FShared.Fail("vrije opties verschillen per blad");
 
         const int64_t baseCents = FCents.Cents(Project().Choices(l.Idx));
-        std::array<double, 2> base{};
-        for (size_t m = 0; m < modes; ++m) base[m] = Run(outer.Modes[m]);
-        if (modes == 1 && Package().BodemFactorBepaald) return FShared.Fail("bronfactor hangt van het blad af");
+        TEnergies base{};
+        for (size_t m = 0; m < modes; ++m) {
+            base[m] = Run(outer.Modes[m]);
+            if (!outer.Regenerated() && Package().BodemFactorBepaald) return FShared.Fail(kFactorPerLeaf);
+        }
 
         // Per group and option: the change of energy (per mode) and of cost against the leaf's base.
-        std::array<std::array<std::array<double, 2>, kMaxGroupOptions>, kMaxGroups> energy{};
+        std::array<std::array<TEnergies, kMaxGroupOptions>, kMaxGroups> energy{};
         std::array<std::array<int64_t, kMaxGroupOptions>, kMaxGroups> cents{};
         for (size_t g = 0; g < l.Group.size(); ++g) {
             for (int o = 1; o < outer.GroupCounts[g]; ++o) {
@@ -451,8 +509,7 @@ private:
                 cents[g][size_t(o)] = FCents.Cents(Project().Choices(l.Idx)) - baseCents;
                 for (size_t m = 0; m < modes; ++m) {
                     energy[g][size_t(o)][m] = Run(outer.Modes[m]) - base[m];
-                    if (modes == 1 && Package().BodemFactorBepaald)
-                        return FShared.Fail("bronfactor hangt van het blad af");
+                    if (!outer.Regenerated() && Package().BodemFactorBepaald) return FShared.Fail(kFactorPerLeaf);
                 }
             }
             if (outer.GroupCounts[g] > 1) Apply(l.Group[g], 0);
@@ -461,7 +518,7 @@ private:
 
         for (int c = 0; c < outer.ContextCount(); ++c) {
             const std::array<int, kMaxGroups> options = ContextOptions(outer, c);
-            std::array<double, 2> sum = base;
+            TEnergies sum = base;
             int64_t contextCents = baseCents;
             for (size_t g = 0; g < l.Group.size(); ++g) {
                 if (options[g] <= 0) continue;
@@ -472,12 +529,9 @@ private:
             FCombinations += int64_t(context.Entries.size());
             for (uint32_t k : context.Kept) {
                 const TFreeEntry& e = context.Entries[k];
-                double low = sum[0] + e.Energy[0], high = low;
-                if (modes > 1) {
-                    const double other = sum[1] + e.Energy[1];
-                    low = std::min(low, other);
-                    high = std::max(high, other);
-                }
+                TEnergies energies{};
+                for (size_t m = 0; m < modes; ++m) energies[m] = sum[m] + e.Energy[m];
+                const auto [low, high] = outer.Range(energies);
                 const int lo = CentsLow((low - FSlack) * FFactor);
                 const int hi = CentsHigh((high + FSlack) * FFactor);
                 const int64_t total = contextCents + e.Cents;
@@ -498,15 +552,15 @@ private:
 
     // Now and then a whole package at the leaf, the chain deciding the ground-source factor itself:
     // the sum of parts must hold it, or the search's premise fails for this package.
-    void Sample(const TOuter& outer, int64_t baseCents, const std::array<double, 2>& base,
-                const std::array<std::array<std::array<double, 2>, kMaxGroupOptions>, kMaxGroups>& energy,
+    void Sample(const TOuter& outer, int64_t baseCents, const TEnergies& base,
+                const std::array<std::array<TEnergies, kMaxGroupOptions>, kMaxGroups>& energy,
                 const std::array<std::array<int64_t, kMaxGroupOptions>, kMaxGroups>& cents) {
         const TLayout& l = FLayout;
         const int c = int(FRandom() % uint32_t(outer.ContextCount()));
         const TContext& context = outer.Contexts[size_t(c)];
         const TFreeEntry& e = context.Entries[FRandom() % context.Entries.size()];
         const std::array<int, kMaxGroups> options = ContextOptions(outer, c);
-        std::array<double, 2> sum = base;
+        TEnergies sum = base;
         int64_t expectedCents = baseCents + e.Cents;
         for (size_t g = 0; g < l.Group.size(); ++g) {
             if (options[g] <= 0) continue;
@@ -517,15 +571,13 @@ private:
             if (options[g] > 0) Apply(l.Group[g], options[g]);
         for (size_t f = 0; f < l.Free.size(); ++f)
             if (e.Options[f] != kLocked) Apply(l.Free[f], e.Options[f]);
-        const double exact = Run(0.0);
-        if (outer.Modes.size() == 1 && Package().BodemFactorBepaald) return FShared.Fail("bronfactor hangt van het blad af");
+        const double exact = Run(TMode{});
+        if (!outer.Regenerated() && Package().BodemFactorBepaald) return FShared.Fail(kFactorPerLeaf);
         const int exactEPC = EPCCents(Package().EPC);
         const int64_t exactCents = FCents.Cents(Project().Choices(l.Idx));
-        double low = sum[0] + e.Energy[0], high = low;
-        for (size_t m = 1; m < outer.Modes.size(); ++m) {
-            low = std::min(low, sum[m] + e.Energy[m]);
-            high = std::max(high, sum[m] + e.Energy[m]);
-        }
+        TEnergies total{};
+        for (size_t m = 0; m < outer.Modes.size(); ++m) total[m] = sum[m] + e.Energy[m];
+        const auto [low, high] = outer.Range(total);
         if (exact < low - FSlack || exact > high + FSlack || exactCents != expectedCents ||
             exactEPC < CentsLow((low - FSlack) * FFactor) || exactEPC > CentsHigh((high + FSlack) * FFactor)) {
             char text[160];
@@ -542,6 +594,7 @@ private:
     TCentsTable FCents;
     const TLayout& FLayout;
     TShared& FShared;
+    const bool FUseModes;
     TCombination FCombination{};
     TStaircase FStairs;
     std::vector<TCandidate> FCandidates;
@@ -554,11 +607,9 @@ private:
     std::minstd_rand FRandom{12345};
 };
 
-}  // namespace
-
-std::optional<TGroupedOutcome> GroupedSearch(const TRaveloProject& source, const TCostManager& costs, int Idx,
-                                             std::span<const TMeasureRow* const> rows, int threads,
-                                             const TOptimiseProgress& progress, std::string& why) {
+std::optional<TGroupedOutcome> Search(const TRaveloProject& source, const TCostManager& costs, int Idx,
+                                      std::span<const TMeasureRow* const> rows, int threads,
+                                      const TOptimiseProgress& progress, bool useModes, std::string& why) {
     const TProjectData& package = source.Package(Idx);
     if (!package.Projectgegevens->NieuwBouw) {
         why = "geen nieuwbouw";
@@ -584,7 +635,8 @@ std::optional<TGroupedOutcome> GroupedSearch(const TRaveloProject& source, const
 
     TShared shared;
     std::vector<std::unique_ptr<TWorker>> workers;
-    for (int t = 0; t < threads; ++t) workers.push_back(std::make_unique<TWorker>(source, costs, layout, shared));
+    for (int t = 0; t < threads; ++t)
+        workers.push_back(std::make_unique<TWorker>(source, costs, layout, shared, useModes));
     TWorker& first = *workers[0];
 
     // The heat generations, each with its table of free rows.
@@ -657,7 +709,7 @@ std::optional<TGroupedOutcome> GroupedSearch(const TRaveloProject& source, const
     // production in full, whatever the others use.
     double production = first.LargestFreeProduction();
     for (const auto& worker : workers) production = std::max(production, worker->LargestProduction() + first.LargestFreeProduction());
-    if (production > 0 && !(production < first.Appliances())) shared.Fail("eigen productie kan het eigen gebruik halen");
+    if (!useModes && production > 0 && !(production < first.Appliances())) shared.Fail(kBeyondUse);
     if (shared.Failed()) {
         why = shared.Why;
         return std::nullopt;
@@ -694,6 +746,18 @@ std::optional<TGroupedOutcome> GroupedSearch(const TRaveloProject& source, const
     for (const auto& worker : workers) outcome.Doorgerekend += worker->Runs();
     outcome.Cancelled = cancelled;
     return outcome;
+}
+
+}  // namespace
+
+std::optional<TGroupedOutcome> GroupedSearch(const TRaveloProject& source, const TCostManager& costs, int Idx,
+                                             std::span<const TMeasureRow* const> rows, int threads,
+                                             const TOptimiseProgress& progress, std::string& why) {
+    // Forcing own use both ways doubles the runs: only when production may reach use.
+    std::optional<TGroupedOutcome> outcome = Search(source, costs, Idx, rows, threads, progress, false, why);
+    if (outcome || why != kBeyondUse) return outcome;
+    why.clear();
+    return Search(source, costs, Idx, rows, threads, progress, true, why);
 }
 
 }  // namespace ravelo::optimiser

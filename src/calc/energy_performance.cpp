@@ -15,8 +15,6 @@ namespace {
 constexpr double FactorElektriciteit = 2.56;
 // Exported electricity is valued below the factor of delivered electricity.
 constexpr double FactorExport = 2.0;
-// Own use counts up to 300 000 kWh.
-constexpr double MaxEigenGebruik = 1080000.0;
 // Devices below 60 kW electric count towards own use.
 constexpr double KleinVermogenKW = 60.0;
 
@@ -105,7 +103,9 @@ void EigenProductie(TProjectData& p) {
     const double elektriciteit = p.EEPus.GetWaarde(edElektr_0);
     const double gebruik = elektriciteit + p.EnEPusEl;
     p.EprusEl = std::min(klein, gebruik);
-    if (p.EprusEl >= MaxEigenGebruik) p.EprusEl = MaxEigenGebruik;
+    if (p.VastEigenGebruik == TVastEigenGebruik::Productie) p.EprusEl = klein;
+    if (p.VastEigenGebruik == TVastEigenGebruik::Gebruik) p.EprusEl = gebruik;
+    if (p.EprusEl >= kMaxEigenGebruik) p.EprusEl = kMaxEigenGebruik;
 
     p.EprEPusEl = 0.0;
     p.EprnEPusEl = 0.0;

@@ -112,6 +112,8 @@ public:
 
 using TRekenzoneFilter = std::function<bool(const TRekenzone&)>;
 
+enum class TVastEigenGebruik { Berekend, Productie, Gebruik };
+
 class TProjectData : public TEpgBaseDataRoot {
     RAVELO_CLASS(TProjectData)
 public:
@@ -172,6 +174,9 @@ public:
     // regeneration would decide it; and whether the last run reached that decision.
     double VasteBodemFactor = 0;
     bool BodemFactorBepaald = false;
+    // Not stored, for the optimiser: own use of own production taken as all the small producers'
+    // production or as all the electricity used, instead of the smaller of the two.
+    TVastEigenGebruik VastEigenGebruik = TVastEigenGebruik::Berekend;
     double AgVerw() const;
     double AgWoon() const;
     double Nwoon() const;

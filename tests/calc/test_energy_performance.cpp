@@ -307,6 +307,43 @@ TEST_P(EigenProductie, OwnUseExportAndPrimaryEnergy) {
 INSTANTIATE_TEST_SUITE_P(Rijen, EigenProductie, ::testing::ValuesIn(ProductieRijen),
                          [](const auto& info) { return info.param.naam; });
 
+// The optimiser's forced own use: as all production or as all use, each a straight sum
+// EPTot = X − 2 × production − 0.56 × own use with X = 2.56 × 9908.48 + 10000 = 35365.7088; the
+// calculation takes the smaller own use, so the larger of the two.
+TEST(EnergiePrestatie, ForcedOwnUseGivesTheTwoStraightSums) {
+    struct Geval {
+        double productie;
+        TVastEigenGebruik vast;
+        double eprus, eptot;
+    };
+    const Geval gevallen[] = {
+        {5000, TVastEigenGebruik::Berekend, 5000, 22565.7088},
+        {5000, TVastEigenGebruik::Productie, 5000, 22565.7088},
+        {5000, TVastEigenGebruik::Gebruik, 20000, 35365.7088 - 10000 - 0.56 * 20000},
+        {30000, TVastEigenGebruik::Berekend, 20000, -35834.2912},
+        {30000, TVastEigenGebruik::Productie, 30000, 35365.7088 - 60000 - 0.56 * 30000},
+        {30000, TVastEigenGebruik::Gebruik, 20000, -35834.2912},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.productie << " " << int(g.vast));
+        auto project = MaakWoning(100);
+        TProjectData& p = *project;
+        TPVdata& pv = *p.PVLijst->Add();
+        pv.Spv = 125;
+        pv.Apv = 100;
+        pv.EprElPV = g.productie;
+        ResetResultaten(p);
+        RekenNwoon(p);
+        p.ALsWoon = 100;
+        p.EV[0] = 9908.48;
+        p.EH.GetWaarden(edGas_1)[0] = 10000;
+        p.VastEigenGebruik = g.vast;
+        RekenEnergiePrestatie(p);
+        EXPECT_NEAR(p.EprusEl, g.eprus, MJ);
+        EXPECT_NEAR(p.EPTot, g.eptot, MJ);
+    }
+}
+
 TEST(EnergiePrestatie, EveryCarrierWithItsFactor) {
     auto project = MaakWoning(100);
     TProjectData& p = *project;

@@ -91,8 +91,9 @@ struct TSpace {
     std::vector<TKey> Vary;
     bool HeatPumpFirst;  // the source starts with a heat pump, so tap water starts locked
     bool EditedGeometry;  // a larger rear facade and more glass: envelope prices scaled
-    // Own PV area of the package (m²), not varied: 0 for none. A large one produces beyond
-    // own use, where the parts of the grouped search no longer add up.
+    // Own PV area of the package (m²), not varied: 0 for none. 48.5 m² on the terraced house
+    // produces more than district heating without cooling uses and less than it uses with
+    // cooling: the credit for own production bends between packages of one heat generation.
     double OwnPV = 0;
 };
 
@@ -123,7 +124,7 @@ const TSpace kSpaces[] = {
      {TKey::RcGevelIdx, TKey::BeglazingIdx, TKey::Opwekking, TKey::AfgifteIdx, TKey::KoelingIndex, TKey::DoucheWTWIdx},
      false,
      false,
-     50.0},
+     48.5},
 };
 
 TEST(Optimiser, CheapestPackageAndFrontAreWhatBruteForceFinds) {
@@ -168,9 +169,6 @@ TEST(Optimiser, CheapestPackageAndFrontAreWhatBruteForceFinds) {
             EXPECT_EQ(result.Combinaties, int64_t(all.size()));
             if (every) {
                 EXPECT_EQ(result.Doorgerekend, int64_t(all.size()));
-            } else if (space.OwnPV > 0) {
-                // The check on own production sends it to every combination.
-                EXPECT_NE(result.FullWalkReason, "");
             } else {
                 EXPECT_EQ(result.FullWalkReason, "");
                 EXPECT_GT(result.Doorgerekend, 0);
