@@ -648,6 +648,13 @@ std::optional<TGroupedOutcome> Search(const TRaveloProject& source, const TCostM
         for (int h = 0; h < count; ++h) outers.emplace_back().Option = h;
     }
     for (TOuter& outer : outers) {
+        // The tables take a moment: a stop is heard between them.
+        if (progress && !progress(0.0)) {
+            TGroupedOutcome stopped;
+            stopped.Cancelled = true;
+            stopped.Doorgerekend = first.Runs();
+            return stopped;
+        }
         first.Tabulate(outer);
         if (shared.Failed()) break;
     }
