@@ -25,36 +25,31 @@ void Report(benchmark::State& state, const TOptimiseResult& result) {
     if (!result.FullWalkReason.empty()) state.SetLabel("alle combinaties: " + result.FullWalkReason);
 }
 
-// Ranges: the dwelling type; 1 to calculate every combination instead of the grouped search.
-void OptimisePartOfTheGrid(benchmark::State& state) {
+// The template of the dwelling type in range 0, optimised on both cores.
+void Run(benchmark::State& state, TOptimiseRequest request) {
     TRaveloProject project;
     project.Initialize();
     project.ApplyDwellingType(int(state.range(0)));
-    TOptimiseRequest request;
     request.TargetEPC = 0.4;
-    request.Vary = kPartOfTheGrid;
     request.Threads = 2;
-    request.TryEveryCombination = state.range(1) != 0;
     TOptimiseResult result;
     for (auto _ : state) result = Optimise(project, test::ShippedCosts(), request);
     Report(state, result);
+}
+
+// Ranges: the dwelling type; 1 to calculate every combination instead of the grouped search.
+void OptimisePartOfTheGrid(benchmark::State& state) {
+    TOptimiseRequest request;
+    request.Vary = kPartOfTheGrid;
+    request.TryEveryCombination = state.range(1) != 0;
+    Run(state, request);
 }
 BENCHMARK(OptimisePartOfTheGrid)
     ->Args({0, 0})->Args({0, 1})->Args({4, 0})->Args({4, 1})
     ->ArgNames({"type", "every"})->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // Range: the dwelling type.
-void OptimiseWholeGrid(benchmark::State& state) {
-    TRaveloProject project;
-    project.Initialize();
-    project.ApplyDwellingType(int(state.range(0)));
-    TOptimiseRequest request;
-    request.TargetEPC = 0.4;
-    request.Threads = 2;
-    TOptimiseResult result;
-    for (auto _ : state) result = Optimise(project, test::ShippedCosts(), request);
-    Report(state, result);
-}
+void OptimiseWholeGrid(benchmark::State& state) { Run(state, {}); }
 BENCHMARK(OptimiseWholeGrid)->Arg(0)->Arg(4)->ArgName("type")->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

@@ -152,13 +152,11 @@ struct TOuter {
     bool Regenerated() const { return Modes[0].Bodem > 0; }
     // The lowest and highest primary energy a package may have, from its sums per mode.
     std::pair<double, double> Range(const TEnergies& e) const {
-        double low = e[0], high = e[0];
-        for (size_t b = 0; b < Modes.size(); b += UseModes) {
-            double v = e[b];
-            for (size_t u = 1; u < UseModes; ++u) v = std::max(v, e[b + u]);
-            if (b == 0) low = high = v;
-            low = std::min(low, v);
-            high = std::max(high, v);
+        const auto atFactor = [&](size_t b) { return *std::max_element(e.begin() + b, e.begin() + b + UseModes); };
+        double low = atFactor(0), high = low;
+        for (size_t b = UseModes; b < Modes.size(); b += UseModes) {
+            low = std::min(low, atFactor(b));
+            high = std::max(high, atFactor(b));
         }
         return {low, high};
     }
@@ -170,6 +168,15 @@ struct TOuter {
         for (int count : GroupCounts) n *= std::max(1, count);
         return n;
     }
+};
+
+// What a leaf's runs found: its primary energy per mode and cost with every group at its first
+// option, and per group and option the change of both.
+struct TLeafParts {
+    TEnergies Base{};
+    int64_t BaseCents = 0;
+    std::array<std::array<TEnergies, kMaxGroupOptions>, kMaxGroups> Energy{};
+    std::array<std::array<int64_t, kMaxGroupOptions>, kMaxGroups> Cents{};
 };
 
 struct TShared {
@@ -226,10 +233,7 @@ public:
         std::vector<TContext> first = TableHere(outer, regenerated);
         Prepare(outer);
         ApplyLeaf(true);
-        for (size_t g = 0; g < FLayout.Group.size(); ++g)
-            if (Count(FLayout.Group[g]) != outer.GroupCounts[g]) return FShared.Fail("groepsopties verschillen per blad");
-        for (size_t f = 0; f < FLayout.Free.size(); ++f)
-            if (Count(FLayout.Free[f]) != outer.FreeCounts[f]) return FShared.Fail("vrije opties verschillen per blad");
+        if (!SameOptions(outer)) return;
         std::vector<TContext> last = TableHere(outer, regenerated);
         if (FShared.Stop) return;
 
@@ -306,9 +310,7 @@ public:
 
     // The package of a combination made afresh from the source, in grid order, as the screen makes it.
     void Exact(const TCandidate& candidate, TFront& front) {
-        FScratch.Reset(FLayout.Idx);
-        Package().VasteBodemFactor = 0.0;
-        Package().VastEigenGebruik = TVastEigenGebruik::Berekend;
+        ResetPackage();
         for (size_t k = 0; k < FLayout.Rows.size(); ++k)
             if (candidate.Combination[k] != kLocked)
                 ApplyMeasureChoice(Project(), *FLayout.Rows[k], candidate.Combination[k], FLayout.Idx);
@@ -355,6 +357,34 @@ private:
         return package.EPTot;
     }
 
+    // The leaf's primary energy per mode and cost with these group options.
+    std::pair<TEnergies, int64_t> Sum(const TOuter& outer, const TLeafParts& parts,
+                                      const std::array<int, kMaxGroups>& options) const {
+        TEnergies sum = parts.Base;
+        int64_t cents = parts.BaseCents;
+        for (size_t g = 0; g < FLayout.Group.size(); ++g) {
+            if (options[g] <= 0) continue;
+            for (size_t m = 0; m < outer.Modes.size(); ++m) sum[m] += parts.Energy[g][size_t(options[g])][m];
+            cents += parts.Cents[g][size_t(options[g])];
+        }
+        return {sum, cents};
+    }
+
+    // Whether this leaf offers the group and free options the table was made with.
+    bool SameOptions(const TOuter& outer) {
+        for (size_t g = 0; g < FLayout.Group.size(); ++g)
+            if (Count(FLayout.Group[g]) != outer.GroupCounts[g]) {
+                FShared.Fail("groepsopties verschillen per blad");
+                return false;
+            }
+        for (size_t f = 0; f < FLayout.Free.size(); ++f)
+            if (Count(FLayout.Free[f]) != outer.FreeCounts[f]) {
+                FShared.Fail("vrije opties verschillen per blad");
+                return false;
+            }
+        return true;
+    }
+
     int ContextIndex(const TOuter& outer, const std::array<int, kMaxGroups>& options) const {
         int index = 0;
         for (size_t g = 0; g < FLayout.Group.size(); ++g) index = index * std::max(1, outer.GroupCounts[g]) + std::max(0, options[g]);
@@ -393,16 +423,16 @@ private:
         }
     }
 
-    // Per context of the groups, every combination of the free rows at this leaf, with the
-    // ground-source factor forced low and high; absolute figures.
+    // Per context of the groups, every combination of the free rows at this leaf, in the modes of
+    // the tables; absolute figures.
     std::vector<TContext> TableHere(const TOuter& outer, bool& regenerated) {
         std::vector<TContext> table(size_t(outer.ContextCount()));
+        const std::vector<TMode> modes = TableModes();
         for (int c = 0; c < outer.ContextCount(); ++c) {
             const std::array<int, kMaxGroups> options = ContextOptions(outer, c);
             for (size_t g = 0; g < FLayout.Group.size(); ++g)
                 if (outer.GroupCounts[g] > 0) Apply(FLayout.Group[g], options[g]);
             TFreeEntry entry;
-            const std::vector<TMode> modes = TableModes();
             WalkFree(outer, 0, entry, [&] {
                 for (size_t m = 0; m < modes.size(); ++m) {
                     entry.Energy[m] = Run(modes[m]);
@@ -420,11 +450,16 @@ private:
         return table;
     }
 
-    // Reset, the heat generation, then the groups and free rows at their first options.
-    void Prepare(const TOuter& outer) {
+    // The package as the source has it, nothing forced.
+    void ResetPackage() {
         FScratch.Reset(FLayout.Idx);
         Package().VasteBodemFactor = 0.0;
         Package().VastEigenGebruik = TVastEigenGebruik::Berekend;
+    }
+
+    // Reset, the heat generation, then the groups and free rows at their first options.
+    void Prepare(const TOuter& outer) {
+        ResetPackage();
         FCombination.fill(kLocked);
         if (FLayout.Outer && outer.Option != kLocked) Apply(*FLayout.Outer, outer.Option);
         for (size_t row : FLayout.Group)
@@ -488,43 +523,30 @@ private:
     void Leaf(const TOuter& outer) {
         const TLayout& l = FLayout;
         const size_t modes = outer.Modes.size();
-        for (size_t g = 0; g < l.Group.size(); ++g)
-            if (Count(l.Group[g]) != outer.GroupCounts[g]) return FShared.Fail("groepsopties verschillen per blad");
-        for (size_t f = 0; f < l.Free.size(); ++f)
-            if (Count(l.Free[f]) != outer.FreeCounts[f]) return FShared.Fail("vrije opties verschillen per blad");
+        if (!SameOptions(outer)) return;
 
-        const int64_t baseCents = FCents.Cents(Project().Choices(l.Idx));
-        TEnergies base{};
+        TLeafParts parts;
+        parts.BaseCents = FCents.Cents(Project().Choices(l.Idx));
         for (size_t m = 0; m < modes; ++m) {
-            base[m] = Run(outer.Modes[m]);
+            parts.Base[m] = Run(outer.Modes[m]);
             if (!outer.Regenerated() && Package().BodemFactorBepaald) return FShared.Fail(kFactorPerLeaf);
         }
-
-        // Per group and option: the change of energy (per mode) and of cost against the leaf's base.
-        std::array<std::array<TEnergies, kMaxGroupOptions>, kMaxGroups> energy{};
-        std::array<std::array<int64_t, kMaxGroupOptions>, kMaxGroups> cents{};
         for (size_t g = 0; g < l.Group.size(); ++g) {
             for (int o = 1; o < outer.GroupCounts[g]; ++o) {
                 Apply(l.Group[g], o);
-                cents[g][size_t(o)] = FCents.Cents(Project().Choices(l.Idx)) - baseCents;
+                parts.Cents[g][size_t(o)] = FCents.Cents(Project().Choices(l.Idx)) - parts.BaseCents;
                 for (size_t m = 0; m < modes; ++m) {
-                    energy[g][size_t(o)][m] = Run(outer.Modes[m]) - base[m];
+                    parts.Energy[g][size_t(o)][m] = Run(outer.Modes[m]) - parts.Base[m];
                     if (!outer.Regenerated() && Package().BodemFactorBepaald) return FShared.Fail(kFactorPerLeaf);
                 }
             }
             if (outer.GroupCounts[g] > 1) Apply(l.Group[g], 0);
         }
-        if (FSampleEvery > 0 && FLeaves++ % FSampleEvery == 0) Sample(outer, baseCents, base, energy, cents);
+        if (FSampleEvery > 0 && FLeaves++ % FSampleEvery == 0) Sample(outer, parts);
 
         for (int c = 0; c < outer.ContextCount(); ++c) {
             const std::array<int, kMaxGroups> options = ContextOptions(outer, c);
-            TEnergies sum = base;
-            int64_t contextCents = baseCents;
-            for (size_t g = 0; g < l.Group.size(); ++g) {
-                if (options[g] <= 0) continue;
-                for (size_t m = 0; m < modes; ++m) sum[m] += energy[g][size_t(options[g])][m];
-                contextCents += cents[g][size_t(options[g])];
-            }
+            const auto [sum, contextCents] = Sum(outer, parts, options);
             const TContext& context = outer.Contexts[size_t(c)];
             FCombinations += int64_t(context.Entries.size());
             for (uint32_t k : context.Kept) {
@@ -552,21 +574,14 @@ private:
 
     // Now and then a whole package at the leaf, the chain deciding the ground-source factor itself:
     // the sum of parts must hold it, or the search's premise fails for this package.
-    void Sample(const TOuter& outer, int64_t baseCents, const TEnergies& base,
-                const std::array<std::array<TEnergies, kMaxGroupOptions>, kMaxGroups>& energy,
-                const std::array<std::array<int64_t, kMaxGroupOptions>, kMaxGroups>& cents) {
+    void Sample(const TOuter& outer, const TLeafParts& parts) {
         const TLayout& l = FLayout;
         const int c = int(FRandom() % uint32_t(outer.ContextCount()));
         const TContext& context = outer.Contexts[size_t(c)];
         const TFreeEntry& e = context.Entries[FRandom() % context.Entries.size()];
         const std::array<int, kMaxGroups> options = ContextOptions(outer, c);
-        TEnergies sum = base;
-        int64_t expectedCents = baseCents + e.Cents;
-        for (size_t g = 0; g < l.Group.size(); ++g) {
-            if (options[g] <= 0) continue;
-            for (size_t m = 0; m < outer.Modes.size(); ++m) sum[m] += energy[g][size_t(options[g])][m];
-            expectedCents += cents[g][size_t(options[g])];
-        }
+        const auto [sum, contextCents] = Sum(outer, parts, options);
+        const int64_t expectedCents = contextCents + e.Cents;
         for (size_t g = 0; g < l.Group.size(); ++g)
             if (options[g] > 0) Apply(l.Group[g], options[g]);
         for (size_t f = 0; f < l.Free.size(); ++f)
