@@ -31,7 +31,7 @@ void ChoiceToResults(benchmark::State& state) {
     int option = 0;
     for (auto _ : state) {
         option = (option + 1) % Options;
-        detail.DataGridComboChange(2, row.Row, option);
+        detail.DataGridComboChange(2, GridRow(row), option);
         if (Paint) window->repaint();
         benchmark::ClobberMemory();
     }

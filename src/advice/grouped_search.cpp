@@ -20,27 +20,6 @@ namespace ravelo::optimiser {
 
 namespace {
 
-// Where a row's effect goes. The heat generation is walked outermost. Leaf rows (envelope and
-// ventilation) make the demand and are walked in full below it. At every leaf each group row
-// (emission, cooling, fan) is calculated option by option, and the effects add up. The free rows
-// (hot water, solar water heater, PV) add the same at every leaf: their table is calculated once
-// per heat generation and group options.
-enum class TRole { Outer, Leaf, Group, Free };
-
-TRole RoleOf(TMeasure measure) {
-    switch (measure) {
-        case TMeasure::Verwarming: return TRole::Outer;
-        case TMeasure::Afgifte:
-        case TMeasure::Koeling:
-        case TMeasure::Ventilator: return TRole::Group;
-        case TMeasure::Tapwater:
-        case TMeasure::DoucheWTW:
-        case TMeasure::Zonneboiler:
-        case TMeasure::PV: return TRole::Free;
-        default: return TRole::Leaf;
-    }
-}
-
 constexpr const char* kBeyondUse = "eigen productie boven eigen gebruik";
 constexpr const char* kFactorPerLeaf = "bronfactor hangt van het blad af";
 
@@ -634,11 +613,13 @@ std::optional<TGroupedOutcome> Search(const TRaveloProject& source, const TCostM
     layout.Rows = rows;
     layout.Idx = Idx;
     for (size_t k = 0; k < rows.size(); ++k) {
-        switch (RoleOf(rows[k]->Measure)) {
-            case TRole::Outer: layout.Outer = k; break;
-            case TRole::Leaf: layout.Leaf.push_back(k); break;
-            case TRole::Group: layout.Group.push_back(k); break;
-            case TRole::Free: layout.Free.push_back(k); break;
+        switch (rows[k]->Optimiser) {
+            case TOptimiserRole::Outer: layout.Outer = k; break;
+            case TOptimiserRole::Group: layout.Group.push_back(k); break;
+            case TOptimiserRole::Free: layout.Free.push_back(k); break;
+            case TOptimiserRole::Leaf: layout.Leaf.push_back(k); break;
+            case TOptimiserRole::Unset:
+            case TOptimiserRole::NotVaried: throw EAssertionFailed("Optimalisatie: een rij die niet mag variëren");
         }
     }
     // Rows with follow-ups start from the source again for every option: walked first, that is rare.

@@ -189,14 +189,14 @@ TFront WalkEvery(const TRaveloProject& source, const TCostManager& costs, int Id
 std::vector<TKey> DefaultVariedKeys() {
     std::vector<TKey> keys;
     for (const TMeasureRow& row : MeasureRows())
-        if (row.Row > 0 && row.Measure != TMeasure::Orientatie) keys.push_back(row.Key);
+        if (row.Optimiser != TOptimiserRole::NotVaried) keys.push_back(row.Key);
     return keys;
 }
 
 std::vector<const TMeasureRow*> VariedRows(const std::vector<TKey>& keys) {
     for (TKey key : keys) {
         const TMeasureRow* row = FindMeasureRow(KeyName(key));
-        if (!row || row->Row == 0 || row->Measure == TMeasure::Orientatie)
+        if (!row || row->Optimiser == TOptimiserRole::NotVaried)
             throw EChoiceError(Format("%s is geen maatregel die de optimalisatie kan variëren.",
                                       std::string(KeyName(key)).c_str()));
     }

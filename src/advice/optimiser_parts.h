@@ -16,8 +16,9 @@
 
 namespace ravelo::optimiser {
 
-constexpr size_t kMaxRows = 20;
-// A combination: the option of each varied row in grid order; -1 where the row is locked.
+// A combination: the option of each varied row in grid order; -1 where the row is locked. Room
+// for every measure there is.
+constexpr size_t kMaxRows = kMeasureCount;
 using TCombination = std::array<int8_t, kMaxRows>;
 constexpr int kLocked = -1;
 

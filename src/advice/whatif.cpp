@@ -31,7 +31,7 @@ struct TTrial {
 void AddTrials(const TRaveloProject& project, int Idx, bool tryCurrent, TWhatIf& table, std::vector<TTrial>& trials) {
     table.Package = Idx;
     for (const TMeasureRow& row : MeasureRows()) {
-        if (row.Row == 0 || !CanEditMeasure(project, row, Idx)) continue;
+        if (!OnScreen(row) || !CanEditMeasure(project, row, Idx)) continue;
         TMeasureEffects effects{&row, {}};
         const std::optional<double> ownValue = StoredOwnValue(project, row, Idx);
         const std::vector<std::string> texts = OfferedOptions(project, row, Idx);

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
             if (options.isSet(bestChanges)) input->ShowBestChanges()->move(window.geometry().topLeft() + QPoint(360, 60));
             if (const ravelo::TMeasureRow* row = ravelo::FindMeasureRow(options.value(openChoice).toStdString())) {
                 ravelo::TplixGrid& grid = *input->Detail()->DataGrid();
-                const QModelIndex cell = grid.model()->index(row->Row, 2);
+                const QModelIndex cell = grid.model()->index(GridRow(*row), 2);
                 grid.scrollTo(cell);
                 grid.setCurrentIndex(cell);
                 grid.edit(cell);

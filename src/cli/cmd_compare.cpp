@@ -116,7 +116,7 @@ void PrintTable(const TRaveloProject& project, const TComparison& comparison, st
 
     TTextTable measures({"Maatregel", "Referentiepakket", "Keuzepakket"});
     for (const TMeasureRow& row : MeasureRows()) {
-        if (row.Row == 0) continue;  // the door is not among the screen's rows
+        if (!OnScreen(row)) continue;
         measures.AddRow({PlainCaption(row.Caption), ShownText(project, row, 0), ShownText(project, row, 1)});
     }
     measures.Print(out);

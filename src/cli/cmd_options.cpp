@@ -11,39 +11,24 @@ namespace ravelo {
 
 namespace {
 
-void PrintOptions(std::ostream& out, TCatalogue catalogue, const char* indent, int first = 0, int count = -1) {
-    const int last = count < 0 ? int(catalogue.size()) : first + count;
-    for (int i = first; i < last; ++i) out << indent << i << "  " << catalogue[size_t(i)].Text << "\n";
+void PrintOptions(std::ostream& out, TCatalogue catalogue, const char* indent) {
+    for (size_t i = 0; i < catalogue.size(); ++i) out << indent << i << "  " << catalogue[i].Text << "\n";
 }
 
+// The options the row offers, in every state its row names.
 void PrintMeasure(std::ostream& out, const TMeasureRow& row) {
     out << "  " << KeyName(row.Key) << "  " << PlainCaption(row.Caption);
-    switch (row.Measure) {
-        case TMeasure::Tapwater:
-            out << " (te kiezen bij een HR-combiketel; bij een andere verwarming volgt het tapwater die)\n";
-            PrintOptions(out, MeasureOptions(row.Measure), "      ", 0, kTapWaterChoosable);
-            return;
-        case TMeasure::WTW: out << " (alleen bij gebalanceerde ventilatie)\n"; break;
-        case TMeasure::Deuren: out << " (niet op het invoerscherm)\n"; break;
-        case TMeasure::VentType:
-            out << "\n";
-            for (int system = 0; system < 2; ++system) {
-                out << "    bij " << VentilationSystemOptions()[size_t(system)].Text << ":\n";
-                PrintOptions(out, MeasureOptions(row.Measure, system), "      ");
-            }
-            return;
-        case TMeasure::Koeling:
-            out << "\n";
-            for (const auto& [generations, generation] :
-                 {std::pair{"HR-combiketel of Micro-WKK", 0}, std::pair{"Warmtepomp (bodem als bron)", 1},
-                  std::pair{"Externe warmtelevering", 2}}) {
-                out << "    bij " << generations << ":\n";
-                PrintOptions(out, MeasureOptions(row.Measure, 1, generation), "      ");
-            }
-            return;
-        default: out << "\n"; break;
+    if (!row.Note.empty()) out << " (" << row.Note << ")";
+    out << "\n";
+    constexpr TListingState kNewPackage[] = {{}};
+    const std::span<const TListingState> states = row.Listing.empty() ? std::span(kNewPackage) : row.Listing;
+    for (const TListingState& state : states) {
+        TPackageChoices choices;
+        choices.Set(TKey::VentSysteemIdx, state.VentilationSystem);
+        choices.Set(TKey::Opwekking, state.HeatGeneration);
+        if (!state.Label.empty()) out << "    " << state.Label << ":\n";
+        PrintOptions(out, row.Offered(choices), "      ");
     }
-    PrintOptions(out, MeasureOptions(row.Measure), "      ");
 }
 
 }  // namespace

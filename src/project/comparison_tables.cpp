@@ -52,7 +52,7 @@ TComparisonTable Dwelling(const TRaveloProject& project) {
 TComparisonTable Measures(const TRaveloProject& project) {
     TComparisonTable table{"Maatregelen", {"Maatregel", kPackageNames[0], kPackageNames[1]}, {}};
     for (const TMeasureRow& row : MeasureRows()) {
-        if (row.Row == 0) continue;  // the door is not among the screen's rows
+        if (!OnScreen(row)) continue;
         table.Rows.push_back({{TTableCell::Of(PlainCaption(row.Caption)), TTableCell::Of(ShownText(project, row, 0)),
                                TTableCell::Of(ShownText(project, row, 1))}});
     }

@@ -68,69 +68,156 @@ std::optional<TCostBlock> VentilationRows(const TChoices& c) {
 }
 
 using P = TPakketKosten;
-constexpr std::nullopt_t kNoOwnValue = std::nullopt;
-constexpr std::nullopt_t kNoPrice = std::nullopt;
 
-const std::array<TMeasureRow, 20> kMeasureRows{{
-    {M::Orientatie, 2, "Oriëntatie voorgevel", K::Orientatie, kNoOwnValue, 0, Always<OrientationOptions>,
-     Always<OrientationOptions>, nullptr, {}, Call<&TRaveloProject::SetOrientatie>, nullptr, nullptr, kNoPrice},
-    {M::RcGevel, 3, "R<sub>c</sub> gevels", K::RcGevelIdx, O::RcGevel, 0, Always<RcOptions>, Always<RcOptions>, nullptr,
-     {}, Call<&TRaveloProject::SetRcGevel>, nullptr, nullptr, TCostLink{&P::Gevel, K::RcGevelIdx, Rows<kGevelRows>, TCostArea::Facade}},
-    {M::RcVloer, 4, "R<sub>c</sub> begane grondvloer", K::RcVloerIdx, O::RcVloer, 0, Always<RcOptions>,
-     Always<RcOptions>, nullptr, {}, Call<&TRaveloProject::SetRcVloer>, nullptr, nullptr,
-     TCostLink{&P::Vloer, K::RcVloerIdx, Rows<kVloerRows>, TCostArea::GroundFloor}},
-    {M::RcDak, 5, "R<sub>c</sub> dak", K::RcDakIdx, O::RcDak, 0, Always<RcOptions>, Always<RcOptions>, nullptr, {},
-     Call<&TRaveloProject::SetRcDak>, nullptr, nullptr, TCostLink{&P::Dak, K::RcDakIdx, Rows<kDakRows>, TCostArea::Roof}},
-    {M::Beglazing, 6, "U<sub>w</sub> ramen", K::BeglazingIdx, O::Beglazing, 0, Always<WindowUOptions>,
-     Always<WindowUOptions>, nullptr, {}, Call<&TRaveloProject::SetGlasU>, nullptr, nullptr,
-     TCostLink{&P::Beglazing, K::BeglazingIdx, Rows<kGlasRows>, TCostArea::Windows}},
-    {M::Zonwering, 7, "Buitenzonwering", K::ZonweringIdx, kNoOwnValue, 1, Always<PresenceOptions>,
-     Always<PresenceOptions>, nullptr, {}, Call<&TRaveloProject::SetZonwering>, nullptr, nullptr,
-     TCostLink{&P::Zonwering, K::ZonweringIdx, Rows<kZonweringRows>, TCostArea::FacadeWindows}},
-    {M::Thermisch, 8, "Thermische capaciteit", K::ThermoIdx, kNoOwnValue, 0, Always<ThermalMassOptions>,
-     Always<ThermalMassOptions>, nullptr, {}, Call<&TRaveloProject::SetThermisch>, nullptr, nullptr, kNoPrice},
-    {M::Detaillering, 9, "Detaillering", K::WarmteverliesIdx, kNoOwnValue, 0, Always<DetailingOptions>,
-     Always<DetailingOptions>, nullptr, {}, Call<&TRaveloProject::SetWarmteVerlies>, nullptr, nullptr, kNoPrice},
-    {M::Verwarming, 11, "Verwarming", K::Opwekking, kNoOwnValue, 0, Always<HeatGenerationOptions>,
-     Always<HeatGenerationOptions>, nullptr, {}, Call<&TRaveloProject::SetVerwarmingBron>, &TRaveloProject::UpdateVerwarming,
-     AfterHeatGeneration,
-     TCostLink{&P::Verwarming, K::Opwekking, Rows<kKetelRows>}},
-    {M::Afgifte, 12, "Afgiftesysteem", K::AfgifteIdx, kNoOwnValue, 0, Always<HeatEmissionOptions>,
-     Always<HeatEmissionOptions>, nullptr, {}, Call<&TRaveloProject::SetVerwarmingAfgifte>, &TRaveloProject::UpdateVerwarming,
-     nullptr,
-     TCostLink{&P::Afgifte, K::AfgifteIdx, Rows<kAfgifteRows>}},
-    {M::Tapwater, 13, "Warm tapwater", K::TapwaterIdx, kNoOwnValue, 1, ChoosableTapWater, Always<TapWaterOptions>,
-     WithCombinationBoiler, "Warm tapwater volgt de verwarming en is alleen te kiezen bij een HR-combiketel.",
-     Call<&TRaveloProject::SetTapWater>, nullptr, nullptr, TCostLink{&P::Tapwater, K::TapwaterIdx, Rows<kTapwaterRows>}},
-    {M::DoucheWTW, 14, "Douche WTW", K::DoucheWTWIdx, kNoOwnValue, 1, Always<PresenceOptions>,
-     Always<PresenceOptions>, nullptr, {}, Call<&TRaveloProject::SetDoucheWTW>, nullptr, nullptr,
-     TCostLink{&P::DoucheWTW, K::DoucheWTWIdx, Rows<kDoucheWTWRows>}},
-    {M::Ventilatie, 15, "Ventilatie", K::VentSysteemIdx, kNoOwnValue, 1, Always<VentilationSystemOptions>,
-     Always<VentilationSystemOptions>, nullptr, {}, Call<&TRaveloProject::SetVentSysteem>, nullptr, AfterVentilationSystem,
-     kNoPrice},
-    {M::VentType, 16, "Ventilatiesysteem", K::VentTypeIdx, kNoOwnValue, 0, VariantsOfSystem, VariantsOfSystem,
-     nullptr, {}, Call<&TRaveloProject::SetVentType>, nullptr, nullptr,
-     TCostLink{&P::Ventilatie, K::VentTypeIdx, VentilationRows}},
-    {M::Ventilator, 17, "Ventilator", K::VentStroomIdx, kNoOwnValue, 0, Always<FanOptions>, Always<FanOptions>,
-     nullptr, {}, Call<&TRaveloProject::SetVentStroom>, nullptr, nullptr, kNoPrice},
-    {M::WTW, 18, "Warmteterugwinning", K::VentRedementIdx, O::WTWRendement, 3, Always<HeatRecoveryOptions>,
-     Always<HeatRecoveryOptions>, WithBalancedVentilation,
-     "Warmteterugwinning is alleen te kiezen bij gebalanceerde ventilatie.", Call<&TRaveloProject::SetVentRendement>, nullptr,
-     nullptr, kNoPrice},
-    {M::Koeling, 19, "Koeling", K::KoelingIndex, kNoOwnValue, 0, CoolingOfGeneration, CoolingOfGeneration, nullptr,
-     {}, SetCoolingLine, nullptr, nullptr, TCostLink{&P::Koeling, K::KoelingIdx, Rows<kKoelingRows>}},
-    {M::Zonneboiler, 21, "Zonneboiler", K::ZonneboilerIdx, kNoOwnValue, 1, Always<SolarWaterHeaterOptions>,
-     Always<SolarWaterHeaterOptions>, nullptr, {}, Call<&TRaveloProject::SetZonneBoilerSysteem>, nullptr, nullptr,
-     TCostLink{&P::Zonneboiler, K::ZonneboilerIdx, Rows<kZonneboilerRows>}},
-    {M::PV, 22, "PV-panelen", K::PVSysteemIdx, O::PV, 0, Always<PhotovoltaicOptions>, Always<PhotovoltaicOptions>,
-     nullptr, {}, Call<&TRaveloProject::SetPV>, nullptr, nullptr, TCostLink{&P::PVPanelen, K::PVSysteemIdx, Rows<kPVRows>}},
-    {M::Deuren, 0, "Deuren", K::DeurenIdx, kNoOwnValue, 0, Always<DoorOptions>, Always<DoorOptions>, nullptr, {},
-     Call<&TRaveloProject::SetDeur>, nullptr, nullptr, kNoPrice},
+using S = TGridSection;
+using R = TOptimiserRole;
+
+constexpr std::string_view kRcUnit = "[m²·K/W]";
+
+constexpr TListingState kPerVentilationSystem[] = {
+    {"bij Natuurlijke ventilatie (type C)", 0, 0},
+    {"bij Gebalanceerde ventilatie (Type D)", 1, 0},
+};
+constexpr TListingState kPerHeatGeneration[] = {
+    {"bij HR-combiketel of Micro-WKK", 1, 0},
+    {"bij Warmtepomp (bodem als bron)", 1, 1},
+    {"bij Externe warmtelevering", 1, 2},
+};
+
+constexpr std::array<TMeasureRow, kMeasureCount> kMeasureRows{{
+    {.Measure = M::Orientatie, .Section = S::Bouwkundig, .Caption = "Oriëntatie voorgevel", .Key = K::Orientatie,
+     .TemplateDefault = 0, .Offered = Always<OrientationOptions>, .All = Always<OrientationOptions>,
+     .Set = Call<&TRaveloProject::SetOrientatie>, .Optimiser = R::NotVaried},
+    {.Measure = M::RcGevel, .Section = S::Bouwkundig, .Caption = "R<sub>c</sub> gevels", .Unit = kRcUnit,
+     .Key = K::RcGevelIdx, .OwnValue = O::RcGevel, .OwnValuePricedAs = 3, .TemplateDefault = 0,
+     .Offered = Always<RcOptions>, .All = Always<RcOptions>, .Set = Call<&TRaveloProject::SetRcGevel>,
+     .Cost = TCostLink{&P::Gevel, K::RcGevelIdx, Rows<kGevelRows>, TCostArea::Facade}, .Optimiser = R::Leaf},
+    {.Measure = M::RcVloer, .Section = S::Bouwkundig, .Caption = "R<sub>c</sub> begane grondvloer", .Unit = kRcUnit,
+     .Key = K::RcVloerIdx, .OwnValue = O::RcVloer, .OwnValuePricedAs = 3, .TemplateDefault = 0,
+     .Offered = Always<RcOptions>, .All = Always<RcOptions>, .Set = Call<&TRaveloProject::SetRcVloer>,
+     .Cost = TCostLink{&P::Vloer, K::RcVloerIdx, Rows<kVloerRows>, TCostArea::GroundFloor}, .Optimiser = R::Leaf},
+    {.Measure = M::RcDak, .Section = S::Bouwkundig, .Caption = "R<sub>c</sub> dak", .Unit = kRcUnit,
+     .Key = K::RcDakIdx, .OwnValue = O::RcDak, .OwnValuePricedAs = 3, .TemplateDefault = 0,
+     .Offered = Always<RcOptions>, .All = Always<RcOptions>, .Set = Call<&TRaveloProject::SetRcDak>,
+     .Cost = TCostLink{&P::Dak, K::RcDakIdx, Rows<kDakRows>, TCostArea::Roof}, .Optimiser = R::Leaf},
+    {.Measure = M::Beglazing, .Section = S::Bouwkundig, .Caption = "U<sub>w</sub> ramen", .Unit = "[W/m²·K]",
+     .Key = K::BeglazingIdx, .OwnValue = O::Beglazing, .OwnValuePricedAs = 3, .TemplateDefault = 0,
+     .Offered = Always<WindowUOptions>, .All = Always<WindowUOptions>, .Set = Call<&TRaveloProject::SetGlasU>,
+     .Cost = TCostLink{&P::Beglazing, K::BeglazingIdx, Rows<kGlasRows>, TCostArea::Windows}, .Optimiser = R::Leaf},
+    {.Measure = M::Zonwering, .Section = S::Bouwkundig, .Caption = "Buitenzonwering", .Key = K::ZonweringIdx,
+     .TemplateDefault = 1, .Offered = Always<PresenceOptions>, .All = Always<PresenceOptions>,
+     .Set = Call<&TRaveloProject::SetZonwering>,
+     .Cost = TCostLink{&P::Zonwering, K::ZonweringIdx, Rows<kZonweringRows>, TCostArea::FacadeWindows},
+     .Optimiser = R::Leaf},
+    {.Measure = M::Thermisch, .Section = S::Bouwkundig, .Caption = "Thermische capaciteit", .Key = K::ThermoIdx,
+     .TemplateDefault = 0, .Offered = Always<ThermalMassOptions>, .All = Always<ThermalMassOptions>,
+     .Set = Call<&TRaveloProject::SetThermisch>, .Optimiser = R::Leaf},
+    {.Measure = M::Detaillering, .Section = S::Bouwkundig, .Caption = "Detaillering", .Key = K::WarmteverliesIdx,
+     .TemplateDefault = 0, .Offered = Always<DetailingOptions>, .All = Always<DetailingOptions>,
+     .Set = Call<&TRaveloProject::SetWarmteVerlies>, .Optimiser = R::Leaf},
+    {.Measure = M::Verwarming, .Section = S::Installaties, .Caption = "Verwarming", .Key = K::Opwekking,
+     .TemplateDefault = 0, .Offered = Always<HeatGenerationOptions>, .All = Always<HeatGenerationOptions>,
+     .Set = Call<&TRaveloProject::SetVerwarmingBron>, .Update = &TRaveloProject::UpdateVerwarming,
+     .FollowUps = AfterHeatGeneration, .Cost = TCostLink{&P::Verwarming, K::Opwekking, Rows<kKetelRows>},
+     .Optimiser = R::Outer},
+    {.Measure = M::Afgifte, .Section = S::Installaties, .Caption = "Afgiftesysteem", .Key = K::AfgifteIdx,
+     .TemplateDefault = 0, .Offered = Always<HeatEmissionOptions>, .All = Always<HeatEmissionOptions>,
+     .Set = Call<&TRaveloProject::SetVerwarmingAfgifte>, .Update = &TRaveloProject::UpdateVerwarming,
+     .Cost = TCostLink{&P::Afgifte, K::AfgifteIdx, Rows<kAfgifteRows>}, .Optimiser = R::Group},
+    {.Measure = M::Tapwater, .Section = S::Installaties, .Caption = "Warm tapwater", .Key = K::TapwaterIdx,
+     .TemplateDefault = 1, .Offered = ChoosableTapWater, .All = Always<TapWaterOptions>,
+     .Editable = WithCombinationBoiler,
+     .Locked = "Warm tapwater volgt de verwarming en is alleen te kiezen bij een HR-combiketel.",
+     .Set = Call<&TRaveloProject::SetTapWater>, .Cost = TCostLink{&P::Tapwater, K::TapwaterIdx, Rows<kTapwaterRows>},
+     .Optimiser = R::Free,
+     .Note = "te kiezen bij een HR-combiketel; bij een andere verwarming volgt het tapwater die"},
+    {.Measure = M::DoucheWTW, .Section = S::Installaties, .Caption = "Douche WTW", .Key = K::DoucheWTWIdx,
+     .TemplateDefault = 1, .Offered = Always<PresenceOptions>, .All = Always<PresenceOptions>,
+     .Set = Call<&TRaveloProject::SetDoucheWTW>, .Cost = TCostLink{&P::DoucheWTW, K::DoucheWTWIdx, Rows<kDoucheWTWRows>},
+     .Optimiser = R::Free},
+    {.Measure = M::Ventilatie, .Section = S::Installaties, .Caption = "Ventilatie", .Key = K::VentSysteemIdx,
+     .TemplateDefault = 1, .Offered = Always<VentilationSystemOptions>, .All = Always<VentilationSystemOptions>,
+     .Set = Call<&TRaveloProject::SetVentSysteem>, .FollowUps = AfterVentilationSystem, .Optimiser = R::Leaf},
+    {.Measure = M::VentType, .Section = S::Installaties, .Caption = "Ventilatiesysteem", .Key = K::VentTypeIdx,
+     .TemplateDefault = 0, .Offered = VariantsOfSystem, .All = VariantsOfSystem,
+     .Set = Call<&TRaveloProject::SetVentType>, .Cost = TCostLink{&P::Ventilatie, K::VentTypeIdx, VentilationRows},
+     .Optimiser = R::Leaf, .Listing = kPerVentilationSystem},
+    {.Measure = M::Ventilator, .Section = S::Installaties, .Caption = "Ventilator", .Key = K::VentStroomIdx,
+     .TemplateDefault = 0, .Offered = Always<FanOptions>, .All = Always<FanOptions>,
+     .Set = Call<&TRaveloProject::SetVentStroom>, .Optimiser = R::Group},
+    {.Measure = M::WTW, .Section = S::Installaties, .Caption = "Warmteterugwinning", .Key = K::VentRedementIdx,
+     .OwnValue = O::WTWRendement, .TemplateDefault = 3, .Offered = Always<HeatRecoveryOptions>,
+     .All = Always<HeatRecoveryOptions>, .Editable = WithBalancedVentilation,
+     .Locked = "Warmteterugwinning is alleen te kiezen bij gebalanceerde ventilatie.",
+     .Set = Call<&TRaveloProject::SetVentRendement>, .Optimiser = R::Leaf, .Note = "alleen bij gebalanceerde ventilatie"},
+    {.Measure = M::Koeling, .Section = S::Installaties, .Caption = "Koeling", .Key = K::KoelingIndex,
+     .TemplateDefault = 0, .Offered = CoolingOfGeneration, .All = CoolingOfGeneration, .Set = SetCoolingLine,
+     .Cost = TCostLink{&P::Koeling, K::KoelingIdx, Rows<kKoelingRows>}, .Optimiser = R::Group,
+     .Listing = kPerHeatGeneration},
+    {.Measure = M::Zonneboiler, .Section = S::ZonneEnergie, .Caption = "Zonneboiler", .Key = K::ZonneboilerIdx,
+     .TemplateDefault = 1, .Offered = Always<SolarWaterHeaterOptions>, .All = Always<SolarWaterHeaterOptions>,
+     .Set = Call<&TRaveloProject::SetZonneBoilerSysteem>,
+     .Cost = TCostLink{&P::Zonneboiler, K::ZonneboilerIdx, Rows<kZonneboilerRows>}, .Optimiser = R::Free},
+    {.Measure = M::PV, .Section = S::ZonneEnergie, .Caption = "PV-panelen", .Key = K::PVSysteemIdx,
+     .OwnValue = O::PV, .OwnValuePricedAs = 3, .TemplateDefault = 0, .Offered = Always<PhotovoltaicOptions>,
+     .All = Always<PhotovoltaicOptions>, .Set = Call<&TRaveloProject::SetPV>,
+     .Cost = TCostLink{&P::PVPanelen, K::PVSysteemIdx, Rows<kPVRows>}, .Optimiser = R::Free},
+    {.Measure = M::Deuren, .Section = S::Hidden, .Caption = "Deuren", .Key = K::DeurenIdx, .TemplateDefault = 0,
+     .Offered = Always<DoorOptions>, .All = Always<DoorOptions>, .Set = Call<&TRaveloProject::SetDeur>,
+     .Optimiser = R::NotVaried, .Note = "niet op het invoerscherm"},
 }};
+
+// Every row says what the optimiser may do with it, and can be set; a row on the screen sits in
+// order of its section.
+constexpr bool WellFormed(std::span<const TMeasureRow> rows) {
+    TGridSection last = TGridSection::Hidden;
+    for (const TMeasureRow& row : rows) {
+        if (row.Optimiser == TOptimiserRole::Unset || !row.Set || !row.Offered || !row.All) return false;
+        if (row.Section == TGridSection::Hidden) continue;
+        if (row.Section < last) return false;
+        last = row.Section;
+    }
+    return true;
+}
+static_assert(WellFormed(kMeasureRows));
+
+constexpr std::string_view kSectionCaptions[] = {"", "Bouwkundig", "Installaties", "Zonne-energie"};
+
+// Row 0 holds the column headings; then each section's heading and rows.
+constexpr auto MakeGrid() {
+    struct TGrid {
+        std::array<int, kMeasureCount> Rows{};
+        std::array<TGridHeading, 3> Headings{};
+        int Count = 1;
+    } grid;
+    size_t headings = 0;
+    TGridSection section = TGridSection::Hidden;
+    for (size_t r = 0; r < kMeasureCount; ++r) {
+        const TMeasureRow& row = kMeasureRows[r];
+        if (row.Section == TGridSection::Hidden) continue;
+        if (row.Section != section) {
+            section = row.Section;
+            grid.Headings[headings++] = {section, kSectionCaptions[size_t(section)], grid.Count++};
+        }
+        grid.Rows[r] = grid.Count++;
+    }
+    return grid;
+}
+constexpr auto kGrid = MakeGrid();
 
 }  // namespace
 
 std::span<const TMeasureRow> MeasureRows() { return kMeasureRows; }
+
+int GridRow(const TMeasureRow& row) { return kGrid.Rows[size_t(&row - kMeasureRows.data())]; }
+int GridRowCount() { return kGrid.Count; }
+std::span<const TGridHeading> GridHeadings() { return kGrid.Headings; }
+
+const TMeasureRow* MeasureAtGridRow(int gridRow) {
+    for (size_t r = 0; r < kMeasureCount; ++r)
+        if (gridRow > 0 && kGrid.Rows[r] == gridRow) return &kMeasureRows[r];
+    return nullptr;
+}
 
 TCatalogue MeasureOptions(TMeasure measure, int ventilationSystem, int heatGeneration) {
     TChoices state;

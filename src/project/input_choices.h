@@ -46,33 +46,71 @@ struct TCostLink {
     TCostArea Area = TCostArea::None;
 };
 
+// The heading a row stands under in the measures grid; Hidden: not on the screen (the door).
+enum class TGridSection { Hidden, Bouwkundig, Installaties, ZonneEnergie };
+
+// What the optimiser may do with a row. The heat generation is walked outermost; leaf rows make
+// the demand and are walked in full below it; group rows add their effect per option at every
+// leaf; free rows add the same at every leaf (docs/optimiser.md). Unset is refused at compile time.
+enum class TOptimiserRole { Unset, NotVaried, Outer, Leaf, Group, Free };
+
+// A state in which `ravelo options` lists a row's options, and the words that name it.
+struct TListingState {
+    std::string_view Label = {};  // empty: the row has one list
+    int VentilationSystem = 1;
+    int HeatGeneration = 0;
+};
+
 // One measure of a package: everything the program knows of it. Adding a measure is adding a row.
 struct TMeasureRow {
-    TMeasure Measure;
-    int Row;                   // row of the measures grid; 0 for a measure the screen does not offer
-    std::string_view Caption;  // may hold <sub> markup
-    TKey Key;                  // the stored option (for cooling: the position in the list)
-    std::optional<TOwnValueList> OwnValue;
-    int TemplateDefault;       // the option of a new comparison
+    TMeasure Measure = {};
+    TGridSection Section = TGridSection::Hidden;
+    std::string_view Caption = {};  // may hold <sub> markup
+    std::string_view Unit = {};  // of the options' numbers, as the grid writes it after the caption
+    TKey Key = {};  // the stored option (for cooling: the position in the list)
+    std::optional<TOwnValueList> OwnValue = {};
+    // The option whose price an own value takes (the cost table's own-value row repeats it).
+    std::optional<int> OwnValuePricedAs = {};
+    int TemplateDefault = 0;   // the option of a new comparison
     // The options the row offers for the package's state: variants of its ventilation system,
     // cooling lines of its heat generation, the choosable tap-water options.
-    TCatalogue (*Offered)(const TPackageChoices& choices);
+    TCatalogue (*Offered)(const TPackageChoices& choices) = nullptr;
     // Every option the row has, whatever the state; what a stored index is looked up in.
-    TCatalogue (*All)(const TPackageChoices& choices);
+    TCatalogue (*All)(const TPackageChoices& choices) = nullptr;
     // Null: always editable. Otherwise whether the package's state lets the user choose, and why not.
-    bool (*Editable)(const TPackageChoices& choices);
-    std::string_view Locked;
+    bool (*Editable)(const TPackageChoices& choices) = nullptr;
+    std::string_view Locked = {};
     // The setter: stores option i and, unless `Update` does it, writes it into the package's model.
-    void (*Set)(TRaveloProject& project, int i, int Idx);
+    void (*Set)(TRaveloProject& project, int i, int Idx) = nullptr;
     // Writes what several rows store into the model at once (heat generation and emission); null: none.
-    void (TRaveloProject::*Update)(int Idx);
+    void (TRaveloProject::*Update)(int Idx) = nullptr;
     // The choices the screen makes along with option i in other rows; null: none.
-    void (*FollowUps)(TRaveloProject& project, int i, int Idx);
-    std::optional<TCostLink> Cost;
+    void (*FollowUps)(TRaveloProject& project, int i, int Idx) = nullptr;
+    std::optional<TCostLink> Cost = {};
+    TOptimiserRole Optimiser = TOptimiserRole::Unset;
+    // For `ravelo options`: a remark after the caption, and the states whose lists it shows (none:
+    // the list of a new package).
+    std::string_view Note = {};
+    std::span<const TListingState> Listing = {};
 };
+inline constexpr size_t kMeasureCount = 20;
 // In the order of the measures grid; the door last.
 std::span<const TMeasureRow> MeasureRows();
 const TMeasureRow& MeasureRowOf(TMeasure measure);
+// On the screen: in a section of the measures grid.
+inline bool OnScreen(const TMeasureRow& row) { return row.Section != TGridSection::Hidden; }
+// The measures grid: row 0 the column headings, then per section its heading and its rows in
+// table order. GridRow is 0 for a row that is not on the screen.
+int GridRow(const TMeasureRow& row);
+int GridRowCount();
+struct TGridHeading {
+    TGridSection Section;
+    std::string_view Caption;
+    int Row;
+};
+std::span<const TGridHeading> GridHeadings();
+// The measure of a grid row; null for a heading or outside the grid.
+const TMeasureRow* MeasureAtGridRow(int gridRow);
 // By stored key, without regard to case; null for an unknown key.
 const TMeasureRow* FindMeasureRow(std::string_view key);
 // Every option of a measure (tap water 0-5); variants and cooling lines for the given system and

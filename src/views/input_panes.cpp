@@ -29,12 +29,6 @@ namespace {
 
 constexpr int kGeoRows = 8;
 constexpr QSize kPictureSize(330, 165);
-constexpr int kDataRows = 23;
-struct THeading {
-    int Row;
-    const char* Text;
-};
-constexpr THeading kDataHeadings[] = {{1, "Bouwkundig"}, {10, "Installaties"}, {20, "Zonne-energie"}};
 
 const char* const kInputHelp =
     "Op deze pagina kunt u het juiste woningtype selecteren en vervolgens een referentiepakket en keuzepakket "
@@ -65,17 +59,6 @@ QString WithLocaleSeparator(const std::string& text) {
 int DecimalsOfStep(double step) { return step < 0.1 ? 2 : step < 1 ? 1 : 0; }
 
 QString WithUnit(const QString& text, std::string_view unit) { return unit.empty() ? text : text + " " + Utf8(unit); }
-
-// Units of the measure rows that take a number.
-std::string_view UnitOfMeasure(TMeasure measure) {
-    switch (measure) {
-        case TMeasure::RcGevel:
-        case TMeasure::RcVloer:
-        case TMeasure::RcDak: return "[m²·K/W]";
-        case TMeasure::Beglazing: return "[W/m²·K]";
-        default: return {};
-    }
-}
 
 }  // namespace
 
@@ -224,17 +207,17 @@ void TfrmD_Ravelo::CreateGeoGrid() {
 void TfrmD_Ravelo::CreateDataGrid() {
     TplixGrid& grid = *FDataGrid;
     grid.SetColCount(3);
-    grid.SetRowCount(kDataRows);
+    grid.SetRowCount(GridRowCount());
     grid.SetFixedRows(1);
     grid.SetFixedCols(1);
     grid.SetDefaultRowHeight(ComponentVisualizer().RowHeight);
     grid.SetCells(1, 0, "Referentiepakket");
     grid.SetCells(2, 0, "Keuzepakket");
     const QFont bold = BoldFont(grid.font());
-    for (const THeading& heading : kDataHeadings) {
+    for (const TGridHeading& heading : GridHeadings()) {
         grid.SetHeadingRow(heading.Row);
         grid.setSpan(heading.Row, 0, 1, 3);
-        grid.SetCells(0, heading.Row, heading.Text);
+        grid.SetCells(0, heading.Row, Utf8(heading.Caption));
         grid.Item(0, heading.Row)->setFont(bold);
     }
     for (int col = 1; col < 3; ++col) {
@@ -242,12 +225,12 @@ void TfrmD_Ravelo::CreateDataGrid() {
         grid.SetCellAlignment(col, 0, Qt::AlignCenter);
     }
     for (const TMeasureRow& row : MeasureRows())
-        if (row.Row > 0) grid.SetRichText(0, row.Row, WithUnit(Utf8(row.Caption), UnitOfMeasure(row.Measure)));
+        if (OnScreen(row)) grid.SetRichText(0, GridRow(row), WithUnit(Utf8(row.Caption), row.Unit));
     int widest = 170;
     for (const TMeasureRow& row : MeasureRows())
-        if (row.Row > 0)
+        if (OnScreen(row))
             widest = std::max(widest, grid.fontMetrics().horizontalAdvance(
-                                          WithUnit(QString::fromStdString(PlainCaption(row.Caption)), UnitOfMeasure(row.Measure))) + 16);
+                                          WithUnit(QString::fromStdString(PlainCaption(row.Caption)), row.Unit)) + 16);
     grid.SetColWidth(0, widest);
     grid.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     grid.horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
@@ -278,11 +261,7 @@ TplixCellEditor* TfrmD_Ravelo::DataEditor(int column, int row) const {
     return const_cast<TplixGridComboEdit*>(&FChoiceEditor);
 }
 
-const TMeasureRow* TfrmD_Ravelo::MeasureAtRow(int row) const {
-    for (const TMeasureRow& measure : MeasureRows())
-        if (measure.Row > 0 && measure.Row == row) return &measure;
-    return nullptr;
-}
+const TMeasureRow* TfrmD_Ravelo::MeasureAtRow(int row) const { return MeasureAtGridRow(row); }
 
 void TfrmD_Ravelo::FillForm(TRaveloProject* project) {
     FProject = project;
@@ -297,7 +276,7 @@ void TfrmD_Ravelo::FillForm(TRaveloProject* project) {
     }
     for (int p = 0; p < kPackageCount; ++p)
         for (const TMeasureRow& row : MeasureRows())
-            if (row.Row > 0) FDataGrid->SetCells(p + 1, row.Row, MeasureText(row, ShownOption(*FProject, row, p), p));
+            if (OnScreen(row)) FDataGrid->SetCells(p + 1, GridRow(row), MeasureText(row, ShownOption(*FProject, row, p), p));
     ShowLocks();
     FDataGrid->FitRowsToTexts();
     if (FHost)
@@ -317,8 +296,8 @@ QString TfrmD_Ravelo::MeasureText(const TMeasureRow& row, int option, int Idx) c
 void TfrmD_Ravelo::ShowLocks() {
     for (int p = 0; p < kPackageCount; ++p) {
         for (const TMeasureRow& row : MeasureRows()) {
-            if (row.Row <= 0) continue;
-            QStandardItem* item = FDataGrid->Item(p + 1, row.Row);
+            if (!OnScreen(row)) continue;
+            QStandardItem* item = FDataGrid->Item(p + 1, GridRow(row));
             const bool locked = !CanEditMeasure(*FProject, row, p) && !row.Locked.empty();
             item->setToolTip(locked ? Utf8(row.Locked) : QString());
             item->setData(locked ? QVariant(ComponentVisualizer().MutedTextColor) : QVariant(), Qt::ForegroundRole);

@@ -65,7 +65,7 @@ TEST_P(WhatIfTable, EveryOptionIsWhatThatChoiceGivesOnACopyOfTheProject) {
         // Exactly the rows the screen lets the adviser edit, in the grid's order.
         std::vector<const TMeasureRow*> editable;
         for (const TMeasureRow& row : MeasureRows())
-            if (row.Row > 0 && CanEditMeasure(*project, row, p)) editable.push_back(&row);
+            if (OnScreen(row) && CanEditMeasure(*project, row, p)) editable.push_back(&row);
         ASSERT_EQ(table.Measures.size(), editable.size());
         for (size_t m = 0; m < editable.size(); ++m) EXPECT_EQ(table.Measures[m].Row, editable[m]);
         EXPECT_EQ(table.Find(TMeasure::Tapwater) == nullptr, p == kChoicePackage);

@@ -56,8 +56,8 @@ class TestAdvicePanes : public QObject {
     QComboBox* OpenDropDown(const TMeasureRow& row, int column) {
         TplixGrid& grid = *Detail().DataGrid();
         grid.setFocus();
-        grid.setCurrentIndex(grid.model()->index(row.Row, column));
-        grid.edit(grid.model()->index(row.Row, column));
+        grid.setCurrentIndex(grid.model()->index(GridRow(row), column));
+        grid.edit(grid.model()->index(GridRow(row), column));
         return grid.findChild<QComboBox*>();
     }
 
@@ -75,7 +75,7 @@ private slots:
         const TMeasureRow& row = MeasureRowOf(TMeasure::PV);
         QComboBox* combo = OpenDropDown(row, 2);
         QVERIFY(combo);
-        const QStringList texts = Detail().DataGridGetEditorProp(2, row.Row);
+        const QStringList texts = Detail().DataGridGetEditorProp(2, GridRow(row));
         QCOMPARE(combo->count(), texts.size());
         const TWhatIf table = WhatIf(Project(), kChoicePackage, window->CostTable());
         const TMeasureEffects* effects = table.Find(TMeasure::PV);
@@ -138,7 +138,7 @@ private slots:
     // the locked rows are not offered.
     void recomputedAfterEveryChange() {
         EffectsMatchTheProject();
-        Detail().DataGridComboChange(2, MeasureRowOf(TMeasure::Verwarming).Row, 1);
+        Detail().DataGridComboChange(2, GridRow(MeasureRowOf(TMeasure::Verwarming)), 1);
         EffectsMatchTheProject();
         QVERIFY(!Detail().Effects()->Table(kChoicePackage)->Find(TMeasure::Tapwater));
         QVERIFY(Detail().Effects()->Table(kReferencePackage)->Find(TMeasure::Tapwater));
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(grid.Cells(0, perEuro + 1), takenCaption);
 
         // A choice refreshes the list: the best buy taken, it is no longer offered as a change.
-        Detail().DataGridComboChange(2, taken.Row, best.PerEuro[0].Option.Index);
+        Detail().DataGridComboChange(2, GridRow(taken), best.PerEuro[0].Option.Index);
         const int after = rowOf("Keuzepakket: grootste EPC-winst per euro");
         for (int row = after + 1; row < grid.RowCount() && grid.Cells(0, row) != "Keuzepakket: lagere EPC zonder meerkosten"; ++row)
             QVERIFY(!(grid.Cells(1, row) == QString::fromStdString(best.PerEuro[0].Option.Text) &&

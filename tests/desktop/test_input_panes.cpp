@@ -122,17 +122,17 @@ private slots:
         TRaveloProject expected;
         expected.Initialize();
         for (const TMeasureRow& row : MeasureRows()) {
-            if (row.Row == 0) continue;
+            if (GridRow(row) == 0) continue;
             for (int p = 0; p < kPackageCount; ++p) {
                 const int column = p + 1;
                 const int other = 1 - p;
-                QVERIFY2(Detail().DataGridCanEditCell(column, row.Row), KeyName(row.Key).data());
-                const QStringList options = Detail().DataGridGetEditorProp(column, row.Row);
+                QVERIFY2(Detail().DataGridCanEditCell(column, GridRow(row)), KeyName(row.Key).data());
+                const QStringList options = Detail().DataGridGetEditorProp(column, GridRow(row));
                 QVERIFY(!options.isEmpty());
                 const int initial = Project().GetIndexValue(row.Key, p);
                 for (int i = 0; i < options.size(); ++i) {
                     const int otherBefore = Project().GetIndexValue(row.Key, other);
-                    Detail().DataGridComboChange(column, row.Row, i);
+                    Detail().DataGridComboChange(column, GridRow(row), i);
                     std::optional<double> own;
                     if (row.OwnValue && i == kOwnValueOption) own = MiddleOwnValue(OwnValueInfo(*row.OwnValue));
                     ApplyMeasureChoice(expected, row, i, p, own);
@@ -140,11 +140,11 @@ private slots:
                     const QByteArray where = QString("%1 package %2 option %3").arg(Q(std::string(KeyName(row.Key)))).arg(p).arg(i).toUtf8();
                     QVERIFY2(Project().GetIndexValue(row.Key, p) == i, where);
                     QVERIFY2(Project().GetIndexValue(row.Key, other) == otherBefore, where);
-                    QVERIFY2(Detail().DataGrid()->Cells(column, row.Row) == ShownInGrid(Project(), row, p), where);
+                    QVERIFY2(Detail().DataGrid()->Cells(column, GridRow(row)) == ShownInGrid(Project(), row, p), where);
                     CompareResultGrid(expected);
                 }
                 // Back to the template's option, so that the rows that depend on this one stay editable.
-                Detail().DataGridComboChange(column, row.Row, initial);
+                Detail().DataGridComboChange(column, GridRow(row), initial);
                 ApplyMeasureChoice(expected, row, initial, p);
             }
         }
@@ -157,17 +157,17 @@ private slots:
         const TMeasureRow& rc = MeasureRowOf(TMeasure::RcDak);
         const QString epcBefore = window->ResultGrid()->Cells(2, 1);
         grid.setFocus();
-        grid.setCurrentIndex(grid.model()->index(rc.Row, 2));
-        grid.edit(grid.model()->index(rc.Row, 2));
+        grid.setCurrentIndex(grid.model()->index(GridRow(rc), 2));
+        grid.edit(grid.model()->index(GridRow(rc), 2));
         auto* combo = grid.findChild<QComboBox*>();
         QVERIFY(combo);
         QCOMPARE(combo->count(), 5);
-        QCOMPARE(combo->currentText(), grid.Cells(2, rc.Row));
+        QCOMPARE(combo->currentText(), grid.Cells(2, GridRow(rc)));
         combo->setCurrentIndex(3);
         emit combo->activated(3);
         QCOMPARE(Project().GetRcDak(kChoicePackage), 3);
         QCOMPARE(Project().GetRcDak(kReferencePackage), 0);
-        QCOMPARE(grid.Cells(2, rc.Row), combo->itemText(3));
+        QCOMPARE(grid.Cells(2, GridRow(rc)), combo->itemText(3));
         // A better roof lowers the choice package's EPC.
         QVERIFY(QLocale().toDouble(window->ResultGrid()->Cells(2, 1)) < QLocale().toDouble(epcBefore));
         QCOMPARE(window->ResultGrid()->Cells(1, 1), epcBefore);
@@ -177,12 +177,12 @@ private slots:
     void oneClickOpensTheList() {
         TplixGrid& grid = *Detail().DataGrid();
         const TMeasureRow& shading = MeasureRowOf(TMeasure::Zonwering);
-        const QModelIndex cell = grid.model()->index(shading.Row, 1);
+        const QModelIndex cell = grid.model()->index(GridRow(shading), 1);
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(cell).center());
         auto* combo = grid.findChild<QComboBox*>();
         QVERIFY(combo);
         QTRY_VERIFY(combo->view()->isVisible());
-        QCOMPARE(combo->currentText(), grid.Cells(1, shading.Row));
+        QCOMPARE(combo->currentText(), grid.Cells(1, GridRow(shading)));
         combo->hidePopup();
     }
 
@@ -195,7 +195,7 @@ private slots:
             askedStart = start;
             return 6.0;
         };
-        Detail().DataGridComboChange(2, row.Row, kOwnValueOption);
+        Detail().DataGridComboChange(2, GridRow(row), kOwnValueOption);
         QCOMPARE(askedStart, 3.5);  // no own value yet: the dialog starts at its minimum
         QCOMPARE(Project().GetFloatIndexValue("RcGevelValue", kChoicePackage), 6.0);
         for (int facade : {kVoorgevel, kAchtergevel, kLinkergevel, kRechtergevel}) {
@@ -204,26 +204,26 @@ private slots:
         }
         // "%4.1f", with the separator of the screen's locale.
         const QString shown = QString("Eigen waarde (  6") + DecimalSeparator() + "0 )";
-        QCOMPARE(Detail().DataGrid()->Cells(2, row.Row), shown);
-        QCOMPARE(Detail().DataGridGetEditorProp(2, row.Row).at(kOwnValueOption), shown);
-        QCOMPARE(Detail().DataGridGetEditorProp(1, row.Row).at(kOwnValueOption), QString("Eigen waarde"));
+        QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(row)), shown);
+        QCOMPARE(Detail().DataGridGetEditorProp(2, GridRow(row)).at(kOwnValueOption), shown);
+        QCOMPARE(Detail().DataGridGetEditorProp(1, GridRow(row)).at(kOwnValueOption), QString("Eigen waarde"));
 
         // Asked again, the dialog starts at the stored value; cancelled, the own value stays.
         Detail().OnAskOwnValue = [&](const TOwnValueInfo&, double start) -> std::optional<double> {
             askedStart = start;
             return std::nullopt;
         };
-        Detail().DataGridComboChange(2, row.Row, kOwnValueOption);
+        Detail().DataGridComboChange(2, GridRow(row), kOwnValueOption);
         QCOMPARE(askedStart, 6.0);
         QCOMPARE(Project().GetFloatIndexValue("RcGevelValue", kChoicePackage), 6.0);
         QCOMPARE(FacadeRc(Project(), kVoorgevel, kChoicePackage), 6.0);
-        QCOMPARE(Detail().DataGrid()->Cells(2, row.Row), shown);
+        QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(row)), shown);
 
-        Detail().DataGridComboChange(2, row.Row, 2);
+        Detail().DataGridComboChange(2, GridRow(row), 2);
         QCOMPARE(Project().GetFloatIndexValue("RcGevelValue", kChoicePackage), -1.0);
-        QCOMPARE(Detail().DataGrid()->Cells(2, row.Row), QString("4.5"));
+        QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(row)), QString("4.5"));
         // Without an own value, a cancelled dialog leaves option 0's value.
-        Detail().DataGridComboChange(2, row.Row, kOwnValueOption);
+        Detail().DataGridComboChange(2, GridRow(row), kOwnValueOption);
         QCOMPARE(Project().GetFloatIndexValue("RcGevelValue", kChoicePackage), 3.5);
         QCOMPARE(FacadeRc(Project(), kVoorgevel, kChoicePackage), 3.5);
     }
@@ -231,7 +231,7 @@ private slots:
     // Escape in the real dialog, reached from the grid: the stored own value and the results stay.
     void escapeInTheOwnValueDialogKeepsTheValue() {
         const TMeasureRow& row = MeasureRowOf(TMeasure::RcDak);
-        Detail().DataGridComboChange(2, row.Row, kOwnValueOption);
+        Detail().DataGridComboChange(2, GridRow(row), kOwnValueOption);
         QCOMPARE(Project().GetFloatIndexValue("RcDakValue", kChoicePackage), MiddleOwnValue(OwnValueInfo(TOwnValueList::RcDak)));
         const double own = Project().GetFloatIndexValue("RcDakValue", kChoicePackage);
         const QString epc = window->ResultGrid()->Cells(2, 1);
@@ -243,7 +243,7 @@ private slots:
             start = dialog->ValueEdit()->text();
             QTest::keyClick(dialog->ValueEdit(), Qt::Key_Escape);
         });
-        Detail().DataGridComboChange(2, row.Row, kOwnValueOption);
+        Detail().DataGridComboChange(2, GridRow(row), kOwnValueOption);
         QCOMPARE(start, FixedText(own, 1));
         QCOMPARE(Project().GetFloatIndexValue("RcDakValue", kChoicePackage), own);
         QCOMPARE(window->ResultGrid()->Cells(2, 1), epc);
@@ -300,17 +300,17 @@ private slots:
         const TMeasureRow& heating = MeasureRowOf(TMeasure::Verwarming);
         const TMeasureRow& tap = MeasureRowOf(TMeasure::Tapwater);
         const TMeasureRow& cooling = MeasureRowOf(TMeasure::Koeling);
-        Detail().DataGridComboChange(2, heating.Row, 1);
-        QVERIFY(!Detail().DataGridCanEditCell(2, tap.Row));
-        QVERIFY(Detail().DataGridCanEditCell(1, tap.Row));
-        QCOMPARE(Detail().DataGrid()->Cells(2, tap.Row), QString("Warmtepomp (bodem als bron)"));
-        QCOMPARE(Detail().DataGridGetEditorProp(2, cooling.Row).size(), 4);
-        Detail().DataGridComboChange(2, cooling.Row, 3);
-        QCOMPARE(Detail().DataGrid()->Cells(2, cooling.Row), QString("Warmtepomp in zomerbedrijf"));
-        Detail().DataGridComboChange(2, heating.Row, 0);
-        QVERIFY(Detail().DataGridCanEditCell(2, tap.Row));
+        Detail().DataGridComboChange(2, GridRow(heating), 1);
+        QVERIFY(!Detail().DataGridCanEditCell(2, GridRow(tap)));
+        QVERIFY(Detail().DataGridCanEditCell(1, GridRow(tap)));
+        QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(tap)), QString("Warmtepomp (bodem als bron)"));
+        QCOMPARE(Detail().DataGridGetEditorProp(2, GridRow(cooling)).size(), 4);
+        Detail().DataGridComboChange(2, GridRow(cooling), 3);
+        QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(cooling)), QString("Warmtepomp in zomerbedrijf"));
+        Detail().DataGridComboChange(2, GridRow(heating), 0);
+        QVERIFY(Detail().DataGridCanEditCell(2, GridRow(tap)));
         QCOMPARE(Project().GetTapwaterBron(kChoicePackage), 0);
-        QCOMPARE(Detail().DataGrid()->Cells(2, cooling.Row), QString("Niet aanwezig"));
+        QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(cooling)), QString("Niet aanwezig"));
     }
 
     // Heat recovery only with balanced ventilation: natural supply locks the cell and clears it.
@@ -318,16 +318,16 @@ private slots:
         const TMeasureRow& system = MeasureRowOf(TMeasure::Ventilatie);
         const TMeasureRow& variant = MeasureRowOf(TMeasure::VentType);
         const TMeasureRow& recovery = MeasureRowOf(TMeasure::WTW);
-        Detail().DataGridComboChange(1, recovery.Row, 2);
-        Detail().DataGridComboChange(1, system.Row, 0);
-        QVERIFY(!Detail().DataGridCanEditCell(1, recovery.Row));
-        QCOMPARE(Detail().DataGrid()->Cells(1, recovery.Row), QString("Niet aanwezig"));
-        QCOMPARE(Detail().DataGrid()->Cells(1, variant.Row), QString("Natuurlijke toevoer en mechanische afvoer (C.1)"));
-        QCOMPARE(Detail().DataGridGetEditorProp(1, variant.Row).size(), 4);
-        Detail().DataGridComboChange(1, system.Row, 1);
-        QCOMPARE(Detail().DataGrid()->Cells(1, variant.Row), QString("Gebalanceerde ventilatie met bypass (D.2b2)"));
-        QCOMPARE(Detail().DataGridGetEditorProp(1, variant.Row).size(), 5);
-        QVERIFY(Detail().DataGridCanEditCell(1, recovery.Row));
+        Detail().DataGridComboChange(1, GridRow(recovery), 2);
+        Detail().DataGridComboChange(1, GridRow(system), 0);
+        QVERIFY(!Detail().DataGridCanEditCell(1, GridRow(recovery)));
+        QCOMPARE(Detail().DataGrid()->Cells(1, GridRow(recovery)), QString("Niet aanwezig"));
+        QCOMPARE(Detail().DataGrid()->Cells(1, GridRow(variant)), QString("Natuurlijke toevoer en mechanische afvoer (C.1)"));
+        QCOMPARE(Detail().DataGridGetEditorProp(1, GridRow(variant)).size(), 4);
+        Detail().DataGridComboChange(1, GridRow(system), 1);
+        QCOMPARE(Detail().DataGrid()->Cells(1, GridRow(variant)), QString("Gebalanceerde ventilatie met bypass (D.2b2)"));
+        QCOMPARE(Detail().DataGridGetEditorProp(1, GridRow(variant)).size(), 5);
+        QVERIFY(Detail().DataGridCanEditCell(1, GridRow(recovery)));
     }
 
     // The geometry is locked until "Aanpassen geometrie" is ticked; an edit reaches both packages.
@@ -468,21 +468,21 @@ private slots:
         const TMeasureRow& tap = MeasureRowOf(TMeasure::Tapwater);
         const TMeasureRow& cooling = MeasureRowOf(TMeasure::Koeling);
         TplixGrid& grid = *Detail().DataGrid();
-        QVERIFY(grid.Item(2, tap.Row)->toolTip().isEmpty());
-        Detail().DataGridComboChange(2, heating.Row, 1);
-        QCOMPARE(grid.Item(2, tap.Row)->toolTip(), QString::fromUtf8(tap.Locked.data(), qsizetype(tap.Locked.size())));
+        QVERIFY(grid.Item(2, GridRow(tap))->toolTip().isEmpty());
+        Detail().DataGridComboChange(2, GridRow(heating), 1);
+        QCOMPARE(grid.Item(2, GridRow(tap))->toolTip(), QString::fromUtf8(tap.Locked.data(), qsizetype(tap.Locked.size())));
         QVERIFY(!tap.Locked.empty());
-        QCOMPARE(grid.Item(2, tap.Row)->foreground().color(), ComponentVisualizer().MutedTextColor);
-        QVERIFY(grid.Item(1, tap.Row)->toolTip().isEmpty());
-        Detail().DataGridComboChange(2, cooling.Row, 3);
+        QCOMPARE(grid.Item(2, GridRow(tap))->foreground().color(), ComponentVisualizer().MutedTextColor);
+        QVERIFY(grid.Item(1, GridRow(tap))->toolTip().isEmpty());
+        Detail().DataGridComboChange(2, GridRow(cooling), 3);
         window->statusBar()->clearMessage();
-        Detail().DataGridComboChange(2, heating.Row, 0);
+        Detail().DataGridComboChange(2, GridRow(heating), 0);
         QVERIFY2(window->statusBar()->currentMessage().contains("koeling is teruggezet op \"Niet aanwezig\""),
                  qPrintable(window->statusBar()->currentMessage()));
-        QVERIFY(grid.Item(2, tap.Row)->toolTip().isEmpty());
+        QVERIFY(grid.Item(2, GridRow(tap))->toolTip().isEmpty());
         // No cooling to drop: nothing said.
         window->statusBar()->clearMessage();
-        Detail().DataGridComboChange(2, heating.Row, 1);
+        Detail().DataGridComboChange(2, GridRow(heating), 1);
         QVERIFY(window->statusBar()->currentMessage().isEmpty());
     }
 
@@ -495,12 +495,12 @@ private slots:
         QVERIFY(!Project().Modified());
         const QString epcSaved = window->ResultGrid()->Cells(2, 1);
         const TMeasureRow& roof = MeasureRowOf(TMeasure::RcDak);
-        Detail().DataGridComboChange(2, roof.Row, 3);
+        Detail().DataGridComboChange(2, GridRow(roof), 3);
         const QString epcRoof = window->ResultGrid()->Cells(2, 1);
         QVERIFY(epcRoof != epcSaved);
         QCOMPARE(window->StatusPanel(1)->text(), QString("Gewijzigd"));
         QVERIFY(window->isWindowModified());
-        Detail().DataGridComboChange(2, MeasureRowOf(TMeasure::RcGevel).Row, kOwnValueOption);
+        Detail().DataGridComboChange(2, GridRow(MeasureRowOf(TMeasure::RcGevel)), kOwnValueOption);
         window->OpenCategory(0);
         Master().GeometryCheck()->click();
         Detail().GeoGrid()->WriteEditedText(3, 1, "10");
@@ -523,7 +523,7 @@ private slots:
         QVERIFY(Project().Modified());
         QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);  // the roof
         QCOMPARE(Project().GetRcDak(kChoicePackage), 0);
-        QCOMPARE(Detail().DataGrid()->Cells(2, roof.Row), Q(ShownText(Project(), roof, kChoicePackage)));
+        QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(roof)), Q(ShownText(Project(), roof, kChoicePackage)));
         QCOMPARE(window->ResultGrid()->Cells(2, 1), epcSaved);
         QVERIFY(!Project().Modified());
         QVERIFY(window->StatusPanel(1)->text().isEmpty());
@@ -557,8 +557,8 @@ private slots:
 
     // Units beside the numbers; a flat's results are for the whole building.
     void unitsAndTheBuildingNote() {
-        QVERIFY(Detail().DataGrid()->Cells(0, MeasureRowOf(TMeasure::RcGevel).Row).endsWith(QString::fromUtf8("[m²·K/W]")));
-        QVERIFY(Detail().DataGrid()->Cells(0, MeasureRowOf(TMeasure::Beglazing).Row).endsWith(QString::fromUtf8("[W/m²·K]")));
+        QVERIFY(Detail().DataGrid()->Cells(0, GridRow(MeasureRowOf(TMeasure::RcGevel))).endsWith(QString::fromUtf8("[m²·K/W]")));
+        QVERIFY(Detail().DataGrid()->Cells(0, GridRow(MeasureRowOf(TMeasure::Beglazing))).endsWith(QString::fromUtf8("[W/m²·K]")));
         QCOMPARE(Detail().GeoGrid()->Cells(0, 1), QString::fromUtf8("Gebruiksoppervlakte [m²]"));
         QVERIFY(window->BuildingNote()->isHidden());
         Master().TypeBox()->setCurrentIndex(kGalerijflat);

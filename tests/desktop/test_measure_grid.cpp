@@ -28,7 +28,7 @@ private slots:
         for (int row = 1; row < grid.RowCount(); ++row) {
             const TMeasureRow* measure = nullptr;
             for (const TMeasureRow& m : MeasureRows())
-                if (m.Row == row) measure = &m;
+                if (GridRow(m) == row) measure = &m;
             for (int column = 1; column <= kPackageCount; ++column) {
                 const QStringList items = detail.DataGridGetEditorProp(column, row);
                 const QByteArray where = QString("row %1 column %2").arg(row).arg(column).toUtf8();
@@ -47,7 +47,7 @@ private slots:
         }
         // Every row of the table with a place on the screen has it.
         for (const TMeasureRow& m : MeasureRows())
-            if (m.Row > 0) QVERIFY(m.Row < grid.RowCount());
+            if (OnScreen(m)) QVERIFY(GridRow(m) < grid.RowCount());
     }
 };
 

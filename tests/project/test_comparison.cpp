@@ -90,7 +90,7 @@ TEST(ScratchComparison, EveryTriedOptionIsWhatTheChoiceGivesOnTheComparison) {
         int tried = 0;
         for (int p = 0; p < kPackageCount; ++p)
             for (const TMeasureRow& row : MeasureRows()) {
-                if (row.Row == 0 || !CanEditMeasure(*project, row, p)) continue;
+                if (!OnScreen(row) || !CanEditMeasure(*project, row, p)) continue;
                 const int options = int(row.Offered(project->Choices(p)).size());
                 for (int i = 0; i < options; ++i) {
                     SCOPED_TRACE(testing::Message() << "package " << p << " " << row.Key << "=" << i);

@@ -76,7 +76,7 @@ TEST_F(ComparisonTablesOf, MeasuresAsTheScreenShowsThemWithoutTheDoor) {
     ASSERT_EQ(measures.Columns.size(), 3u);
     size_t shown = 0;
     for (const TMeasureRow& row : MeasureRows()) {
-        if (row.Row == 0) continue;
+        if (!OnScreen(row)) continue;
         const TTableRow& line = measures.Rows.at(shown++);
         EXPECT_EQ(line.Cells[0].Text, PlainCaption(row.Caption));
         EXPECT_EQ(line.Cells[1].Text, ShownText(project, row, 0));

@@ -37,8 +37,8 @@ TEST(MeasureTable, EveryRowReachesItsOptionsTextsOwnValueDefaultAndPrice) {
     for (const TMeasureRow& row : MeasureRows()) {
         SCOPED_TRACE(row.Key);
         EXPECT_TRUE(keys.insert(row.Key).second) << "a key of two rows";
-        if (row.Row > 0) {
-            EXPECT_TRUE(gridRows.insert(row.Row).second) << "a grid row of two measures";
+        if (OnScreen(row)) {
+            EXPECT_TRUE(gridRows.insert(GridRow(row)).second) << "a grid row of two measures";
         }
         EXPECT_FALSE(PlainCaption(row.Caption).empty());
         EXPECT_EQ(FindMeasureRow(KeyName(row.Key)), &row);
@@ -84,11 +84,49 @@ TEST(MeasureTable, EveryRowReachesItsOptionsTextsOwnValueDefaultAndPrice) {
     EXPECT_EQ(keys.size(), MeasureRows().size());
 }
 
+// The grid is laid out from the rows' sections: the headings and rows where the screen has always
+// had them, the door not on it.
+TEST(MeasureTable, GridRowsFollowFromTheSections) {
+    std::vector<int> headings;
+    for (const TGridHeading& heading : GridHeadings()) headings.push_back(heading.Row);
+    EXPECT_EQ(headings, (std::vector<int>{1, 10, 20}));
+    EXPECT_EQ(GridRowCount(), 23);
+    EXPECT_EQ(GridRow(MeasureRowOf(TMeasure::Orientatie)), 2);
+    EXPECT_EQ(GridRow(MeasureRowOf(TMeasure::Detaillering)), 9);
+    EXPECT_EQ(GridRow(MeasureRowOf(TMeasure::Verwarming)), 11);
+    EXPECT_EQ(GridRow(MeasureRowOf(TMeasure::Koeling)), 19);
+    EXPECT_EQ(GridRow(MeasureRowOf(TMeasure::PV)), 22);
+    EXPECT_EQ(GridRow(MeasureRowOf(TMeasure::Deuren)), 0);
+    for (const TMeasureRow& row : MeasureRows())
+        if (OnScreen(row)) {
+            EXPECT_EQ(MeasureAtGridRow(GridRow(row)), &row);
+        }
+    for (int heading : headings) EXPECT_EQ(MeasureAtGridRow(heading), nullptr);
+}
+
+// An own value is priced as the option its row names: the cost table's own-value line repeats
+// that option's price for every dwelling type.
+TEST(MeasureTable, OwnValuesArePricedAsTheOptionTheRowNames) {
+    const auto project = test::NewComparison();
+    for (const TMeasureRow& row : MeasureRows()) {
+        if (!row.OwnValue || !row.Cost) {
+            EXPECT_FALSE(row.OwnValuePricedAs.has_value());
+            continue;
+        }
+        SCOPED_TRACE(row.Key);
+        ASSERT_TRUE(row.OwnValuePricedAs.has_value());
+        const TCostBlock block = *row.Cost->Block(project->Choices(0));
+        for (int type = 0; type < kDwellingTypeCount; ++type)
+            EXPECT_EQ(test::ShippedCosts().getPrijs(block, kOwnValueOption, type),
+                      test::ShippedCosts().getPrijs(block, *row.OwnValuePricedAs, type));
+    }
+}
+
 // A measure's price reaches the package's cost through its row alone: choosing its dearest
 // option changes exactly its own amount.
 TEST(MeasureTable, EachPricedRowFillsItsOwnAmount) {
     for (const TMeasureRow& row : MeasureRows()) {
-        if (!row.Cost || row.Row == 0) continue;
+        if (!row.Cost || !OnScreen(row)) continue;
         SCOPED_TRACE(row.Key);
         const auto project = test::NewComparison();
         const TPakketKosten before = BerekenPakketKosten(test::ShippedCosts(), PackageCostChoices(*project, 1));
