@@ -37,15 +37,14 @@ void WhatIfBothPackages(benchmark::State& state) {
     const TRaveloProject& project = test::TemplateComparison(int(state.range(0)));
     size_t options = 0;
     for (auto _ : state) {
-        const auto tables = WhatIfBoth(project, test::ShippedCosts(), {.Threads = unsigned(state.range(1)), .TryCurrent = state.range(2) != 0});
+        const auto tables = WhatIfBoth(project, test::ShippedCosts(), {.Threads = unsigned(state.range(1))});
         options = 0;
         for (const TWhatIf& table : tables)
             for (const TMeasureEffects& effects : table.Measures) options += effects.Options.size();
     }
     Options(state, options);
 }
-// "current" 0: the package's own options not tried, as the input pane computes the table.
-BENCHMARK(WhatIfBothPackages)->ArgsProduct({{0, 4}, {1, 2}, {1, 0}})->ArgNames({"type", "threads", "current"})
+BENCHMARK(WhatIfBothPackages)->ArgsProduct({{0, 4}, {1, 2}})->ArgNames({"type", "threads"})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

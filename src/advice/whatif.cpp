@@ -28,7 +28,7 @@ struct TTrial {
 };
 
 // The rows and options the screen offers the adviser for the package, with room for their figures.
-void AddTrials(const TRaveloProject& project, int Idx, bool tryCurrent, TWhatIf& table, std::vector<TTrial>& trials) {
+void AddTrials(const TRaveloProject& project, int Idx, TWhatIf& table, std::vector<TTrial>& trials) {
     table.Package = Idx;
     for (const TMeasureRow& row : MeasureRows()) {
         if (!OnScreen(row) || !CanEditMeasure(project, row, Idx)) continue;
@@ -47,7 +47,8 @@ void AddTrials(const TRaveloProject& project, int Idx, bool tryCurrent, TWhatIf&
     trials.push_back({Idx, nullptr, 0, std::nullopt, &table.Current});
     for (TMeasureEffects& effects : table.Measures)
         for (TOptionEffect& option : effects.Options) {
-            if (option.Current && !tryCurrent) continue;
+            // Choosing it again changes nothing: it gets the package's figures.
+            if (option.Current) continue;
             const std::optional<double> ownValue =
                 option.Index == kOwnValueOption ? StoredOwnValue(project, *effects.Row, Idx) : std::nullopt;
             trials.push_back({Idx, effects.Row, option.Index, ownValue, &option.Figures});
@@ -87,10 +88,10 @@ void RunTrials(const TRaveloProject& project, const TCostManager& costs, std::ve
     if (failure) std::rethrow_exception(failure);
 }
 
-void FillDifferences(TWhatIf& table, bool tryCurrent) {
+void FillDifferences(TWhatIf& table) {
     for (TMeasureEffects& effects : table.Measures)
         for (TOptionEffect& option : effects.Options) {
-            if (option.Current && !tryCurrent) option.Figures = table.Current;
+            if (option.Current) option.Figures = table.Current;
             option.DeltaEPC = AfrondenDecimalen(option.Figures.EPC - table.Current.EPC, 2);
             option.DeltaKosten = option.Figures.KostenNetto - table.Current.KostenNetto;
         }
@@ -107,9 +108,9 @@ const TMeasureEffects* TWhatIf::Find(TMeasure measure) const {
 TWhatIf WhatIf(const TRaveloProject& project, int Idx, const TCostManager& costs, TWhatIfSettings settings) {
     TWhatIf table;
     std::vector<TTrial> trials;
-    AddTrials(project, Idx, settings.TryCurrent, table, trials);
+    AddTrials(project, Idx, table, trials);
     RunTrials(project, costs, trials, settings.Threads);
-    FillDifferences(table, settings.TryCurrent);
+    FillDifferences(table);
     return table;
 }
 
@@ -117,9 +118,9 @@ std::array<TWhatIf, kPackageCount> WhatIfBoth(const TRaveloProject& project, con
                                               TWhatIfSettings settings) {
     std::array<TWhatIf, kPackageCount> tables;
     std::vector<TTrial> trials;
-    for (int p = 0; p < kPackageCount; ++p) AddTrials(project, p, settings.TryCurrent, tables[size_t(p)], trials);
+    for (int p = 0; p < kPackageCount; ++p) AddTrials(project, p, tables[size_t(p)], trials);
     RunTrials(project, costs, trials, settings.Threads);
-    for (TWhatIf& table : tables) FillDifferences(table, settings.TryCurrent);
+    for (TWhatIf& table : tables) FillDifferences(table);
     return tables;
 }
 

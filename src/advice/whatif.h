@@ -41,9 +41,6 @@ struct TWhatIf {
 
 struct TWhatIfSettings {
     unsigned Threads = 0;  // 0: one per core
-    // Whether the package's own options are tried as well: choosing the present heat generation or
-    // ventilation system again still brings its follow-ups. Without, they get the package's figures.
-    bool TryCurrent = true;
 };
 
 TWhatIf WhatIf(const TRaveloProject& project, int Idx, const TCostManager& costs, TWhatIfSettings settings = {});

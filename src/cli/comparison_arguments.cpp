@@ -131,8 +131,10 @@ void ApplyStep(TRaveloProject& project, const TComparisonStep& step) {
         case TComparisonStep::Value: {
             const TAssignment a = ParseAssignment(step.Text, true, "--value");
             for (TOwnValueList list : OwnValueLists())
-                if (SameTextNoCase(KeyName(OwnValueInfo(list).ValueKey), a.Key))
-                    return ApplyOwnValue(project, list, ParseNumber(a.Value, "--value " + a.Key), a.Package);
+                if (SameTextNoCase(KeyName(OwnValueInfo(list).ValueKey), a.Key)) {
+                    ApplyOwnValue(project, list, ParseNumber(a.Value, "--value " + a.Key), a.Package);
+                    return;
+                }
             throw TUsageError("--value: " + a.Key + " is geen eigen waarde (zie ravelo options).");
         }
         case TComparisonStep::Geo: {

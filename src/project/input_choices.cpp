@@ -267,8 +267,10 @@ bool CanEditMeasure(const TRaveloProject& project, const TMeasureRow& row, int I
     return !row.Editable || row.Editable(project.Choices(Idx));
 }
 
-void ApplyMeasureChoice(TRaveloProject& project, const TMeasureRow& row, int i, int Idx,
-                        std::optional<double> ownValue) {
+namespace {
+
+// The choice as the screen makes it, whatever the row shows now.
+void Apply(TRaveloProject& project, const TMeasureRow& row, int i, int Idx, std::optional<double> ownValue) {
     const TChoices choices = project.Choices(Idx);
     const TCatalogue catalogue = row.Offered(choices);
     if (!OptionAt(catalogue, i))
@@ -286,7 +288,23 @@ void ApplyMeasureChoice(TRaveloProject& project, const TMeasureRow& row, int i, 
     if (row.FollowUps) row.FollowUps(project, i, Idx);
 }
 
-void ApplyOwnValue(TRaveloProject& project, TOwnValueList list, double value, int Idx) {
+}  // namespace
+
+bool IsShownChoice(const TRaveloProject& project, const TMeasureRow& row, int i, int Idx,
+                   std::optional<double> ownValue) {
+    if (ShownOption(project, row, Idx) != i) return false;
+    if (!row.OwnValue || i != kOwnValueOption || !ownValue) return true;
+    return StoredOwnValue(project, row, Idx) == ownValue;
+}
+
+bool ApplyMeasureChoice(TRaveloProject& project, const TMeasureRow& row, int i, int Idx,
+                        std::optional<double> ownValue) {
+    if (IsShownChoice(project, row, i, Idx, ownValue)) return false;
+    Apply(project, row, i, Idx, ownValue);
+    return true;
+}
+
+bool ApplyOwnValue(TRaveloProject& project, TOwnValueList list, double value, int Idx) {
     const TOwnValueInfo& info = OwnValueInfo(list);
     // The dialog's range, with room for the rounding of a typed number.
     constexpr double kSlack = 1e-9;
@@ -294,10 +312,12 @@ void ApplyOwnValue(TRaveloProject& project, TOwnValueList list, double value, in
         throw EChoiceError(Format("%s: %s ligt buiten %s tot en met %s.", std::string(KeyName(info.ValueKey)).c_str(),
                                   FloatToStrGeneral(value).c_str(), FloatToStrGeneral(info.Minimum).c_str(),
                                   FloatToStrGeneral(info.Maximum).c_str()));
+    if (project.GetFloatIndexValue(info.ValueKey, Idx) == value) return false;
     project.SetFloatIndexValue(info.ValueKey, Idx, value);
-    if (project.GetIndexValue(info.IndexKey, Idx) != kOwnValueOption) return;
+    if (project.GetIndexValue(info.IndexKey, Idx) != kOwnValueOption) return true;
     for (const TMeasureRow& row : kMeasureRows)
-        if (row.OwnValue == list) ApplyMeasureChoice(project, row, kOwnValueOption, Idx, value);
+        if (row.OwnValue == list) Apply(project, row, kOwnValueOption, Idx, value);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -373,7 +393,7 @@ bool CanEditGeometry(const TRaveloProject& project, TGeometry cell) {
     return cell != G::AantalWoningen || project.isWoongebouw(kReferencePackage);
 }
 
-void ApplyGeometryEdit(TRaveloProject& project, TGeometry cell, double value) {
+bool ApplyGeometryEdit(TRaveloProject& project, TGeometry cell, double value) {
     if (!CanEditGeometry(project, cell))
         throw EChoiceError(cell == G::AantalWoningen && project.GetEditable()
                                ? "Het aantal woningen is alleen aan te passen bij een woongebouw."
@@ -381,18 +401,21 @@ void ApplyGeometryEdit(TRaveloProject& project, TGeometry cell, double value) {
     if (!(value >= 0 && value <= kMaxGeometry))
         throw EChoiceError(Format("%s: %s ligt buiten 0 tot en met 99999.", kGeometryCells[size_t(cell)].Name.data(),
                                   FloatToStrGeneral(value).c_str()));
+    if (cell == G::AantalWoningen && (value < 1 || value != std::floor(value)))
+        throw EChoiceError("Het aantal woningen is een geheel getal vanaf 1.");
+    if (GeometryValue(project, cell, kReferencePackage) == value && GeometryValue(project, cell, kChoicePackage) == value)
+        return false;
     if (cell != G::AantalWoningen) {
         const TAreaSetter set = kAreaAccess[static_cast<size_t>(cell)].Set;
         for (int p = 0; p < kPackageCount; ++p) (project.*set)(p, value);
-        return;
+        return true;
     }
-    if (value < 1 || value != std::floor(value))
-        throw EChoiceError("Het aantal woningen is een geheel getal vanaf 1.");
     for (int p = 0; p < kPackageCount; ++p) project.SetAantalWoningen(static_cast<int>(value), p);
     for (int p = 0; p < kPackageCount; ++p) {
         project.SetZonneBoilerSysteem(project.GetZonneBoilerSysteem(p), p);
         project.SetPV(project.GetPV(p), p);
     }
+    return true;
 }
 
 std::string PlainCaption(std::string_view caption) {

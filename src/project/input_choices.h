@@ -127,16 +127,21 @@ std::optional<double> StoredOwnValue(const TRaveloProject& project, const TMeasu
 // Hot tap water only with the combination boiler, heat recovery only with balanced ventilation.
 bool CanEditMeasure(const TRaveloProject& project, const TMeasureRow& row, int Idx);
 
+// Whether option i (with that own value, when given) is what the row shows already.
+bool IsShownChoice(const TRaveloProject& project, const TMeasureRow& row, int i, int Idx,
+                   std::optional<double> ownValue = std::nullopt);
 // Option i of the row for package Idx, with its follow-ups: a heat generation also sets hot tap
 // water and no cooling; a ventilation system its first variant (and for natural supply no heat
 // recovery); an own-value row stores the own value at option 4 (ownValue, or as a cancelled
-// dialog the value of option 0 without one) and -1 below it. Raises EChoiceError for a choice
-// the screen would not offer. The caller calculates afterwards.
-void ApplyMeasureChoice(TRaveloProject& project, const TMeasureRow& row, int i, int Idx,
+// dialog the value of option 0 without one) and -1 below it. The option the row shows already
+// changes nothing, follow-ups included: false. Raises EChoiceError for a choice the screen would
+// not offer. The caller calculates afterwards.
+bool ApplyMeasureChoice(TRaveloProject& project, const TMeasureRow& row, int i, int Idx,
                         std::optional<double> ownValue = std::nullopt);
-// Stores an own value of a package and, while option 4 is chosen, applies it to the model.
-// Raises EChoiceError outside the range of the own-value dialog.
-void ApplyOwnValue(TRaveloProject& project, TOwnValueList list, double value, int Idx);
+// Stores an own value of a package and, while option 4 is chosen, applies it to the model; false
+// when it is the value stored already. Raises EChoiceError outside the range of the own-value
+// dialog.
+bool ApplyOwnValue(TRaveloProject& project, TOwnValueList list, double value, int Idx);
 
 // ---------------------------------------------------------------------------------------------
 // Geometry, the same in both packages
@@ -159,8 +164,9 @@ double GeometryValue(const TRaveloProject& project, TGeometry cell, int Idx);
 // Only with "Aanpassen geometrie" on; the number of dwellings only for a multi-dwelling building.
 bool CanEditGeometry(const TRaveloProject& project, TGeometry cell);
 // Writes the value into package 0 and package 1; the number of dwellings also re-applies the
-// solar water heater and the PV panels, which scale with it. The caller calculates afterwards.
-void ApplyGeometryEdit(TRaveloProject& project, TGeometry cell, double value);
+// solar water heater and the PV panels, which scale with it. False when both hold it already.
+// The caller calculates afterwards.
+bool ApplyGeometryEdit(TRaveloProject& project, TGeometry cell, double value);
 
 // A caption without its markup ("R<sub>c</sub> gevels" -> "Rc gevels").
 std::string PlainCaption(std::string_view caption);

@@ -111,9 +111,7 @@ void CostSection(TReportWriter& writer, const TReportData& data) {
 // them (the what-if table of the advice).
 void AdviceSection(TReportWriter& writer, const TReportData& data) {
     if (!data.Costs) return;
-    TWhatIfSettings settings;
-    settings.TryCurrent = false;
-    const TBestChanges best = BestChanges(WhatIf(data.Project, kChoicePackage, *data.Costs, settings), 5);
+    const TBestChanges best = BestChanges(WhatIf(data.Project, kChoicePackage, *data.Costs), 5);
     if (best.PerEuro.empty() && best.Cheaper.empty()) return;
     TComparisonTable table;
     table.Title = "Beste enkele wijzigingen van het keuzepakket";

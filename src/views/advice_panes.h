@@ -30,8 +30,7 @@ signals:
     void Changed();
 
 private:
-    // The drop-downs show the package's own figures at its own options: no need to try them.
-    TWhatIfTables FTables{{.Threads = 0, .TryCurrent = false}};
+    TWhatIfTables FTables;
 };
 
 // "EPC −0,03\t+ € 837" and its colour: green for a lower EPC (bold when it costs nothing extra),

@@ -127,31 +127,25 @@ TEST(WhatIf, OneThreadAndTwoGiveTheSameTable) {
     }
 }
 
-// Without trying the package's own options, those show the package as it is; the rest is the same.
-// With cooling chosen, the heat pump chosen again would take the cooling away: tried, its own
-// option differs from the package.
-TEST(WhatIf, OwnOptionsUntriedShowThePackageAsItIs) {
+// The options a package has show the package as it is: choosing them again changes nothing, not
+// even the cooling that the heat generation chosen afresh would take away.
+TEST(WhatIf, OwnOptionsShowThePackageAsItIs) {
     auto project = WithLockedRows(0);
     ApplyMeasureChoice(*project, MeasureRowOf(TMeasure::Koeling), 1, kChoicePackage);
-    const TWhatIf tried = WhatIf(*project, kChoicePackage, test::ShippedCosts());
-    const TWhatIf untried = WhatIf(*project, kChoicePackage, test::ShippedCosts(), {.TryCurrent = false});
-    ASSERT_EQ(tried.Measures.size(), untried.Measures.size());
-    const TOptionEffect* heatPumpTried = nullptr;
-    for (size_t m = 0; m < tried.Measures.size(); ++m)
-        for (size_t o = 0; o < tried.Measures[m].Options.size(); ++o) {
-            const TOptionEffect& a = tried.Measures[m].Options[o];
-            const TOptionEffect& b = untried.Measures[m].Options[o];
-            const TPackageFigures& expected = b.Current ? untried.Current : a.Figures;
-            EXPECT_EQ(b.Figures.EPC, expected.EPC);
-            EXPECT_EQ(b.Figures.KostenNetto, expected.KostenNetto);
-            if (b.Current) {
-                EXPECT_EQ(b.DeltaEPC, 0);
-                EXPECT_EQ(b.DeltaKosten, 0);
-                if (tried.Measures[m].Row->Measure == TMeasure::Verwarming) heatPumpTried = &a;
-            }
+    const TPackageFigures package = PackageFigures(*project, kChoicePackage, test::ShippedCosts());
+    const TWhatIf table = WhatIf(*project, kChoicePackage, test::ShippedCosts());
+    int current = 0;
+    for (const TMeasureEffects& effects : table.Measures)
+        for (const TOptionEffect& option : effects.Options) {
+            if (!option.Current) continue;
+            ++current;
+            EXPECT_EQ(option.Figures.EPC, package.EPC);
+            EXPECT_EQ(option.Figures.KostenNetto, package.KostenNetto);
+            EXPECT_EQ(option.DeltaEPC, 0);
+            EXPECT_EQ(option.DeltaKosten, 0);
         }
-    ASSERT_NE(heatPumpTried, nullptr);
-    EXPECT_LT(heatPumpTried->Figures.KostenNetto, untried.Current.KostenNetto);  // no cooling to pay
+    EXPECT_EQ(current, int(table.Measures.size()));
+    EXPECT_EQ(table.Current.KostenNetto, package.KostenNetto);
 }
 
 void ExpectSameFigures(const TWhatIf& kept, const TWhatIf& fresh) {

@@ -45,7 +45,7 @@ class TestAdvicePanes : public QObject {
 
     // What the pane keeps against both packages tried afresh on the project as it is now.
     void EffectsMatchTheProject() {
-        const auto expected = WhatIfBoth(Project(), window->CostTable(), {.TryCurrent = false});
+        const auto expected = WhatIfBoth(Project(), window->CostTable());
         for (int p = 0; p < kPackageCount; ++p) {
             const TWhatIf* shown = Detail().Effects()->Table(p);
             QVERIFY(shown);

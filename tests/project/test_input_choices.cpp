@@ -44,8 +44,12 @@ TEST(InputChoices, HeatGenerationBringsItsTapWaterAndNoCooling) {
     for (const THeatGenerationRow& row : rows) {
         SCOPED_TRACE(row.Option);
         test::InEachPackage(
-            [](TRaveloProject& project) {
-                for (int p = 0; p < kPackageCount; ++p) Choose(project, TMeasure::Koeling, 1, p);
+            [&](TRaveloProject& project) {
+                for (int p = 0; p < kPackageCount; ++p) {
+                    // Another generation first: the one the row shows brings nothing along.
+                    if (row.Option == 0) Choose(project, TMeasure::Verwarming, 3, p);
+                    Choose(project, TMeasure::Koeling, 1, p);
+                }
             },
             [&](TRaveloProject& project, int p) { Choose(project, TMeasure::Verwarming, row.Option, p); },
             [&](TRaveloProject& project, int p) {
@@ -61,6 +65,16 @@ TEST(InputChoices, HeatGenerationBringsItsTapWaterAndNoCooling) {
             });
     }
     // District heating makes the tap water collective too.
+    {
+        // The heat generation the row shows already changes nothing: tap water and cooling stay.
+        const auto project = NewComparison();
+        Choose(*project, TMeasure::Verwarming, 1, 1);
+        Choose(*project, TMeasure::Koeling, 3, 1);
+        const TObjectState before = project->State();
+        EXPECT_FALSE(ApplyMeasureChoice(*project, MeasureRowOf(TMeasure::Verwarming), 1, 1));
+        EXPECT_TRUE(project->State() == before);
+        EXPECT_EQ(project->GetIndexValue("KoelingIndex", 1), 3);
+    }
     const auto project = NewComparison();
     Choose(*project, TMeasure::Verwarming, 2, 1);
     EXPECT_EQ(project->GetTapwaterBron(1), 4);
@@ -158,13 +172,16 @@ TEST(InputChoices, OwnValueRowsStoreTheirValueAtOptionFourOnly) {
         EXPECT_EQ(row.ModelValue(*project, 1), row.Own);
         EXPECT_NE(row.ModelValue(*project, 0), row.Own);
 
-        Choose(*project, row.Measure, 4, 1);  // dialog cancelled
-        EXPECT_EQ(project->GetFloatIndexValue(info.ValueKey, 1), row.Cancelled);
-        EXPECT_EQ(project->GetIndexValue(info.IndexKey, 1), 4);
+        Choose(*project, row.Measure, 4, 1);  // chosen again, without a value: as it is
+        EXPECT_EQ(project->GetFloatIndexValue(info.ValueKey, 1), row.Own);
 
         Choose(*project, row.Measure, 1, 1);
         EXPECT_EQ(project->GetFloatIndexValue(info.ValueKey, 1), -1.0);
         EXPECT_EQ(project->OptionText(row.List, 4, 1), "Eigen waarde");
+
+        Choose(*project, row.Measure, 4, 1);  // without a value
+        EXPECT_EQ(project->GetFloatIndexValue(info.ValueKey, 1), row.Cancelled);
+        EXPECT_EQ(project->GetIndexValue(info.IndexKey, 1), 4);
     }
 }
 
