@@ -6,7 +6,7 @@
 
 #include <iostream>
 
-#include "advice/whatif.h"
+#include "project/whatif.h"
 #include "costs/cost_table.h"
 #include "support/comparison_fixtures.h"
 

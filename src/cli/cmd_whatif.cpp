@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "advice/whatif.h"
+#include "project/whatif.h"
 #include "cli/command.h"
 #include "cli/comparison_arguments.h"
 #include "cli/text_table.h"

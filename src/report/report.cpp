@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "advice/whatif.h"
+#include "project/whatif.h"
 #include "core/program_info.h"
 #include "project/comparison_tables.h"
 #include "project/ravelo_project.h"

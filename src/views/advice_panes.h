@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QList>
 
-#include "advice/whatif.h"
+#include "project/whatif.h"
 #include "controls/combo_notes.h"
 
 namespace ravelo {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "advice/whatif.h"
+#include "project/whatif.h"
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
 #include "desktop/pane_window.h"

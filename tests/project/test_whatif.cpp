@@ -10,7 +10,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "advice/whatif.h"
+#include "project/whatif.h"
 #include "costs/cost_table.h"
 #include "files/project_list.h"
 #include "project/ravelo_project.h"

@@ -1,4 +1,4 @@
-#include "advice/whatif.h"
+#include "project/whatif.h"
 
 #include <algorithm>
 #include <atomic>
