@@ -63,7 +63,7 @@ TEST_F(CompareCommand, TheDefaultTerracedHouseAsATable) {
     EXPECT_EQ(result.Err, "");
     for (const char* line : {"Woningtype: Tussenwoning", "Maatregel              Referentiepakket",
                              "Warm tapwater          HR-combiketel (kwaliteitsverklaring)",
-                             "Zonneboiler            Collector 2.4 m²", "Gebruiksoppervlakte     124.30", "EPC ",
+                             "Zonneboiler            Collector 2,4 m²", "Gebruiksoppervlakte     124,30", "EPC ",
                              "CO2 [kg]", "Primaire energie per post [MJ]", "PV-panelen", "externe koude", "∆EPC"})
         EXPECT_NE(result.Out.find(line), std::string::npos) << line;
 }

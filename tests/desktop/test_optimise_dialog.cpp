@@ -46,7 +46,7 @@ private slots:
 
     void showsTheFrontAndTakesAPackageOver() {
         QVERIFY(window);
-        TOptimiseDialog dialog(*window->Project(), *window, window.get());
+        TOptimiseDialog dialog(*window, window.get());
         QCOMPARE(dialog.TargetBox()->value(), std::round(window->Comparison().Pakketten[0].EPC * 100) / 100);
         QCOMPARE(dialog.MeasureList()->count(), 18);
         TickOnly(dialog, {TKey::RcGevelIdx, TKey::BeglazingIdx, TKey::Opwekking, TKey::TapwaterIdx, TKey::PVSysteemIdx});
@@ -86,7 +86,7 @@ private slots:
 
     void stopsWhenAskedAndSaysSo() {
         QVERIFY(window);
-        TOptimiseDialog dialog(*window->Project(), *window, window.get());
+        TOptimiseDialog dialog(*window, window.get());
         QSignalSpy finished(&dialog, &TOptimiseDialog::Finished);
         dialog.Start();  // the whole space: far more than the test waits for
         QVERIFY(dialog.Running());
@@ -103,7 +103,7 @@ private slots:
         const QByteArray folder = qgetenv("RAVELO_SCREENSHOT_DIR");
         if (folder.isEmpty()) QSKIP("RAVELO_SCREENSHOT_DIR not set");
         QVERIFY(window);
-        TOptimiseDialog dialog(*window->Project(), *window, window.get());
+        TOptimiseDialog dialog(*window, window.get());
         dialog.show();
         QSignalSpy finished(&dialog, &TOptimiseDialog::Finished);
         dialog.Start();
@@ -115,7 +115,7 @@ private slots:
 
     void asksForAMeasure() {
         QVERIFY(window);
-        TOptimiseDialog dialog(*window->Project(), *window, window.get());
+        TOptimiseDialog dialog(*window, window.get());
         TickOnly(dialog, {});
         dialog.Start();
         QVERIFY(!dialog.Running());
