@@ -438,13 +438,16 @@ private slots:
         QVERIFY(window->Results().Grid()->Cells(1, 1) != epc);
     }
 
-    // Numbers typed as a user types them are never read ten times too large.
+    // Numbers typed as a user types them are never read ten times too large, and are shown with
+    // the decimal comma whatever the machine's locale.
     void eitherDecimalSeparatorInTheGeometry_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::newRow("comma where the point is the separator") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "25,5"
-                                                                << "25.50";
+                                                                << "25,50";
+        QTest::newRow("point where the point is the separator") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "25.5"
+                                                                << "25,50";
         QTest::newRow("point where the comma is the separator") << QLocale(QLocale::Dutch, QLocale::Netherlands) << "16.5"
                                                                 << "16,50";
     }

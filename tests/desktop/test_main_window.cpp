@@ -34,6 +34,7 @@
 #include "app/main_actions.h"
 #include "app/result_display.h"
 #include "project/input_choices.h"
+#include "core/dutch_number.h"
 #include "views/base_form.h"
 
 using namespace ravelo;
@@ -288,6 +289,24 @@ private slots:
         QCOMPARE(window->Project()->GetRcGevel(kChoicePackage), 3);
         QCOMPARE(window->Project()->GetRcGevel(kReferencePackage), 0);
         QCOMPARE(window->windowTitle(), name + "[*] - Ravelo V1.0");
+    }
+
+    // A file whose roof does not slope as its type says shows the figures of the type, as the
+    // command line and the report show them.
+    void aFileIsShownAsItsTypeSays() {
+        TRaveloProject wrong;
+        wrong.Initialize();
+        wrong.ApplyDwellingType(5);
+        for (int p = 0; p < kPackageCount; ++p) wrong.Partition(kDakvlak, p).DichteDelen->Item(0)->Hellingshoek = 20;
+        wrong.SetProjectFile(Path("helling.qvl").toStdString());
+        wrong.SaveToFile();
+        TOpenComparison fresh;
+        fresh.New();
+        fresh.SetDwellingType(5);
+        QVERIFY(window->Files().Open(Path("helling.qvl"), 0));
+        const QString epc = QString::fromStdString(DutchNumber(fresh.Comparison().Pakketten[1].EPC, 2));
+        QCOMPARE(window->Results().Grid()->Cells(2, 1), epc);
+        QVERIFY(!Modified(*window));
     }
 
     void anUnreadableFileLeavesTheProject() {
