@@ -113,6 +113,7 @@ void TfrmD_Kosten::FillForm(const TRaveloProject* project) {
     if (!FProject || !FHost) return;
     TSetScope writing(*this);
     const TKostenVergelijking& costs = FHost->Comparison().Kosten;
+    const bool prices = FHost->Comparison().PrijzenVolledig;
     const TPakketKosten* columns[] = {&costs.Referentie, &costs.Keuze, &costs.Verschil};
     for (const TKostenRegel& line : kKostenTabel) {
         for (int col = 1; col <= 3; ++col) {
@@ -120,7 +121,8 @@ void TfrmD_Kosten::FillForm(const TRaveloProject* project) {
             if (IsUserAmount(col, line.Rij))
                 FCostGrid->SetFloat(col, line.Rij, amount);
             else
-                FCostGrid->SetCells(col, line.Rij, FormatNumber(amount, 2));
+                // Amounts without a whole cost table are no prices.
+                FCostGrid->SetCells(col, line.Rij, prices ? FormatNumber(amount, 2) : QString("--"));
         }
     }
     ShowCostBars(*FChart, costs);
@@ -189,9 +191,10 @@ TfrmM_Kosten::TfrmM_Kosten(IPaneHost* host, QWidget* parent) : TMasterForm(paren
 void TfrmM_Kosten::FillControls() {
     if (!Project() || !FHost) return;
     const TKostenVergelijking& costs = FHost->Comparison().Kosten;
+    const bool prices = FHost->Comparison().PrijzenVolledig;
     for (const TKostenRegel& line : kKostenOverzicht) {
-        FGrid->SetCells(1, line.Rij, FormatNumber(costs.Referentie.*line.Bedrag, 2));
-        FGrid->SetCells(2, line.Rij, FormatNumber(costs.Keuze.*line.Bedrag, 2));
+        FGrid->SetCells(1, line.Rij, prices ? FormatNumber(costs.Referentie.*line.Bedrag, 2) : QString("--"));
+        FGrid->SetCells(2, line.Rij, prices ? FormatNumber(costs.Keuze.*line.Bedrag, 2) : QString("--"));
     }
 }
 

@@ -42,10 +42,13 @@ class TestCostPanes : public QObject {
     QStringList warnings;  // caption and text of the warning boxes that loading showed
 
     // A cost table of the given lines, read by the window; a short one is warned about.
-    void UseCostTable(const QByteArray& lines) {
+    // The lines given, and as many lines without a price after them as a whole table has: the
+    // worked amounts are prices. Unpadded, the table is short.
+    void UseCostTable(QByteArray lines, bool padded = true) {
         const QString path = dir.filePath("kosten.csv");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        while (padded && lines.count('\n') < kCostTableRows) lines += "0;0;0;0;0;0;geen prijs\n";
         file.write(lines);
         file.close();
         warnings.clear();
@@ -66,13 +69,17 @@ private slots:
     }
     void cleanup() { ravelo::test::CloseWindow(window); }
 
+    // A short table is warned of, and its amounts are shown as what they are: no prices.
     void shortCostTableIsWarnedInABox() {
-        UseCostTable("1;2;3;4;5;6;gevel 0\n");
+        UseCostTable("1;2;3;4;5;6;gevel 0\n", false);
         QCOMPARE(warnings, QStringList({"Onvolledig bestand",
                                         dir.filePath("kosten.csv") +
                                             " heeft 1 van de 72 prijsregels; de laatste 71 ontbreken en die "
                                             "maatregelen kosten 0 euro"}));
         QCOMPARE(window->CostTable().getItemCount(), 1);
+        QCOMPARE(window->Results().Grid()->Cells(2, 5), QString("--"));
+        QCOMPARE(Table().Cells(1, 23), QString("--"));
+        QCOMPARE(Master().SummaryGrid()->Cells(2, 6), QString("--"));
     }
 
     void layout() {
@@ -90,7 +97,7 @@ private slots:
         QCOMPARE(Detail().Chart()->LegendTitle(), QString("Kosten in euro's "));
     }
 
-    // Empty cost table: an extra cost of 1000 on the choice package costs 1190 with VAT; a
+    // No prices: an extra cost of 1000 on the choice package costs 1190 with VAT; a
     // subsidy of 500 on the reference package lowers its net cost and raises the difference.
     void userAmountsWithoutPrices() {
         UseCostTable("");
