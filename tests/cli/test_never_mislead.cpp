@@ -18,6 +18,7 @@
 #include "cli/cmd_compare.h"
 #include "cli/cmd_optimise.h"
 #include "cli/cmd_whatif.h"
+#include "project/ravelo_project.h"
 #include "support/command_run.h"
 #include "support/file_helpers.h"
 
@@ -66,11 +67,22 @@ protected:
     fs::path folder;
 };
 
-// A dwelling without heated area has no EPC: compare says so beside "--", the commands whose
-// answer is made of EPCs refuse, all in the same words.
+// A dwelling without heated area has no EPC: no command takes an area of 0, and of a file that
+// holds one compare says so beside "--", the commands whose answer is made of EPCs refuse, all in
+// the same words.
 TEST_F(NeverMislead, NoHeatedAreaIsSaidByEveryCommand) {
+    for (test::TCommandFunction command : {RunCompare, RunWhatIf, RunOptimise}) {
+        const test::TCommandResult refused = test::RunInProcess(command, {"--geo", "GebruiksOpp=0"});
+        EXPECT_EQ(refused.Status, 2);
+        EXPECT_NE(refused.Err.find("groter zijn dan 0"), std::string::npos) << refused.Err;
+    }
+    TRaveloProject empty;
+    empty.Initialize();
+    for (int p = 0; p < kPackageCount; ++p) empty.SetGebruiksOpp(p, 0);
+    empty.SetProjectFile(Path("leeg.qvl"));
+    empty.SaveToFile();
     const std::string said = "geen verwarmde gebruiksoppervlakte";
-    const std::vector<std::string> noArea = {"--geo", "GebruiksOpp=0"};
+    const std::vector<std::string> noArea = {Path("leeg.qvl")};
     const test::TCommandResult compared = test::RunInProcess(RunCompare, noArea);
     EXPECT_EQ(compared.Status, 0);
     EXPECT_NE(compared.Err.find(said), std::string::npos) << compared.Err;
@@ -85,7 +97,7 @@ TEST_F(NeverMislead, NoHeatedAreaIsSaidByEveryCommand) {
         EXPECT_NE(result.Err.find(said), std::string::npos) << result.Err;
         EXPECT_EQ(result.Out, "");
     }
-    EXPECT_EQ(Run(Ravelo() + "report --geo GebruiksOpp=0 --pdf '" + Path("r.pdf") + "'"), 1);
+    EXPECT_EQ(Run(Ravelo() + "report '" + Path("leeg.qvl") + "' --pdf '" + Path("r.pdf") + "'"), 1);
     EXPECT_NE(Err().find(said), std::string::npos) << Err();
     EXPECT_FALSE(fs::exists(Path("r.pdf")));
 }

@@ -96,8 +96,7 @@ TEST_F(ComparisonTablesOf, NoFigureWhereThereIsNone) {
     partial.AddCost({});
     TRaveloProject empty;
     empty.Initialize();
-    empty.SetEditable(true);
-    ApplyGeometryEdit(empty, TGeometry::GebruiksOpp, 0);
+    for (int p = 0; p < kPackageCount; ++p) empty.SetGebruiksOpp(p, 0);  // as a file may hold it
     const TComparison none = Compare(empty, partial);
     ASSERT_FALSE(none.PrijzenVolledig);
     const TComparisonTables shown = ComparisonTables(empty, none);
