@@ -57,7 +57,7 @@ void TRaveloProject::SetModified(bool value) { FRefProjectLijst->SetModified(val
 // Stored values
 
 void TRaveloProject::ShowFieldNotFound(std::string_view name) const {
-    if (FMessages) FMessages->ShowMessage("Field : " + std::string(name) + " Not found");
+    if (FMessages) FMessages->ShowMessage("Veld " + std::string(name) + " niet gevonden");
 }
 
 void TRaveloProject::SetIndexValue(std::string_view Name, int ItemIndex, int Idx) {

@@ -77,7 +77,7 @@ public:
     // Null: messages go nowhere.
     void SetMessages(IUserMessages* messages) { FMessages = messages; }
 
-    // Stored values. A missing key shows "Field : <key> Not found" and reads -1.
+    // Stored values. A missing key shows "Veld <key> niet gevonden" and reads -1.
     void SetIndexValue(std::string_view Name, int ItemIndex, int Idx);
     void SetFloatIndexValue(std::string_view Name, int Idx, double Value);
     int GetIndexValue(std::string_view Name, int Idx) const;
