@@ -10,6 +10,7 @@
 #include "files/importer.h"
 #include "files/project_list.h"
 #include "model/project.h"
+#include "project/stored_checks.h"
 
 namespace ravelo {
 
@@ -45,7 +46,14 @@ bool TRaveloProject::LoadFromFile() {
         throw EEpgImportError(Format("%s bevat %d projecten; een vergelijking bestaat uit precies twee pakketten "
                                      "(referentiepakket en keuzepakket).",
                                      FProjectFile.c_str(), list->Count()));
-    FRefProjectLijst = std::move(list);
+    // Values no screen could have made are refused; the project keeps its packages then.
+    std::swap(FRefProjectLijst, list);
+    try {
+        CheckStoredValues(*this);
+    } catch (...) {
+        std::swap(FRefProjectLijst, list);
+        throw;
+    }
     return true;
 }
 

@@ -55,7 +55,8 @@ public:
     void SaveToFile();
     // Reads any project file the importers know. False when no reader could read it: the project
     // keeps its packages. A file that does not hold exactly two packages is refused (EEpgError),
-    // as are the file layer's own errors.
+    // as are the file layer's own errors and stored values that no screen could have made
+    // (CheckStoredValues, project/stored_checks.h); the project keeps its packages then too.
     bool LoadFromFile();
     // Unsaved changes, or never saved.
     bool SaveReq() const;

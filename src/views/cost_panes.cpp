@@ -8,6 +8,7 @@
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
 #include "controls/visual_settings.h"
+#include "costs/cost_comparison.h"
 #include "project/comparison.h"
 #include "project/ravelo_project.h"
 #include "views/bar_chart.h"
@@ -63,8 +64,10 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
     layout->addWidget(FPages, 1);
     layout->addWidget(HelpStrip(kCostHelp, this));
 
-    FAmountEditor.MinValue = -9999999999.0;
-    FAmountEditor.MaxValue = 999999999.0;
+    // The bounds of a price of the cost table, as reading a project holds them: the grid refuses
+    // an amount beyond them with its range.
+    FAmountEditor.MinValue = -kMaxUserAmount;
+    FAmountEditor.MaxValue = kMaxUserAmount;
     FAmountEditor.EmptyValue = 0;
     FAmountEditor.EmptyString = "--";
     FAmountEditor.NumberOfDecimals = 2;
