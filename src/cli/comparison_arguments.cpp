@@ -216,13 +216,7 @@ int RunComparisonCommand(std::string_view command, std::string_view usage, std::
     return RunReportingErrors(command, err, [&] { work(project); });
 }
 
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string fixed = text;
-    if (fixed[0] == '-' && fixed.find_first_not_of("0.", 1) == std::string::npos) fixed.erase(0, 1);
-    return fixed;
-}
+std::string Fixed(double value, int decimals) { return FixedPoint(value, decimals); }
 
 long WholeCO2(double co2) { return static_cast<long>(RoundHalfEven(co2)); }
 

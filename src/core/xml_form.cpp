@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/format_settings.h"
+#include "core/message_text.h"
 #include "core/stored_form.h"
 #include "core/text.h"
 
@@ -39,21 +40,12 @@ pugi::xml_node ElementFrom(pugi::xml_node node) {
     return node;
 }
 
-// A value as a message quotes it: a long one is cut, so that a message stays a line.
-std::string Quoted(std::string_view text) {
-    constexpr size_t kShown = 40;
-    if (text.size() <= kShown) return std::string(text);
-    size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
-    return std::string(text.substr(0, cut)) + "…";
-}
-
 [[noreturn]] void NotAnInteger(std::string_view text) {
-    throw EConvertError(Format("'%s' is geen geldig geheel getal", Quoted(text).c_str()));
+    throw EConvertError(Format("'%s' is geen geldig geheel getal", TextExcerpt(text).c_str()));
 }
 
 [[noreturn]] void NotANumber(std::string_view text) {
-    throw EConvertError(Format("'%s' is geen geldig getal", Quoted(text).c_str()));
+    throw EConvertError(Format("'%s' is geen geldig getal", TextExcerpt(text).c_str()));
 }
 
 int64_t ParseInteger(std::string_view text) {
@@ -121,9 +113,9 @@ void CheckRange(const PropertyInfo& p, double value, std::string_view text) {
     const bool high = p.maximum && value > *p.maximum;
     if (!low && !high) return;
     if (!p.maximum)
-        throw EConvertError(Format("Waarde %s buiten het bereik (%s of meer)", Quoted(text).c_str(),
+        throw EConvertError(Format("Waarde %s buiten het bereik (%s of meer)", TextExcerpt(text).c_str(),
                                    FloatToXmlText(*p.minimum).c_str()));
-    throw EConvertError(Format("Waarde %s buiten het bereik (%s tot en met %s)", Quoted(text).c_str(),
+    throw EConvertError(Format("Waarde %s buiten het bereik (%s tot en met %s)", TextExcerpt(text).c_str(),
                                FloatToXmlText(p.minimum.value_or(-HUGE_VAL)).c_str(),
                                FloatToXmlText(*p.maximum).c_str()));
 }
@@ -175,7 +167,7 @@ void ReadProperty(TPersistent& object, const PropertyInfo& p, pugi::xml_node chi
         case PropKind::String: v.s = XmlText(text, true); break;
         case PropKind::Enum: {
             const int ordinal = p.enumInfo->Find(text);
-            if (ordinal < 0) throw EConvertError(Format("'%s' is geen geldige waarde", Quoted(text).c_str()));
+            if (ordinal < 0) throw EConvertError(Format("'%s' is geen geldige waarde", TextExcerpt(text).c_str()));
             v.i = ordinal;
             break;
         }

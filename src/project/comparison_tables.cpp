@@ -164,10 +164,7 @@ std::vector<TComparisonTable> TComparisonTables::InOrder() const {
 
 std::string DutchNumber(double value, int decimals, bool grouped) {
     if (!std::isfinite(value)) return value != value ? "NaN" : value < 0 ? "-INF" : "INF";
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
-    if (text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
+    std::string text = FixedPoint(value, decimals);
     const size_t sign = text[0] == '-' ? 1 : 0;
     size_t integerEnd = text.find('.');
     if (integerEnd != std::string::npos) text[integerEnd] = ',';

@@ -116,10 +116,9 @@ std::string TRaveloProject::OptionText(TOwnValueList list, int i, int Idx) const
     if (i < kOwnValueOption) return text;
     const double own = GetFloatIndexValue(info.ValueKey, Idx);
     if (own == -1.0) return text;
-    char number[64];
-    std::snprintf(number, sizeof number, info.Format, own);
-    for (char* c = number; *c; ++c)
-        if (*c == '.') *c = FormatSettings().DecimalSeparator;
+    std::string number = Format(info.Format, own);
+    for (char& c : number)
+        if (c == '.') c = FormatSettings().DecimalSeparator;
     return text + " ( " + number + " )";
 }
 
