@@ -214,7 +214,7 @@ std::string DatabaseFault(std::string_view xml) {
     try {
         ReadObject(list, root);
     } catch (const std::exception&) {
-        // The reader's own message is English and may quote the file's bytes.
+        // The reader's own message may quote the file's bytes.
         return "het bevat een onleesbare of ongeldige waarde";
     }
     if (list.Count() == 0) return "het bevat geen kwaliteitsverklaringen";
