@@ -105,6 +105,14 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
     };
     grid.OnCanEditCell = [this](int col, int row) { return grdCostGridCanEditCell(col, row); };
     grid.OnCellValidate = [this](int col, int row) { grdCostGridCellValidate(col, row); };
+    // An amount beyond the bounds of a price would give totals that are no number.
+    grid.OnRefusedText = [this](int col, int row, const QString& text) {
+        if (!FHost || !IsUserAmount(col, row)) return;
+        FHost->ReportError(QString("%1: \"%2\" ligt niet binnen %3.")
+                               .arg(row == kExtraKostenRow ? "Extra kosten" : "Subsidie", text,
+                                    QString::fromStdString(UserAmountRangeText()))
+                               .toStdString());
+    };
 }
 
 bool TfrmD_Kosten::grdCostGridCanEditCell(int column, int row) const { return IsUserAmount(column, row); }
