@@ -46,12 +46,6 @@ void ResetFormatSettings() {
 
 double RoundHalfEven(double value) { return std::nearbyint(value); }
 
-std::string FixedPoint(double value, int decimals) {
-    std::string text = Format("%.*f", decimals, value);
-    if (text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
-    return text;
-}
-
 std::string FloatToStrGeneral(double value, int precision) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";

@@ -20,9 +20,6 @@ void ResetFormatSettings();
 
 // Delphi-style general float text with the locale's separator ("0.5", "1E-5", "1E15").
 std::string FloatToStrGeneral(double value, int precision = 15);
-// Fixed decimals with a point, every digit of the largest double included (no buffer cuts it),
-// and no "-0.00" for a value that rounds to nothing.
-std::string FixedPoint(double value, int decimals);
 // Parses a float with the locale's separator; raises EConvertError.
 double StrToFloatLocale(std::string_view text);
 // Parses a 64-bit integer; raises EConvertError.

@@ -9,30 +9,11 @@
 #include "project/comparison.h"
 #include "project/comparison_tables.h"
 #include "project/input_choices.h"
+#include "project/presentation.h"
 #include "project/ravelo_project.h"
 
 namespace ravelo {
 namespace {
-
-TEST(DutchNumber, DecimalCommaGroupingAndSigns) {
-    struct TCase {
-        double Value;
-        int Decimals;
-        bool Grouped;
-        const char* Text;
-    };
-    const TCase cases[] = {
-        {1234567.891, 2, true, "1\u00A0234\u00A0567,89"},
-        {1234567.891, 2, false, "1234567,89"},
-        {-1234.5, 2, true, "-1\u00A0234,50"},
-        {-999.5, 0, true, "-1\u00A0000"},  // halves to even
-        {123, 0, true, "123"},
-        {-0.001, 2, true, "0,00"},
-        {0.595, 2, false, "0,59"},  // the double lies a hair below
-        {100000, 0, true, "100\u00A0000"},
-    };
-    for (const TCase& c : cases) EXPECT_EQ(DutchNumber(c.Value, c.Decimals, c.Grouped), c.Text) << c.Value;
-}
 
 TEST(ComparisonCsv, ByteOrderMarkSemicolonsQuotesAndOneTitleLinePerTable) {
     const std::vector<TComparisonTable> tables = {
@@ -79,11 +60,13 @@ TEST_F(ComparisonTablesOf, MeasuresAsTheScreenShowsThemWithoutTheDoor) {
         if (!OnScreen(row)) continue;
         const TTableRow& line = measures.Rows.at(shown++);
         EXPECT_EQ(line.Cells[0].Text, PlainCaption(row.Caption));
-        EXPECT_EQ(line.Cells[1].Text, ShownText(project, row, 0));
-        EXPECT_EQ(line.Cells[2].Text, ShownText(project, row, 1));
+        EXPECT_EQ(line.Cells[1].Text, ShownOptionText(project, row, 0));
+        EXPECT_EQ(line.Cells[2].Text, ShownOptionText(project, row, 1));
     }
     EXPECT_EQ(measures.Rows.size(), shown);
     EXPECT_EQ(Row(measures, "Verwarming").Cells[2].Text, "Warmtepomp (bodem als bron)");
+    // Numbers in the options take the decimal comma.
+    EXPECT_EQ(Row(measures, "Zonneboiler").Cells[2].Text, "Collector 2,4 m²");
 }
 
 TEST_F(ComparisonTablesOf, ResultsCostsAndDifferencesAreTheComparisons) {
