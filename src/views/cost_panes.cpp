@@ -8,6 +8,7 @@
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
 #include "controls/visual_settings.h"
+#include "costs/cost_comparison.h"
 #include "project/comparison.h"
 #include "project/open_comparison.h"
 #include "project/presentation.h"
@@ -65,8 +66,10 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
     layout->addWidget(FPages, 1);
     layout->addWidget(HelpStrip(kCostHelp, this));
 
-    FAmountEditor.MinValue = -9999999999.0;
-    FAmountEditor.MaxValue = 999999999.0;
+    // The bounds of a price of the cost table, as reading a project holds them: the grid refuses
+    // an amount beyond them with its range.
+    FAmountEditor.MinValue = -kMaxUserAmount;
+    FAmountEditor.MaxValue = kMaxUserAmount;
     FAmountEditor.EmptyValue = 0;
     FAmountEditor.EmptyString = "--";
     FAmountEditor.NumberOfDecimals = 2;
@@ -104,6 +107,14 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
     };
     grid.OnCanEditCell = [this](int col, int row) { return grdCostGridCanEditCell(col, row); };
     grid.OnCellValidate = [this](int col, int row) { grdCostGridCellValidate(col, row); };
+    // An amount beyond the bounds of a price would give totals that are no number.
+    grid.OnRefusedText = [this](int col, int row, const QString& text) {
+        if (!FHost || !IsUserAmount(col, row)) return;
+        FHost->ReportError(QString("%1: \"%2\" ligt niet binnen %3.")
+                               .arg(row == kExtraKostenRow ? "Extra kosten" : "Subsidie", text,
+                                    QString::fromStdString(UserAmountRangeText()))
+                               .toStdString());
+    };
 }
 
 bool TfrmD_Kosten::grdCostGridCanEditCell(int column, int row) const { return IsUserAmount(column, row); }

@@ -124,8 +124,11 @@ private slots:
         QCOMPARE(window->Results().Grid()->Cells(2, 5), Amount("1 690,00"));
         QCOMPARE(Master().SummaryGrid()->Cells(1, 5), Amount("500,00"));
 
-        // Text that is no amount is refused; the stored amount stays.
+        // Text that is no amount is refused with a message; the stored amount stays.
+        QString message;
+        ravelo::test::AnswerMessage(0, &message);
         Table().WriteEditedText(2, 16, "veel");
+        QCOMPARE(message, QString("Extra kosten: \"veel\" ligt niet binnen -10000000 tot en met 10000000 euro."));
         QCOMPARE(Project().GetFloatIndexValue("ExtraKosten", kChoicePackage), 1000.0);
 
         // The amounts are undone like any other edit, the prices following.
@@ -135,6 +138,36 @@ private slots:
         QCOMPARE(Table().Cells(1, 22), QString("--"));
         window->UndoStack()->redo();
         QCOMPARE(window->Results().Grid()->Cells(2, 5), Amount("1 690,00"));
+    }
+
+    // Amounts obey the bounds of a price of the cost table: beyond them the grid refuses the text
+    // with a message and the stored amount stays; on them the amount is taken.
+    void userAmountsWithinThePriceBounds() {
+        UseCostTable("");
+        Table().WriteEditedText(2, 16, "1000");
+        const struct {
+            int column, row;
+            const char* text;
+            const char* key;
+            double stored;      // after the edit
+            const char* message;  // empty: taken without one
+        } cases[] = {
+            {2, 16, "10000001", "ExtraKosten", 1000,
+             "Extra kosten: \"10000001\" ligt niet binnen -10000000 tot en met 10000000 euro."},
+            {2, 16, "1E308", "ExtraKosten", 1000,
+             "Extra kosten: \"1E308\" ligt niet binnen -10000000 tot en met 10000000 euro."},
+            {1, 22, "-10000000,01", "Subsidies", 0,
+             "Subsidie: \"-10000000,01\" ligt niet binnen -10000000 tot en met 10000000 euro."},
+            {2, 16, "10000000", "ExtraKosten", 10'000'000, ""},
+            {1, 22, "-10000000", "Subsidies", -10'000'000, ""},
+        };
+        for (const auto& c : cases) {
+            QString message;
+            if (*c.message) ravelo::test::AnswerMessage(0, &message);
+            Table().WriteEditedText(c.column, c.row, c.text);
+            QCOMPARE(message, QString::fromUtf8(c.message));
+            QCOMPARE(Project().GetFloatIndexValue(c.key, c.column - 1), c.stored);
+        }
     }
 
     // Priced choices: facade option 0 costs 100,00 and option 1 250,50 for a terraced house, the

@@ -321,7 +321,8 @@ TEST(InputChoices, DwellingCountOnlyForABuildingAndItScalesTheSolarSystems) {
     ApplyGeometryEdit(*project, TGeometry::AantalWoningen, 30);
     for (int p = 0; p < kPackageCount; ++p) {
         EXPECT_EQ(project->GetAantalWoningen(p), 30) << p;
-        EXPECT_EQ(project->Package(p).ZonnecollLijst->Count(), 30) << p;
+        ASSERT_EQ(project->Package(p).ZonnecollLijst->Count(), 1) << p;
+        EXPECT_EQ(project->Package(p).ZonnecollLijst->Item(0)->Aantal, 30) << p;
     }
     EXPECT_DOUBLE_EQ(project->Package(1).PVLijst->Item(0)->Apv, 144.0);  // 30 x 4.8
     EXPECT_EQ(GeometryValue(*project, TGeometry::AantalWoningen, 1), 30.0);
