@@ -575,7 +575,9 @@ TEST_F(KVDatabase, AnUpdateKilledBetweenItsStepsIsFinishedOrUndoneAtTheNextUse) 
         EXPECT_EQ(FileText(folder / "kvdb.xml"), c.database);
         EXPECT_EQ(FileText(folder / "update.ini"), c.ini);
         EXPECT_EQ(fs::exists(folder / "kvdb.bak.xml"), !c.backup.empty());
-        if (!c.backup.empty()) EXPECT_EQ(FileText(folder / "kvdb.bak.xml"), c.backup);
+        if (!c.backup.empty()) {
+            EXPECT_EQ(FileText(folder / "kvdb.bak.xml"), c.backup);
+        }
         for (const char* leftover : {"kvdb.part.xml", "kvdb.old.xml", "update.part.ini", "update.old.ini"})
             EXPECT_FALSE(fs::exists(folder / leftover)) << leftover;
         db.Load(nullptr);
