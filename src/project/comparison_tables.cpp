@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "core/dutch_number.h"
 #include "core/format_settings.h"
 #include "core/numbers.h"
 #include "project/catalogues.h"
@@ -160,21 +161,6 @@ TComparisonTables ComparisonTables(const TRaveloProject& project, const TCompari
 
 std::vector<TComparisonTable> TComparisonTables::InOrder() const {
     return {Woning, Maatregelen, Resultaten, EnergiePerPost, EnergiePerDrager[0], EnergiePerDrager[1], Kosten, Verschil};
-}
-
-std::string DutchNumber(double value, int decimals, bool grouped) {
-    if (!std::isfinite(value)) return value != value ? "NaN" : value < 0 ? "-INF" : "INF";
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text = buffer;
-    if (text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
-    const size_t sign = text[0] == '-' ? 1 : 0;
-    size_t integerEnd = text.find('.');
-    if (integerEnd != std::string::npos) text[integerEnd] = ',';
-    else integerEnd = text.size();
-    if (grouped)
-        for (size_t i = integerEnd; i > sign + 3; i -= 3) text.insert(i - 3, "\u00A0");
-    return text;
 }
 
 std::string CellText(const TTableCell& cell, bool grouped) {

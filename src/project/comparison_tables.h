@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dutch_number.h"
 #include "project/comparison.h"
 
 namespace ravelo {
@@ -48,9 +49,6 @@ TComparisonTables ComparisonTables(const TRaveloProject& project, const TCompari
 // The dwelling type's name, or "onbekend".
 std::string DwellingTypeText(const TRaveloProject& project);
 
-// A number with a decimal comma, "-0,00" shown as "0,00"; grouped in thousands by a no-break
-// space (U+00A0) as on screen, or ungrouped for a spreadsheet.
-std::string DutchNumber(double value, int decimals, bool grouped);
 std::string CellText(const TTableCell& cell, bool grouped);
 
 // The tables one after the other, each under its title, as a Dutch spreadsheet opens them:

@@ -124,24 +124,37 @@ std::array<TWhatIf, kPackageCount> WhatIfBoth(const TRaveloProject& project, con
     return tables;
 }
 
-void TWhatIfTables::Update(const TRaveloProject& project, const TCostManager& costs) {
-    std::array<bool, kPackageCount> changed{};
+void TWhatIfTables::Update(const TRaveloProject& project, const TCostManager& costs, int only) {
+    std::array<bool, kPackageCount> stale{};
+    std::array<TObjectState, kPackageCount> states;
     for (int p = 0; p < kPackageCount; ++p) {
-        TObjectState state = TObjectState::Of(project.Package(p));
-        changed[size_t(p)] = !FMade || !(costs == FCosts) || !(state == FStates[size_t(p)]);
-        FStates[size_t(p)] = std::move(state);
+        if (only >= 0 && p != only) continue;
+        TMade& made = FTables[size_t(p)];
+        states[size_t(p)] = TObjectState::Of(project.Package(p));
+        stale[size_t(p)] = !made.Made || !(made.Costs == costs) || !(made.State == states[size_t(p)]);
     }
-    if (changed[0] && changed[1])
-        FTables = WhatIfBoth(project, costs, FSettings);
-    else
+    if (stale[0] && stale[1]) {
+        std::array<TWhatIf, kPackageCount> tables = WhatIfBoth(project, costs, FSettings);
+        for (int p = 0; p < kPackageCount; ++p) FTables[size_t(p)].Table = std::move(tables[size_t(p)]);
+    } else {
         for (int p = 0; p < kPackageCount; ++p)
-            if (changed[size_t(p)]) FTables[size_t(p)] = WhatIf(project, p, costs, FSettings);
-    FCosts = costs;
-    FMade = true;
+            if (stale[size_t(p)]) FTables[size_t(p)].Table = WhatIf(project, p, costs, FSettings);
+    }
+    for (int p = 0; p < kPackageCount; ++p) {
+        if (!stale[size_t(p)]) continue;
+        TMade& made = FTables[size_t(p)];
+        made.Made = true;
+        made.State = std::move(states[size_t(p)]);
+        made.Costs = costs;
+    }
+}
+
+void TWhatIfTables::Clear() {
+    for (TMade& made : FTables) made.Made = false;
 }
 
 const TWhatIf* TWhatIfTables::Table(int Idx) const {
-    return FMade && Idx >= 0 && Idx < kPackageCount ? &FTables[size_t(Idx)] : nullptr;
+    return Idx >= 0 && Idx < kPackageCount && FTables[size_t(Idx)].Made ? &FTables[size_t(Idx)].Table : nullptr;
 }
 
 bool LowersEpcAtNoExtraCost(const TOptionEffect& option) {

@@ -55,19 +55,22 @@ bool LowersEpcAtNoExtraCost(const TOptionEffect& option);
 class TWhatIfTables {
 public:
     explicit TWhatIfTables(TWhatIfSettings settings = {}) : FSettings(settings) {}
-    // Makes the tables of the packages that changed since the last Update, or of both when the
-    // prices changed. The project is not changed.
-    void Update(const TRaveloProject& project, const TCostManager& costs);
-    void Clear() { FMade = false; }
-    // Null before the first Update and after Clear.
+    // Makes the table of package `only` (or of both: -1) again when the package or the prices
+    // changed since it was made. The project is not changed.
+    void Update(const TRaveloProject& project, const TCostManager& costs, int only = -1);
+    void Clear();
+    // Null for a table not made, or cleared.
     const TWhatIf* Table(int Idx) const;
 
 private:
+    struct TMade {
+        bool Made = false;
+        TWhatIf Table;
+        TObjectState State;  // of the package the table was made of
+        TCostManager Costs;
+    };
     TWhatIfSettings FSettings;
-    bool FMade = false;
-    std::array<TWhatIf, kPackageCount> FTables;
-    std::array<TObjectState, kPackageCount> FStates;  // of the packages the tables were made of
-    TCostManager FCosts;
+    std::array<TMade, kPackageCount> FTables;
 };
 
 // A single change worth a look.

@@ -14,26 +14,6 @@
 namespace ravelo {
 namespace {
 
-TEST(DutchNumber, DecimalCommaGroupingAndSigns) {
-    struct TCase {
-        double Value;
-        int Decimals;
-        bool Grouped;
-        const char* Text;
-    };
-    const TCase cases[] = {
-        {1234567.891, 2, true, "1\u00A0234\u00A0567,89"},
-        {1234567.891, 2, false, "1234567,89"},
-        {-1234.5, 2, true, "-1\u00A0234,50"},
-        {-999.5, 0, true, "-1\u00A0000"},  // halves to even
-        {123, 0, true, "123"},
-        {-0.001, 2, true, "0,00"},
-        {0.595, 2, false, "0,59"},  // the double lies a hair below
-        {100000, 0, true, "100\u00A0000"},
-    };
-    for (const TCase& c : cases) EXPECT_EQ(DutchNumber(c.Value, c.Decimals, c.Grouped), c.Text) << c.Value;
-}
-
 TEST(ComparisonCsv, ByteOrderMarkSemicolonsQuotesAndOneTitleLinePerTable) {
     const std::vector<TComparisonTable> tables = {
         {"Eerste", {"Naam", "Bedrag"},
