@@ -25,8 +25,10 @@ TRavelo_MainForm* window = nullptr;
 template <TMeasure Measure, int Options, bool Paint>
 void ChoiceToResults(benchmark::State& state) {
     auto& detail = *static_cast<TfrmM_Ravelo*>(window->MasterForm(0))->Detail();
-    window->Project()->ApplyDwellingType(static_cast<int>(state.range(0)));
-    window->ShowInputGroup();
+    window->Edit("Type referentiewoning", [&state](TOpenComparison& document) {
+        return document.SetDwellingType(static_cast<int>(state.range(0)));
+    });
+    window->OpenCategory(0);
     const TMeasureRow& row = MeasureRowOf(Measure);
     int option = 0;
     for (auto _ : state) {
@@ -56,6 +58,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    window->Project()->RefProjectLijst().SetModified(false);
     return 0;
 }

@@ -62,15 +62,12 @@ int main(int argc, char** argv) {
                     QCoreApplication::exit(2);
                     return;
                 }
-                ravelo::ApplyMeasureChoice(*window.Project(), *row, parts[1].toInt(), ravelo::kChoicePackage);
+                window.Edit(ravelo::PlainCaption(row->Caption), [&](ravelo::TOpenComparison& document) {
+                    return document.Choose(*row, parts[1].toInt(), ravelo::kChoicePackage);
+                });
             }
-            const int shown = options.value(category).toInt();
-            if (shown == 0) {
-                window.ShowInputGroup();
-            } else {
-                window.DisplayResults();
-                window.OpenCategory(shown);
-            }
+            window.OpenCategory(options.value(category).toInt());
+            window.ShowDocument();
             auto* input = static_cast<ravelo::TfrmM_Ravelo*>(window.MasterForm(0));
             if (options.isSet(bestChanges)) input->ShowBestChanges()->move(window.geometry().topLeft() + QPoint(360, 60));
             if (const ravelo::TMeasureRow* row = ravelo::FindMeasureRow(options.value(openChoice).toStdString())) {

@@ -4,36 +4,29 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QShortcut>
+#include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTextBrowser>
-#include <QToolBar>
-#include <QScreen>
 #include <QToolBox>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "app/artwork.h"
-#include "app/busy_cursor.h"
+#include "app/file_life_cycle.h"
 #include "app/help.h"
+#include "app/main_actions.h"
 #include "app/message_dialog.h"
-#include "app/report_actions.h"
 #include "app/optimise_dialog.h"
+#include "app/report_actions.h"
+#include "app/result_display.h"
 #include "app/version.h"
 #include "app/window_settings.h"
-#include "controls/number_text.h"
 #include "controls/plix_grid.h"
-#include "controls/visual_settings.h"
 #include "core/errors.h"
-#include "core/format_settings.h"
-#include "project/results.h"
 #include "views/base_form.h"
 #include "views/cost_panes.h"
 #include "views/energy_panes.h"
@@ -44,23 +37,22 @@ namespace ravelo {
 namespace {
 
 constexpr TCategory kCategories[] = {
-    {ctInput, "Ravelo", "Het woningtype en de maatregelen van het referentiepakket en het keuzepakket.", true,
+    {ctInput, "Ravelo", "Het woningtype en de maatregelen van het referentiepakket en het keuzepakket.",
      [](IPaneHost& host) -> TMasterForm* { return new TfrmM_Ravelo(&host); }},
-    {ctEnergy, "Energiegebruik", "Het energiegebruik per post en de CO2-uitstoot van beide pakketten.", false,
+    {ctEnergy, "Energiegebruik", "Het energiegebruik per post en de CO2-uitstoot van beide pakketten.",
      [](IPaneHost&) -> TMasterForm* { return new TfrmM_Energie(); }},
-    {ctCosts, "Kosten", "De investeringskosten van beide pakketten en de meerkosten van het keuzepakket.", false,
+    {ctCosts, "Kosten", "De investeringskosten van beide pakketten en de meerkosten van het keuzepakket.",
      [](IPaneHost& host) -> TMasterForm* { return new TfrmM_Kosten(&host); }},
 };
 static_assert(std::size(kCategories) == TRavelo_MainForm::kCategoryCount);
 
 constexpr const char* kFileFilter = "QVL Bestanden (*.qvl);;Alle bestanden (*)";
 
-QString FileNameOnly(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
-
-// One edit of the project: both states whole, so that undo and redo restore them to the bit.
-class TProjectEdit : public QUndoCommand {
+// One edit of the comparison: both states whole, so that undo and redo restore them to the bit.
+class TComparisonEdit : public QUndoCommand {
 public:
-    TProjectEdit(const QString& caption, TObjectState before, TObjectState after, std::function<void(const TObjectState&)> restore)
+    TComparisonEdit(const QString& caption, TObjectState before, TObjectState after,
+                    std::function<void(const TObjectState&)> restore)
         : QUndoCommand(caption), FBefore(std::move(before)), FAfter(std::move(after)), FRestore(std::move(restore)) {}
     void undo() override { FRestore(FBefore); }
     // The first redo is the edit itself, already done.
@@ -99,111 +91,61 @@ TRavelo_MainForm::TRavelo_MainForm(QWidget* parent) : QMainWindow(parent) {
     const QScreen* shown = screen();
     resize(FirstSize(shown ? shown->availableSize() : QSize(1280, 800)));
     setMinimumSize(960, 640);
-    CreateActions();
-    CreateLayout();
+    CreateParts();
     LoadCostTable(FindCostTable());
     RestoreWindowPlacement(this);
-    UpdateCaption();
+    FFiles->ShowState();
     FReady = true;
 }
 
 TRavelo_MainForm::~TRavelo_MainForm() {
-    // The undo stack is a child and goes after the project; clearing it then still signals, so it
-    // is no longer heard.
     if (FUndo) FUndo->disconnect(this);
-    // Panes hold the project; they go first.
+    // Panes hold the comparison; they go first.
     for (QPointer<TMasterForm>& pane : FMasterForms) delete pane.data();
 }
 
-void TRavelo_MainForm::CreateActions() {
-    QStyle* look = style();
-    auto action = [this](const QString& caption, const QKeySequence& shortcut, auto handler) {
-        auto* a = new QAction(caption, this);
-        if (!shortcut.isEmpty()) a->setShortcut(shortcut);
-        connect(a, &QAction::triggered, this, handler);
-        addAction(a);
-        return a;
+void TRavelo_MainForm::CreateParts() {
+    TMainActions::THandlers handlers;
+    handlers.New = [this] { FFiles->NewWithQuery(ctInput); };
+    handlers.Open = [this] { FFiles->OpenChosen(ctInput); };
+    handlers.Save = [this] { FFiles->Save(); };
+    handlers.SaveAs = [this] { FFiles->SaveAs(); };
+    handlers.Close = [this] { close(); };
+    handlers.Optimise = [this] { ExecuteOptimise(); };
+    handlers.AddRow = [this] { AddRowCommand(); };
+    handlers.DeleteRow = [this] { DeleteRowCommand(); };
+    handlers.OpenRecent = [this](int number) { FFiles->OpenRecent(number, OpenCategoryIndex()); };
+    handlers.OpenCategory = [this](int category) { OpenCategory(category); };
+    handlers.AddFileExtras = [this](QMenu& fileMenu) { AddReportActions(*this, fileMenu); };
+    FActions = new TMainActions(*this, *FUndo, handlers);
+
+    QWidget* column = nullptr;
+    CreateLayout(column);
+
+    TFileLifeCycle::THooks hooks;
+    hooks.AskOpenFileName = [this] { return AskOpenFileName(); };
+    hooks.AskSaveFileName = [this](const QString& directory, const QString& proposal) {
+        return AskSaveFileName(directory, proposal);
     };
-    QAction* newAction = action("Nieuw", QKeySequence("Ctrl+N"), [this] { ExecuteNew(); });
-    newAction->setToolTip("Nieuw EPG-project aanmaken");
-    newAction->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-    QAction* openAction = action("Open", QKeySequence("Ctrl+O"), [this] { ExecuteOpen(); });
-    openAction->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
-    QAction* saveAction = action("Opslaan", QKeySequence("Ctrl+S"), [this] { ExecuteSave(); });
-    saveAction->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    QAction* saveAsAction = action("Opslaan als...", QKeySequence("Ctrl+Shift+S"), [this] { SaveProjectAs(); });
-    QAction* closeAction = action("Sluiten", QKeySequence(), [this] { close(); });
-    QAction* undoAction = FUndo->createUndoAction(this, "Ongedaan maken:");
-    undoAction->setText("Ongedaan maken");
-    undoAction->setShortcut(QKeySequence("Ctrl+Z"));
-    QAction* redoAction = FUndo->createRedoAction(this, "Opnieuw:");
-    redoAction->setText("Opnieuw");
-    redoAction->setShortcut(QKeySequence("Ctrl+Y"));
-    addActions({undoAction, redoAction});
-    // Back at the saved state, the project is as its file holds it.
-    connect(FUndo, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        if (FProject) FProject->SetModified(!clean);
-        UpdateStatus();
-    });
-    action("Toevoegen", QKeySequence("Ctrl+Insert"), [this] { AddRowCommand(); });
-    action("Verwijderen", QKeySequence("Ctrl+Delete"), [this] { DeleteRowCommand(); });
-    QAction* helpAction = action("Help", QKeySequence(Qt::Key_F1), [this] { ShowHelpContents(this); });
-    helpAction->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
-    QAction* contentsAction = action("&Inhoud...", QKeySequence(), [this] { ShowHelpContents(this); });
-    QAction* faqAction = action("FAQ", QKeySequence(), [this] { ShowHelpFaq(this); });
-    faqAction->setIcon(look->standardIcon(QStyle::SP_MessageBoxQuestion));
-    FUpdateCheck = action("Controleer op &updates...", QKeySequence(), [] {});
-    FUpdateCheck->setVisible(false);
-    QAction* aboutAction = action("&Info...", QKeySequence(), [this] {
-        TfrmAbout about(this);
-        about.Execute();
-    });
-
-    QMenu* fileMenu = menuBar()->addMenu("&Bestand");
-    fileMenu->addActions({newAction, openAction, saveAction, saveAsAction});
-    AddReportActions(*this, *fileMenu);
-    FRecentSeparator = fileMenu->addSeparator();
-    for (int k = 1; k <= kRecentEntries; ++k) {
-        QAction* recent = fileMenu->addAction(QString::number(k));
-        connect(recent, &QAction::triggered, this, [this, k] { OpenRecentFile(k); });
-        FRecentActions[static_cast<size_t>(k - 1)] = recent;
-    }
-    fileMenu->addSeparator();
-    fileMenu->addAction(closeAction);
-    QAction* optimiseAction = action("Optimaliseren...", QKeySequence(), [this] { ExecuteOptimise(); });
-    optimiseAction->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
-    optimiseAction->setToolTip("Het goedkoopste keuzepakket dat een doel-EPC haalt");
-    menuBar()->addMenu("&Advies")->addAction(optimiseAction);
-    QMenu* editMenu = menuBar()->addMenu("Be&werken");
-    editMenu->addActions({undoAction, redoAction});
-    QMenu* helpMenu = menuBar()->addMenu("&Help");
-    helpMenu->addActions({contentsAction, faqAction, FUpdateCheck, aboutAction});
-
-    QToolBar* tools = addToolBar("Werkbalk");
-    tools->setObjectName("Werkbalk");
-    tools->setMovable(false);
-    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tools->addActions({newAction, openAction, saveAction});
-    tools->addSeparator();
-    tools->addAction(optimiseAction);
-    tools->addSeparator();
-    tools->addActions({helpAction, faqAction});
-
-    // A digit with exactly Ctrl or exactly Alt opens that category, before any control sees it.
-    for (int category = 0; category < kCategoryCount; ++category) {
-        for (const char* modifier : {"Ctrl+", "Alt+"}) {
-            auto* shortcut = new QShortcut(QKeySequence(QString("%1%2").arg(modifier).arg(category + 1)), this);
-            connect(shortcut, &QShortcut::activated, this, [this, category] { OpenCategory(category); });
-        }
-    }
+    hooks.StoreEdits = [this] {
+        if (FOpenCategory >= 0)
+            if (TMasterForm* pane = MasterForm(FOpenCategory)) pane->SaveForm();
+    };
+    hooks.Releasing = [this] { Release(); };
+    hooks.Replaced = [this](int category) {
+        if (FOpenCategory >= 0 && FOpenCategory != category) CloseCategory(FOpenCategory);
+        OpenCategory(category);
+        ShowDocument();
+    };
+    FFiles = new TFileLifeCycle(*this, FDocument, *FActions, *FStatusPanels[1], hooks);
 }
 
-void TRavelo_MainForm::CreateLayout() {
+void TRavelo_MainForm::CreateLayout(QWidget*& column) {
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setHandleWidth(4);
     splitter->setChildrenCollapsible(false);
 
-    auto* column = new QWidget(splitter);
+    column = new QWidget(splitter);
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(4, 4, 0, 4);
     columnLayout->setSpacing(4);
@@ -221,14 +163,9 @@ void TRavelo_MainForm::CreateLayout() {
         FCategoryBar->addItem(page, category.Caption);
     }
     columnLayout->addWidget(FCategoryBar, 1);
-    FResultGrid = new TplixGrid(column);
-    LayOutResultGrid();
-    columnLayout->addWidget(FResultGrid);
-    FBuildingNote = new QLabel(column);
-    FBuildingNote->setObjectName("lblBuildingNote");
-    FBuildingNote->setWordWrap(true);
-    FBuildingNote->hide();
-    columnLayout->addWidget(FBuildingNote);
+    FResults = new TResultDisplay(column);
+    columnLayout->addWidget(FResults->Grid());
+    columnLayout->addWidget(FResults->BuildingNote());
 
     FDockArea = new QWidget(splitter);
     auto* dockLayout = new QVBoxLayout(FDockArea);
@@ -259,43 +196,6 @@ void TRavelo_MainForm::CreateLayout() {
     connect(FCategoryBar, &QToolBox::currentChanged, this, &TRavelo_MainForm::CategoryChanged);
 }
 
-void TRavelo_MainForm::LayOutResultGrid() {
-    TplixGrid& grid = *FResultGrid;
-    grid.SetColCount(3);
-    grid.SetRowCount(6);
-    grid.SetFixedRows(1);
-    grid.SetFixedCols(1);
-    grid.SetHeadingRow(3);
-    grid.SetEditingEnabled(false);
-    grid.setSelectionMode(QAbstractItemView::NoSelection);
-    grid.setFocusPolicy(Qt::NoFocus);
-    grid.setAttribute(Qt::WA_TransparentForMouseEvents);
-    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.SetDefaultRowHeight(ComponentVisualizer().ResultRowHeight);
-    grid.SetColWidth(0, 116);
-    grid.SetColWidth(1, 128);
-    grid.SetColWidth(2, 120);
-    grid.horizontalHeader()->setStretchLastSection(true);
-    grid.setFixedHeight(157);
-    grid.SetCells(1, 0, "Referentiepakket");
-    grid.SetCells(2, 0, "Keuzepakket");
-    grid.SetCells(0, 1, "EPC");
-    grid.SetCells(0, 2, "CO2 [kg]");
-    grid.SetCells(0, 3, "Verschil keuzepakket t.o.v. referentie");
-    grid.setSpan(3, 0, 1, 3);
-    grid.SetCells(0, 4, QString::fromUtf8("∆EPC"));
-    grid.setSpan(4, 0, 1, 2);
-    grid.SetCells(0, 5, "Meerkosten incl. BTW");
-    grid.setSpan(5, 0, 1, 2);
-    for (int row = 0; row < 6; ++row)
-        for (int col = 0; col < 3; ++col) grid.SetCellAlignment(col, row, Qt::AlignLeft | Qt::AlignVCenter);
-    for (int col = 0; col < 3; ++col) {
-        grid.Item(col, 0)->setFont(BoldFont(grid.font()));
-        grid.Item(col, 3)->setFont(BoldFont(grid.font()));
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // Panes
 
@@ -314,11 +214,12 @@ void TRavelo_MainForm::CreatePanes() {
 
 void TRavelo_MainForm::LoadCostTable(const std::filesystem::path& fileName) {
     try {
-        FCostTable.LoadFromFile(fileName, FMessages);
+        FDocument.LoadCosts(fileName, FMessages);
     } catch (const ECostTableError& error) {
         // The rows before the faulty line keep their prices; the rest cost 0.
         ShowError(ProductName(), QString::fromStdString(error.what()), {"OK"});
     }
+    if (FActivated) ShowDocument();
 }
 
 TMasterForm* TRavelo_MainForm::MasterForm(int category) const {
@@ -338,38 +239,26 @@ void TRavelo_MainForm::OpenCategory(int category) {
     FCategoryBar->widget(category)->setFocus();
 }
 
-void TRavelo_MainForm::ReshowCategory(int category) {
-    if (FOpenCategory == category)
-        ShowGroup(category, Categories()[size_t(category)].ShowsResults);
-    else
-        OpenCategory(category);
-}
-
 void TRavelo_MainForm::CategoryChanged(int category) {
     if (category == FOpenCategory || !FActivated) return;
-    if (FOpenCategory >= 0) GroupClose(FOpenCategory);
+    if (FOpenCategory >= 0) CloseCategory(FOpenCategory);
     FOpenCategory = category;
-    ShowGroup(category, Categories()[size_t(category)].ShowsResults);
+    ShowCategory(category);
 }
 
-void TRavelo_MainForm::ShowGroup(int category, bool withResults) {
+void TRavelo_MainForm::ShowCategory(int category) {
     setUpdatesEnabled(false);
     if (TMasterForm* pane = MasterForm(category)) {
         pane->UnSetDefaultMasterEvents();
-        pane->FillForm(FProject.get());
+        pane->FillForm(Project());
         pane->ShowForm(CategoryPage(category), FDockArea);
         pane->SetDefaultMasterEvents();
     }
     UpdateWelcome();
-    if (withResults) DisplayResults();
     setUpdatesEnabled(true);
 }
 
-void TRavelo_MainForm::ShowInputGroup() { ShowGroup(ctInput, true); }
-void TRavelo_MainForm::ShowEnergyGroup() { ShowGroup(ctEnergy, false); }
-void TRavelo_MainForm::ShowCostGroup() { ShowGroup(ctCosts, false); }
-
-void TRavelo_MainForm::GroupClose(int category) {
+void TRavelo_MainForm::CloseCategory(int category) {
     if (TMasterForm* pane = MasterForm(category)) pane->CloseForm();
     UpdateWelcome();
 }
@@ -386,68 +275,13 @@ void TRavelo_MainForm::UpdateWelcome() {
             purpose->setVisible(!FMasterForms[static_cast<size_t>(category)]);
 }
 
-void TRavelo_MainForm::CalcDataChanged(QObject* sender) {
+// A pane stores a change through the window's Edit; the pane then shows the comparison again.
+void TRavelo_MainForm::PaneDataChanged(TDataChange change, QObject* sender) {
+    if (!FActivated || change == TDataChange::View) return;
     auto* pane = qobject_cast<TMasterForm*>(sender);
     if (!pane) return;
     pane->SaveForm();
-    UpdateStatus();
-    pane->FillForm(FProject.get());
-}
-
-void TRavelo_MainForm::InfoDataChanged(QObject* sender) {
-    auto* pane = qobject_cast<TMasterForm*>(sender);
-    if (!pane) return;
-    RecordEdit("Wijziging", [pane] { pane->SaveForm(); });
-    pane->FillForm(FProject.get());
-}
-
-void TRavelo_MainForm::RecordEdit(const std::string& caption, const std::function<void()>& edit) {
-    TObjectState before = FProject->State();
-    try {
-        edit();
-    } catch (...) {
-        FProject->RestoreState(before);
-        throw;
-    }
-    TObjectState after = FProject->State();
-    FUndo->push(new TProjectEdit(QString::fromStdString(caption), std::move(before), std::move(after),
-                                 [this](const TObjectState& state) {
-                                     FProject->RestoreState(state);
-                                     ShowRestoredProject();
-                                 }));
-    FProject->SetModified(true);
-    DisplayResults();
-}
-
-void TRavelo_MainForm::ExecuteOptimise() {
-    if (!FProject) return;
-    DisplayResults();  // the dialog starts from the figures of the packages as they are
-    TOptimiseDialog dialog(*FProject, *this, this);
-    dialog.exec();
-}
-
-void TRavelo_MainForm::ShowRestoredProject() {
-    FProject->SetModified(!FUndo->isClean());
-    if (TMasterForm* pane = MasterForm(OpenCategoryIndex()); pane && FOpenCategory >= 0) pane->FillForm(FProject.get());
-    DisplayResults();
-}
-
-void TRavelo_MainForm::ReportError(const std::string& text) {
-    statusBar()->showMessage(QString::fromStdString(text), 10000);
-    ShowError(ProductName(), QString::fromStdString(text), {"OK"});
-}
-
-void TRavelo_MainForm::ShowStatus(const std::string& text) { statusBar()->showMessage(QString::fromStdString(text), 15000); }
-
-QSize TRavelo_MainForm::FirstSize(const QSize& available) {
-    return QSize(std::min(1600, available.width() * 85 / 100), std::min(1000, available.height() * 85 / 100));
-}
-
-// Changes of the pane's view stay in the pane; changes before the first showing have no project.
-void TRavelo_MainForm::PaneDataChanged(TDataChange change, QObject* pane) {
-    if (!FActivated) return;
-    if (change == TDataChange::Calculation) CalcDataChanged(pane);
-    if (change == TDataChange::Information) InfoDataChanged(pane);
+    pane->FillForm(Project());
 }
 
 void TRavelo_MainForm::AddRowCommand() {
@@ -469,7 +303,73 @@ void TRavelo_MainForm::DeleteRowCommand() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Project workflow
+// The comparison
+
+bool TRavelo_MainForm::Edit(const std::string& caption, const std::function<bool(TOpenComparison&)>& edit) {
+    TObjectState before = FDocument.State();
+    bool changed = false;
+    try {
+        changed = edit(FDocument);
+    } catch (const std::exception& error) {
+        ShowDocument();
+        ReportError(error.what());
+        return false;
+    }
+    if (changed)
+        FUndo->push(new TComparisonEdit(QString::fromStdString(caption), std::move(before), FDocument.State(),
+                                        [this](const TObjectState& state) { Restore(state); }));
+    ShowDocument();
+    return changed;
+}
+
+void TRavelo_MainForm::Restore(const TObjectState& state) {
+    FDocument.Restore(state);
+    ShowDocument();
+}
+
+void TRavelo_MainForm::ShowDocument() {
+    // An old message says nothing of the comparison as it is now.
+    statusBar()->clearMessage();
+    try {
+        FComparison = FDocument.Comparison();
+    } catch (const ERekenfout& error) {
+        // No figure of a failed calculation is shown, none of the one before either.
+        FComparison = TComparison{};
+        FResults->Show(FComparison, FDocument.Project());
+        ReportError(error.what());
+        return;
+    }
+    FResults->Show(FComparison, FDocument.Project());
+    if (FOpenCategory >= 0)
+        if (TMasterForm* pane = MasterForm(FOpenCategory)) pane->FillForm(Project());
+    FFiles->ShowState();
+}
+
+void TRavelo_MainForm::Release() {
+    for (QPointer<TMasterForm>& pane : FMasterForms)
+        if (pane) pane->ActiveObjectsToNil();
+    FUndo->clear();
+}
+
+void TRavelo_MainForm::ExecuteOptimise() {
+    ShowDocument();  // the dialog starts from the figures of the packages as they are
+    TOptimiseDialog dialog(*this, this);
+    dialog.exec();
+}
+
+void TRavelo_MainForm::ReportError(const std::string& text) {
+    statusBar()->showMessage(QString::fromStdString(text), 10000);
+    ShowError(ProductName(), QString::fromStdString(text), {"OK"});
+}
+
+void TRavelo_MainForm::ShowStatus(const std::string& text) { statusBar()->showMessage(QString::fromStdString(text), 15000); }
+
+QSize TRavelo_MainForm::FirstSize(const QSize& available) {
+    return QSize(std::min(1600, available.width() * 85 / 100), std::min(1000, available.height() * 85 / 100));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start and close
 
 void TRavelo_MainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -479,261 +379,17 @@ void TRavelo_MainForm::showEvent(QShowEvent* event) {
 void TRavelo_MainForm::FormActivate() {
     if (FActivated) return;
     FActivated = true;
-    UpdateRecentFilesMenu();
-    bool opened = false;
+    FFiles->ShowRecent();
     if (!FStartArguments.isEmpty()) {
         const QFileInfo named(FStartArguments.first());
         const QString projectFile = named.dir().filePath(named.completeBaseName() + ".qvl");
-        if (QFileInfo::exists(projectFile)) opened = OpenProject(projectFile);
+        if (QFileInfo::exists(projectFile) && FFiles->Open(projectFile, ctInput)) return;
         // The desktop opens kernel project files with the program, named as they are.
-        else if (named.suffix().compare("epg", Qt::CaseInsensitive) == 0 && named.isFile())
-            opened = OpenProject(named.filePath());
+        if (named.suffix().compare("epg", Qt::CaseInsensitive) == 0 && named.isFile() && FFiles->Open(named.filePath(), ctInput))
+            return;
     }
-    if (!opened) NewProject(true);
-    OpenCategory(ctInput);
+    FFiles->New(ctInput);
 }
-
-void TRavelo_MainForm::ReplaceProject(std::unique_ptr<TRaveloProject> project) {
-    // No pane may keep the project that goes, nor an undo step its state.
-    for (QPointer<TMasterForm>& pane : FMasterForms)
-        if (pane) pane->ActiveObjectsToNil();
-    FUndo->clear();
-    FProject = std::move(project);
-}
-
-void TRavelo_MainForm::NewProject(bool withTemplate) {
-    auto project = std::make_unique<TRaveloProject>();
-    project->SetMessages(&FMessages);
-    if (withTemplate) {
-        TBusyCursor busy;
-        project->Initialize();
-    }
-    project->SetModified(false);
-    ReplaceProject(std::move(project));
-    UpdateStatus();
-    UpdateCaption();
-}
-
-std::unique_ptr<TRaveloProject> TRavelo_MainForm::LoadProject(const QString& fileName) {
-    TBusyCursor busy;
-    auto project = std::make_unique<TRaveloProject>();
-    project->SetMessages(&FMessages);
-    project->SetProjectFile(fileName.toStdString());
-    try {
-        if (!project->LoadFromFile()) {
-            ShowError(ProductName(), QString("Kan %1 niet openen: het is geen project dat %2 kan lezen.").arg(fileName, ProductName()),
-                      {"OK"});
-            return nullptr;
-        }
-        for (int i = 0; i < kPackageCount; ++i) project->SetBuildingType(project->GetBuildingType(i), i);
-        // As read from its file: nothing to save yet.
-        project->SetModified(false);
-    } catch (const std::exception& error) {
-        ShowError(ProductName(), QString("Kan %1 niet openen: %2").arg(fileName, QString::fromStdString(error.what())), {"OK"});
-        return nullptr;
-    }
-    return project;
-}
-
-bool TRavelo_MainForm::OpenProject(const QString& fileName) {
-    std::unique_ptr<TRaveloProject> project = LoadProject(fileName);
-    if (!project) return false;
-    ReplaceProject(std::move(project));
-    UpdateCaption();
-    UpdateStatus();
-    return true;
-}
-
-bool TRavelo_MainForm::OpenProjectWithQuery(const QString& fileName, int category) {
-    if (AskToSaveChanges() == TSaveAnswer::Cancel) return false;
-    // The open project, modified or not, stays on screen until the new one has loaded.
-    std::unique_ptr<TRaveloProject> project = LoadProject(fileName);
-    if (!project) return false;
-    if (FOpenCategory >= 0) GroupClose(FOpenCategory);
-    ReplaceProject(std::move(project));
-    UpdateCaption();
-    ReshowCategory(category);
-    return true;
-}
-
-bool TRavelo_MainForm::SaveProject() {
-    if (!FProject->ProjectFile().empty()) {
-        TBusyCursor busy;
-        return WriteProjectFile(QString::fromStdString(FProject->ProjectFile()));
-    }
-    return SaveProjectAs();
-}
-
-bool TRavelo_MainForm::SaveProjectAs() {
-    const QString current = QString::fromStdString(FProject->ProjectFile());
-    QString directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString proposal;
-    if (!current.isEmpty() && QFileInfo(current).isFile()) {
-        const QFileInfo file(current);
-        directory = file.absolutePath();
-        proposal = file.suffix().compare("qvl", Qt::CaseInsensitive) == 0 ? file.fileName() : file.completeBaseName() + ".qvl";
-    }
-    const QString chosen = AskSaveFileName(directory, proposal);
-    if (chosen.isEmpty()) return false;
-    FProject->SetProjectFile(chosen.toStdString());
-    if (!SaveProject()) {
-        // Nothing was written under the new name.
-        FProject->SetProjectFile(current.toStdString());
-        UpdateCaption();
-        return false;
-    }
-    UpdateCaption();
-    FRecentFiles.AddFile(chosen);
-    UpdateRecentFilesMenu();
-    return true;
-}
-
-bool TRavelo_MainForm::WriteProjectFile(const QString& fileName) {
-    if (TMasterForm* pane = MasterForm(OpenCategoryIndex())) {
-        try {
-            pane->SaveForm();
-        } catch (const std::exception&) {
-            // What the pane could not store stays on screen; the project is saved as it stands.
-        }
-    }
-    FProject->SetProjectFile(fileName.toStdString());
-    try {
-        FProject->SaveToFile();
-    } catch (const std::exception& error) {
-        UpdateStatus();
-        ShowError(ProductName(), QString("Kan %1 niet opslaan: %2").arg(fileName, QString::fromStdString(error.what())), {"OK"});
-        return false;
-    }
-    FUndo->setClean();
-    UpdateStatus();
-    return true;
-}
-
-TRavelo_MainForm::TSaveAnswer TRavelo_MainForm::AskToSaveChanges() {
-    if (TMasterForm* pane = MasterForm(OpenCategoryIndex()); pane && FOpenCategory >= 0) pane->SaveForm();
-    if (!FProject->Modified()) return TSaveAnswer::NothingToSave;
-    const int answer = ShowInformation(ProductName(),
-                                       "Wilt u het huidige project eerst opslaan?\n\n" + QString::fromStdString(FProject->ProjectFile()),
-                                       {"&Ja", "&Nee", "&Annuleren"}, 2, 0);
-    if (answer == 0) return SaveProject() ? TSaveAnswer::Saved : TSaveAnswer::Cancel;
-    return answer == 1 ? TSaveAnswer::Discard : TSaveAnswer::Cancel;
-}
-
-bool TRavelo_MainForm::CloseProjectQuery() {
-    const TSaveAnswer answer = AskToSaveChanges();
-    if (answer == TSaveAnswer::Discard) FProject->SetModified(false);
-    const bool result = answer != TSaveAnswer::Cancel;
-    if (result) {
-        if (FOpenCategory >= 0) GroupClose(FOpenCategory);
-        for (QPointer<TMasterForm>& pane : FMasterForms)
-            if (pane) pane->ActiveObjectsToNil();
-    }
-    return result;
-}
-
-void TRavelo_MainForm::ExecuteNew() {
-    if (!CloseProjectQuery()) return;
-    NewProject(true);
-    ReshowCategory(ctInput);
-}
-
-void TRavelo_MainForm::ExecuteOpen() {
-    // The question about unsaved changes comes once a file has been chosen.
-    const QString fileName = AskOpenFileName();
-    if (!fileName.isEmpty()) OpenProjectWithQuery(fileName, ctInput);
-}
-
-void TRavelo_MainForm::ExecuteSave() {
-    if (FProject->ProjectFile().empty())
-        SaveProjectAs();
-    else
-        SaveProject();
-}
-
-void TRavelo_MainForm::OpenRecentFile(int number) {
-    const QString fileName = FRecentFiles.GetFile(number);
-    if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
-        QApplication::beep();
-        return;
-    }
-    // Unsaved changes are not dropped without asking, whichever way a project is opened.
-    FActiveGroupIndex = OpenCategoryIndex();
-    OpenProjectWithQuery(fileName, FActiveGroupIndex);
-}
-
-// ---------------------------------------------------------------------------------------------
-// What the window shows
-
-void TRavelo_MainForm::DisplayResults() {
-    if (!FProject) return;
-    // Results written into the packages are no change of the user's.
-    const bool modified = FProject->Modified();
-    try {
-        FComparison = Compare(*FProject, FCostTable);
-        FProject->SetModified(modified);
-    } catch (const ERekenfout&) {
-        FProject->SetModified(modified);
-        // No figure of a failed calculation is shown, none of the one before either.
-        FComparison = TComparison{};
-        ShowResultGrid();
-        throw;
-    }
-    if (TMasterForm* costPane = MasterForm(ctCosts)) costPane->FillForm(FProject.get());
-    const int dwellings = FProject->isWoongebouw(kReferencePackage) ? FProject->GetAantalWoningen(kReferencePackage) : 1;
-    FBuildingNote->setText(QString("CO2 en kosten gelden voor het hele gebouw met %1 woningen.").arg(dwellings));
-    FBuildingNote->setVisible(dwellings > 1);
-    ShowResultGrid();
-}
-
-void TRavelo_MainForm::ShowResultGrid() {
-    // A package that was not calculated (no heated area, or a figure that is no number) shows
-    // "--": an EPC of 0,00 would read as a perfect dwelling.
-    const auto& calculated = FComparison.Doorgerekend;
-    const TPackageResult& reference = FComparison.Pakketten[kReferencePackage];
-    const TPackageResult& choice = FComparison.Pakketten[kChoicePackage];
-    const auto cell = [](bool shown, double value, int decimals) {
-        return shown ? FormatNumber(value, decimals) : QString("--");
-    };
-    FResultGrid->SetCells(1, 1, cell(calculated[0], reference.EPC, 2));
-    FResultGrid->SetCells(2, 1, cell(calculated[1], choice.EPC, 2));
-    FResultGrid->SetCells(1, 2, cell(calculated[0], RoundHalfEven(reference.CO2), 0));
-    FResultGrid->SetCells(2, 2, cell(calculated[1], RoundHalfEven(choice.CO2), 0));
-    FResultGrid->SetCells(2, 4, cell(calculated[0] && calculated[1], FComparison.VerschilEPC, 2));
-    FResultGrid->SetCells(2, 5, FormatNumber(FComparison.MeerKosten, 2));
-    UpdateStatus();
-}
-
-void TRavelo_MainForm::UpdateCaption() {
-    const std::string file = FProject ? FProject->ProjectFile() : std::string();
-    const QString name = file.empty() ? QString("<nieuw project>") : FileNameOnly(file);
-    setWindowTitle(name + "[*] - " + ProductName() + " " + VersionText());
-    UpdateStatus();
-}
-
-void TRavelo_MainForm::UpdateStatus() {
-    const bool modified = FProject && FProject->Modified();
-    FStatusPanels[1]->setText(modified ? "Gewijzigd" : "");
-    setWindowModified(modified);
-}
-
-void TRavelo_MainForm::UpdateRecentFilesMenu() {
-    if (!FRecentFilesLoaded) {
-        FRecentFiles.StorageLocation = slUserRegistry;
-        FRecentFiles.Application = QApplication::applicationDisplayName();
-        FRecentFiles.Load();
-        FRecentFilesLoaded = true;
-    }
-    for (int k = 1; k <= kRecentEntries; ++k) {
-        const QString file = FRecentFiles.GetFile(k);
-        QAction* entry = RecentFileAction(k);
-        entry->setText(QString("&%1 %2").arg(k).arg(QString(file).replace("&", "&&")));
-        entry->setVisible(!file.isEmpty());
-    }
-    FRecentSeparator->setVisible(RecentFileAction(1)->isVisible());
-}
-
-// ---------------------------------------------------------------------------------------------
-// Files and closing
 
 QString TRavelo_MainForm::AskOpenFileName() {
     QFileDialog dialog(this, "Open");
@@ -741,9 +397,7 @@ QString TRavelo_MainForm::AskOpenFileName() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(kFileFilter);
     dialog.setDefaultSuffix("qvl");
-    const QString current = QString::fromStdString(FProject->ProjectFile());
-    dialog.setDirectory(current.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                          : QFileInfo(current).absolutePath());
+    dialog.setDirectory(FFiles->StartFolder());
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
 }
 
@@ -759,7 +413,7 @@ QString TRavelo_MainForm::AskSaveFileName(const QString& directory, const QStrin
 
 void TRavelo_MainForm::closeEvent(QCloseEvent* event) {
     try {
-        if (!CloseProjectQuery()) {
+        if (!FFiles->CloseQuery()) {
             event->ignore();
             return;
         }
@@ -772,8 +426,10 @@ void TRavelo_MainForm::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    if (FOpenCategory >= 0) CloseCategory(FOpenCategory);
+    Release();
     try {
-        FRecentFiles.Save();
+        FFiles->Recent().Save();
         SaveWindowPlacement(this);
     } catch (...) {
         // Settings that cannot be stored do not keep the program open.

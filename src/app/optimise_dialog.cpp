@@ -17,9 +17,11 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
-#include "controls/number_text.h"
 #include "project/comparison.h"
 #include "project/input_choices.h"
+#include "core/dutch_number.h"
+#include "project/open_comparison.h"
+#include "project/presentation.h"
 #include "project/ravelo_project.h"
 #include "views/pane_host.h"
 
@@ -29,7 +31,7 @@ namespace {
 
 // As the rest of the program shows numbers: the locale's decimal separator, thousands apart by a
 // no-break space.
-QString Number(double value, int decimals) { return FormatNumber(value, decimals); }
+QString Number(double value, int decimals) { return QString::fromStdString(DutchNumber(value, decimals)); }
 
 QScatterSeries* Points(const QString& name, QColor color, qreal size, QScatterSeries::MarkerShape shape) {
     auto* series = new QScatterSeries;
@@ -43,8 +45,7 @@ QScatterSeries* Points(const QString& name, QColor color, qreal size, QScatterSe
 
 }  // namespace
 
-TOptimiseDialog::TOptimiseDialog(TRaveloProject& project, IPaneHost& host, QWidget* parent)
-    : QDialog(parent), FProject(project), FHost(host) {
+TOptimiseDialog::TOptimiseDialog(IPaneHost& host, QWidget* parent) : QDialog(parent), FHost(host) {
     setWindowTitle("Optimaliseren");
     setObjectName("OptimiseDialog");
     resize(980, 640);
@@ -153,7 +154,7 @@ void TOptimiseDialog::Start() {
         return;
     }
     // The worker reads a copy, so the comparison may change meanwhile without harm.
-    FSource = std::make_unique<TScratchComparison>(FProject);
+    FSource = std::make_unique<TScratchComparison>(FHost.Document().Project());
     FResult.reset();
     FFailure.clear();
     FShare = 0;
@@ -208,7 +209,7 @@ void TOptimiseDialog::ShowResult() {
     if (result.Cancelled) return FSummary->setText("Gestopt; er is geen volledig antwoord.");
 
     QString summary = QString("%1 combinaties, %2 doorgerekend.\n")
-                          .arg(FormatNumber(double(result.Combinaties), 0), FormatNumber(double(result.Doorgerekend), 0));
+                          .arg(Number(double(result.Combinaties), 0), Number(double(result.Doorgerekend), 0));
     summary += result.Beste ? QString("Goedkoopste pakket met EPC ≤ %1: EPC %2, kosten netto € %3.")
                                   .arg(Number(FRequest.TargetEPC, 2), Number(result.Beste->Figures.EPC, 2),
                                        Number(result.Beste->Figures.KostenNetto, 2))
@@ -252,20 +253,16 @@ void TOptimiseDialog::ShowResult() {
     epcAxis->applyNiceNumbers();
     costAxis->applyNiceNumbers();
 
-    // The choices against the package as it is now: what taking it over would change.
-    const TPackageChoices now = FProject.Choices(kChoicePackage);
+    // Each package described from its own choices, against the choice package as it is now: what
+    // taking it over would change.
+    const TRaveloProject& now = FHost.Document().Project();
     for (const TOptimisedPackage& package : result.Front) {
         const int row = FFront->rowCount();
         FFront->insertRow(row);
-        QStringList changes;
-        for (const auto& [key, option] : package.Keuzes) {
-            const TMeasureRow& measure = *FindMeasureRow(KeyName(key));
-            if (now.Index(key) == option) continue;
-            const std::optional<TCatalogueOption> text = OptionAt(measure.All(now), option);
-            changes << QString::fromStdString(PlainCaption(measure.Caption)) + ": " +
-                           (text && key != TKey::KoelingIndex ? QString::fromUtf8(text->Text.data(), int(text->Text.size()))
-                                                               : QString::number(option));
-        }
+        TScratchComparison made(FSource->Project());
+        for (const auto& [key, option] : package.Keuzes)
+            ApplyMeasureChoice(made.Project(), *FindMeasureRow(KeyName(key)), option, kChoicePackage);
+        const std::vector<TMeasureText> changes = DifferingMeasures(now, made.Project(), kChoicePackage);
         auto* epc = new QTableWidgetItem(Number(package.Figures.EPC, 2));
         auto* cost = new QTableWidgetItem(Number(package.Figures.KostenNetto, 2));
         epc->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -275,7 +272,9 @@ void TOptimiseDialog::ShowResult() {
             for (QTableWidgetItem* item : {epc, cost}) item->setBackground(QColor(250, 220, 170));
         FFront->setItem(row, 0, epc);
         FFront->setItem(row, 1, cost);
-        FFront->setItem(row, 2, new QTableWidgetItem(changes.isEmpty() ? "(geen wijziging)" : changes.join("; ")));
+        auto* measures = new QTableWidgetItem(QString::fromStdString(JoinMeasures(changes)));
+        measures->setToolTip(QString::fromStdString(JoinMeasures(changes, "\n")));
+        FFront->setItem(row, 2, measures);
         if (isBest) FFront->selectRow(row);
     }
     FFront->resizeColumnsToContents();
@@ -285,7 +284,8 @@ void TOptimiseDialog::TakeOver(int row) {
     if (!FResult || row < 0 || row >= int(FResult->Front.size())) return;
     // One step that Ongedaan maken takes back whole.
     const auto& keuzes = FResult->Front[size_t(row)].Keuzes;
-    FHost.RecordEdit("Optimaliseren: pakket overnemen", [&] { ApplyKeuzes(FProject, keuzes, kChoicePackage); });
+    FHost.Edit("Optimaliseren: pakket overnemen",
+               [&keuzes](TOpenComparison& document) { return document.ChooseAll(keuzes, kChoicePackage); });
 }
 
 void TOptimiseDialog::UpdateButtons() {

@@ -31,7 +31,8 @@ class TScratchComparison;
 class TOptimiseDialog : public QDialog {
     Q_OBJECT
 public:
-    TOptimiseDialog(TRaveloProject& project, IPaneHost& host, QWidget* parent = nullptr);
+    // Optimises the choice package of the host's open comparison.
+    explicit TOptimiseDialog(IPaneHost& host, QWidget* parent = nullptr);
     ~TOptimiseDialog() override;
 
     // Starts the search with the target and the ticked measures; returns at once.
@@ -60,7 +61,6 @@ private:
     void ShowResult();
     void UpdateButtons();
 
-    TRaveloProject& FProject;
     IPaneHost& FHost;
     std::unique_ptr<TScratchComparison> FSource;  // what the worker reads while the window lives on
     std::vector<TKey> FKeys;                      // of the measure list's rows

@@ -9,23 +9,22 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
-#include <fstream>
 
 #include "app/main_window.h"
 #include "app/version.h"
 #include "project/comparison_tables.h"
+#include "project/open_comparison.h"
+#include "project/output_file.h"
 #include "report/report.h"
 
 namespace ravelo {
 
 namespace {
 
-TReportData Data(const TRavelo_MainForm& window) {
-    return {*window.Project(), window.Comparison(), VersionText(), QDate::currentDate(), &window.CostTable()};
-}
+TReportData Data(TRavelo_MainForm& window) { return ReportData(window.Document(), VersionText(), QDate::currentDate()); }
 
 void Export(TRavelo_MainForm& window, const QString& extension, const QString& filter,
-            bool (*write)(const TRavelo_MainForm&, const QString&)) {
+            bool (*write)(TRavelo_MainForm&, const QString&)) {
     if (!window.Project()) return;
     const QString fileName =
         QFileDialog::getSaveFileName(&window, "Exporteren", ProposedExportName(window, extension), filter);
@@ -36,23 +35,30 @@ void Export(TRavelo_MainForm& window, const QString& extension, const QString& f
 
 }  // namespace
 
-QString ProposedExportName(const TRavelo_MainForm& window, const QString& extension) {
+QString ProposedExportName(TRavelo_MainForm& window, const QString& extension) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString project = window.Project() ? QString::fromStdString(window.Project()->ProjectFile()) : QString();
     const QString base = project.isEmpty() ? QString("Vergelijking") : QFileInfo(project).completeBaseName();
     return QDir(documents).filePath(base + "." + extension);
 }
 
-bool ExportReportPdf(const TRavelo_MainForm& window, const QString& fileName) {
-    return window.Project() && WriteReportPdf(fileName, Data(window));
+bool ExportReportPdf(TRavelo_MainForm& window, const QString& fileName) {
+    try {
+        WriteReportPdf(fileName, Data(window));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
-bool ExportComparisonCsv(const TRavelo_MainForm& window, const QString& fileName) {
-    if (!window.Project()) return false;
-    std::ofstream file(QFile::encodeName(fileName).toStdString(), std::ios::binary | std::ios::trunc);
-    if (file) WriteComparisonCsv(ComparisonTables(*window.Project(), window.Comparison()).InOrder(), file);
-    file.close();
-    return bool(file);
+bool ExportComparisonCsv(TRavelo_MainForm& window, const QString& fileName) {
+    try {
+        const std::vector<TComparisonTable> tables = ComparisonTables(window.Document().Project(), window.Document().Comparison()).InOrder();
+        WriteOutputFile(QFile::encodeName(fileName).toStdString(), [&](std::ostream& out) { WriteComparisonCsv(tables, out); });
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
 }
 
 void AddReportActions(TRavelo_MainForm& window, QMenu& fileMenu) {

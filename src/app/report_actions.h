@@ -13,9 +13,9 @@ class TRavelo_MainForm;
 void AddReportActions(TRavelo_MainForm& window, QMenu& fileMenu);
 
 // The files the export actions write once a name is chosen; false when it cannot be written.
-bool ExportReportPdf(const TRavelo_MainForm& window, const QString& fileName);
-bool ExportComparisonCsv(const TRavelo_MainForm& window, const QString& fileName);
+bool ExportReportPdf(TRavelo_MainForm& window, const QString& fileName);
+bool ExportComparisonCsv(TRavelo_MainForm& window, const QString& fileName);
 // The proposed file: the project's name with the extension, in the Documents folder.
-QString ProposedExportName(const TRavelo_MainForm& window, const QString& extension);
+QString ProposedExportName(TRavelo_MainForm& window, const QString& extension);
 
 }  // namespace ravelo

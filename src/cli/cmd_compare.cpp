@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "calc/driver.h"
 #include "cli/command.h"
 #include "cli/comparison_arguments.h"
 #include "cli/target_format.h"
@@ -18,12 +17,13 @@
 #include "core/numbers.h"
 #include "costs/cost_comparison.h"
 #include "costs/cost_table.h"
-#include "files/project_file.h"
-#include "files/project_list.h"
-#include "model/project.h"
+#include "core/dutch_number.h"
 #include "project/comparison.h"
 #include "project/comparison_tables.h"
 #include "project/input_choices.h"
+#include "project/open_comparison.h"
+#include "project/output_file.h"
+#include "project/presentation.h"
 #include "project/ravelo_project.h"
 #include "project/results.h"
 
@@ -64,21 +64,11 @@ struct TCompareArguments : TComparisonArguments {
 TCompareArguments ParseArguments(const std::vector<std::string>& arguments) {
     TCompareArguments parsed;
     static_cast<TComparisonArguments&>(parsed) = ParseComparisonArguments(
-        arguments, [&parsed](const std::string& option, const std::function<std::string()>& value) {
-            if (option == "--json") {
-                parsed.Json = true;
-            } else if (option == "--save") {
-                if (!parsed.Save.empty()) throw TUsageError(option + ": mag maar één keer worden gegeven.");
-                parsed.Save = value();
-                if (const std::string wrong = CheckTargetFormat(parsed.Save); !wrong.empty()) throw TUsageError(wrong);
-            } else if (option == "--csv") {
-                if (!parsed.Csv.empty()) throw TUsageError(option + ": mag maar één keer worden gegeven.");
-                parsed.Csv = value();
-            } else {
-                return false;
-            }
-            return true;
-        });
+        arguments, {FlagOption("--json", parsed.Json), ValueOption("--save", [&parsed](const std::string& value) {
+                        if (const std::string wrong = CheckTargetFormat(value); !wrong.empty()) throw TUsageError(wrong);
+                        parsed.Save = value;
+                    }),
+                    ValueOption("--csv", [&parsed](const std::string& value) { parsed.Csv = value; })});
     return parsed;
 }
 
@@ -107,7 +97,8 @@ constexpr TPost kPosts[] = {
 
 constexpr const char* kCarrierKeys[] = {"El", "Gas", "Stookolie", "Hout", "ExtWarmte", "ExtKoude"};
 
-std::string Euro(double amount) { return Fixed(amount, 2); }
+std::string Euro(double amount) { return DutchNumber(amount, 2); }
+std::string Whole(double value) { return DutchNumber(value, 0); }
 
 void PrintTable(const TRaveloProject& project, const TComparison& comparison, std::ostream& out) {
     const auto& results = comparison.Pakketten;
@@ -117,7 +108,7 @@ void PrintTable(const TRaveloProject& project, const TComparison& comparison, st
     TTextTable measures({"Maatregel", "Referentiepakket", "Keuzepakket"});
     for (const TMeasureRow& row : MeasureRows()) {
         if (!OnScreen(row)) continue;
-        measures.AddRow({PlainCaption(row.Caption), ShownText(project, row, 0), ShownText(project, row, 1)});
+        measures.AddRow({PlainCaption(row.Caption), ShownOptionText(project, row, 0), ShownOptionText(project, row, 1)});
     }
     measures.Print(out);
     out << "\n";
@@ -125,21 +116,21 @@ void PrintTable(const TRaveloProject& project, const TComparison& comparison, st
     TTextTable geometry({"Geometrie [m²]", ""}, {false, true});
     for (const TGeometryCell& cell : GeometryCells()) {
         const double value = GeometryValue(project, cell.Geometry, kReferencePackage);
-        geometry.AddRow({std::string(cell.Caption), cell.Geometry == TGeometry::AantalWoningen ? Fixed(value, 0) : Fixed(value, 2)});
+        geometry.AddRow({std::string(cell.Caption), cell.Geometry == TGeometry::AantalWoningen ? Whole(value) : DutchNumber(value, 2)});
     }
     geometry.Print(out);
     out << "\n";
 
     TTextTable table({"Resultaat", "Referentiepakket", "Keuzepakket"}, {false, true, true});
-    table.AddRow({"EPC", Fixed(results[0].EPC, 2), Fixed(results[1].EPC, 2)});
-    table.AddRow({"CO2 [kg]", std::to_string(WholeCO2(results[0].CO2)), std::to_string(WholeCO2(results[1].CO2))});
+    table.AddRow({"EPC", DutchNumber(results[0].EPC, 2), DutchNumber(results[1].EPC, 2)});
+    table.AddRow({"CO2 [kg]", Whole(WholeCO2(results[0].CO2)), Whole(WholeCO2(results[1].CO2))});
     table.AddHeading("Primaire energie per post [MJ]");
     for (const TPost& post : kPosts)
-        table.AddRow({post.Caption, Fixed(results[0].*post.Value, 0), Fixed(results[1].*post.Value, 0)});
+        table.AddRow({post.Caption, Whole(results[0].*post.Value), Whole(results[1].*post.Value)});
     table.AddHeading("Energiegebruik per energiedrager, systeemniveau [MJ]");
     for (int e = 0; e < kEnergiedragerCount; ++e)
-        table.AddRow({std::string(kCarrierNames[size_t(e)]), Fixed(results[0].Geleverd[size_t(e)], 0),
-                      Fixed(results[1].Geleverd[size_t(e)], 0)});
+        table.AddRow({std::string(kCarrierNames[size_t(e)]), Whole(results[0].Geleverd[size_t(e)]),
+                      Whole(results[1].Geleverd[size_t(e)])});
     table.Print(out);
     out << "\n";
 
@@ -153,7 +144,7 @@ void PrintTable(const TRaveloProject& project, const TComparison& comparison, st
     out << "\n";
 
     TTextTable difference({"Verschil keuzepakket t.o.v. referentie", ""}, {false, true});
-    difference.AddRow({"∆EPC", Fixed(comparison.VerschilEPC, 2)});
+    difference.AddRow({"∆EPC (referentie − keuze)", DutchNumber(comparison.VerschilEPC, 2)});
     difference.AddRow({"Meerkosten incl. BTW [€]", Euro(comparison.MeerKosten)});
     difference.Print(out);
 }
@@ -174,11 +165,10 @@ void PrintJson(const TRaveloProject& project, const TComparison& comparison, std
     for (const TGeometryCell& cell : GeometryCells())
         geometry[std::string(cell.Name)] = GeometryValue(project, cell.Geometry, kReferencePackage);
     document["geometrie"] = geometry;
-    const char* names[] = {"Referentiepakket", "Keuzepakket"};
     ordered_json packages = ordered_json::array();
     for (int p = 0; p < kPackageCount; ++p) {
         ordered_json package;
-        package["naam"] = names[p];
+        package["naam"] = PackageName(p);
         ordered_json measures = ordered_json::object();
         for (const TMeasureRow& row : MeasureRows())
             measures[std::string(KeyName(row.Key))] = {{"index", ShownOption(project, row, p)}, {"tekst", ShownText(project, row, p)}};
@@ -203,31 +193,17 @@ void PrintJson(const TRaveloProject& project, const TComparison& comparison, std
 }
 
 void WriteCsvFile(const std::vector<TComparisonTable>& tables, const std::string& target) {
-    std::ofstream file(target, std::ios::binary | std::ios::trunc);
-    if (file) WriteComparisonCsv(tables, file);
-    file.close();
-    if (!file) throw EEpgError("Kan " + target + " niet schrijven.");
+    WriteOutputFile(target, [&](std::ostream& out) { WriteComparisonCsv(tables, out); });
 }
 
-void Save(TRaveloProject& project, const std::string& target) {
-    if (ProjectFileFormatOf(target) == TProjectFileFormat::Enciphered) {
-        project.SetProjectFile(target);
-        project.SaveToFile();
-        return;
-    }
-    WriteProjectFile(project.RefProjectLijst(), target);
-}
-
-void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostream& out, std::ostream& err) {
-    PrepareComparison(project, parsed);
-    TCostManager costTable;
-    LoadCommandCostTable(costTable, "compare", err);
-    const TComparison comparison = Compare(project, costTable);
+void Compare(TOpenComparison& document, const TCompareArguments& parsed, std::ostream& out, std::ostream& err) {
+    const TComparison& comparison = document.Comparison();
     for (int p = 0; p < kPackageCount; ++p)
         if (!comparison.Doorgerekend[size_t(p)])
-            err << "ravelo compare: " << (p == kReferencePackage ? "Referentiepakket" : "Keuzepakket")
+            err << "ravelo compare: " << PackageName(p)
                 << ": geen verwarmde gebruiksoppervlakte; niet doorgerekend, de EPC 0 is geen uitkomst.\n";
-    if (!parsed.Save.empty()) Save(project, parsed.Save);
+    if (!parsed.Save.empty()) document.SaveAs(parsed.Save);
+    const TRaveloProject& project = document.Project();
     if (!parsed.Csv.empty()) WriteCsvFile(ComparisonTables(project, comparison).InOrder(), parsed.Csv);
     // Composed first, so that a failure halfway leaves no half a comparison on the screen.
     std::ostringstream text;
@@ -242,24 +218,15 @@ void Compare(TRaveloProject& project, const TCompareArguments& parsed, std::ostr
 
 }  // namespace
 
-void PrepareComparison(const std::vector<std::string>& arguments, TRaveloProject& project, TCostManager& costs,
-                       std::ostream& err) {
-    const TCompareArguments parsed = ParseArguments(arguments);
-    if (parsed.Help || parsed.Json || !parsed.Save.empty() || !parsed.Csv.empty())
-        throw TUsageError("--help, --json, --save en --csv horen bij ravelo compare.");
-    PrepareComparison(project, parsed);
-    LoadCommandCostTable(costs, "compare", err);
-}
-
 int RunCompare(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     TCompareArguments parsed;
     return RunComparisonCommand(
         "compare", kUsage, out, err,
         [&] {
             parsed = ParseArguments(arguments);
-            return parsed.Help;
+            return static_cast<TComparisonArguments>(parsed);
         },
-        [&](TRaveloProject& project) { Compare(project, parsed, out, err); });
+        [&](TOpenComparison& document) { Compare(document, parsed, out, err); });
 }
 
 namespace {

@@ -11,17 +11,6 @@
 
 namespace ravelo {
 
-class TRaveloProject;
-
 int RunCompare(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
-
-class TCostManager;
-class TRaveloProject;
-// The comparison that FILE, --type, --set, --value and --geo describe, for another command that
-// shows it: the project read or begun and its choices applied, and the cost table (its warnings
-// to err). Raises TUsageError for wrong usage, EChoiceError for a refused choice, anything else
-// for unreadable input.
-void PrepareComparison(const std::vector<std::string>& arguments, TRaveloProject& project, TCostManager& costs,
-                       std::ostream& err);
 
 }  // namespace ravelo

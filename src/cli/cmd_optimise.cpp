@@ -20,6 +20,9 @@
 #include "costs/cost_table.h"
 #include "project/comparison.h"
 #include "project/input_choices.h"
+#include "core/dutch_number.h"
+#include "project/open_comparison.h"
+#include "project/presentation.h"
 #include "project/ravelo_project.h"
 
 namespace ravelo {
@@ -53,29 +56,21 @@ struct TOptimiseArguments : TComparisonArguments {
 TOptimiseArguments ParseArguments(const std::vector<std::string>& arguments) {
     TOptimiseArguments parsed;
     static_cast<TComparisonArguments&>(parsed) = ParseComparisonArguments(
-        arguments, [&parsed](const std::string& option, const std::function<std::string()>& value) {
-            if (option == "--json") {
-                parsed.Json = true;
-            } else if (option == "--package") {
-                const int package = ParsePackage(value());
-                if (package < 0) throw TUsageError("--package: kies 0 of 1.");
-                parsed.Request.Package = package;
-            } else if (option == "--target-epc") {
-                parsed.Request.TargetEPC = ParseNumber(value(), "--target-epc");
-                parsed.TargetGiven = true;
-            } else if (option == "--vary") {
-                std::stringstream keys(value());
-                for (std::string name; std::getline(keys, name, ',');) {
-                    const TMeasureRow* row = FindMeasureRow(name);
-                    if (!row) throw TUsageError("--vary: onbekende maatregel " + name + " (zie ravelo options).");
-                    parsed.Request.Vary.push_back(row->Key);
-                }
-                if (parsed.Request.Vary.empty()) throw TUsageError("--vary: noem ten minste een maatregel.");
-            } else {
-                return false;
-            }
-            return true;
-        });
+        arguments, {FlagOption("--json", parsed.Json), PackageOption(parsed.Request.Package),
+                    ValueOption("--target-epc",
+                                [&parsed](const std::string& value) {
+                                    parsed.Request.TargetEPC = ParseNumber(value, "--target-epc");
+                                    parsed.TargetGiven = true;
+                                }),
+                    ValueOption("--vary", [&parsed](const std::string& value) {
+                        std::stringstream keys(value);
+                        for (std::string name; std::getline(keys, name, ',');) {
+                            const TMeasureRow* row = FindMeasureRow(name);
+                            if (!row) throw TUsageError("--vary: onbekende maatregel " + name + " (zie ravelo options).");
+                            parsed.Request.Vary.push_back(row->Key);
+                        }
+                        if (parsed.Request.Vary.empty()) throw TUsageError("--vary: noem ten minste een maatregel.");
+                    })});
     return parsed;
 }
 
@@ -95,7 +90,7 @@ void PrintJson(const TOptimiseRequest& request, const TOptimiseResult& result, s
     if (result.Beste)
         document["beste"] = {{"keuzes", KeuzesJson(*result.Beste)},
                              {"EPC", result.Beste->Figures.EPC},
-                             {"CO2", result.Beste->Figures.CO2},
+                             {"CO2", WholeCO2(result.Beste->Figures.CO2)},
                              {"kostenNetto", result.Beste->Figures.KostenNetto}};
     else
         document["beste"] = nullptr;
@@ -108,34 +103,25 @@ void PrintJson(const TOptimiseRequest& request, const TOptimiseResult& result, s
     out << document.dump(2) << "\n";
 }
 
-// Each choice by its caption and option text, read from the package the choices make.
-std::string ChoicesText(const TRaveloProject& source, const TOptimisedPackage& package, int Idx) {
-    TScratchComparison scratch(source);
-    ApplyKeuzes(scratch.Project(), package.Keuzes, Idx);
-    std::string text;
-    for (const auto& [key, option] : package.Keuzes) {
-        const TMeasureRow& row = *FindMeasureRow(KeyName(key));
-        text += "  " + PlainCaption(row.Caption) + ": " + ShownText(scratch.Project(), row, Idx) + "\n";
-    }
-    return text;
-}
-
 void PrintSummary(const TRaveloProject& project, const TOptimiseRequest& request, const TOptimiseResult& result,
                   std::ostream& out) {
-    out << "Pakket: " << (request.Package == kReferencePackage ? "referentiepakket" : "keuzepakket") << "\n"
-        << "Doel-EPC: " << Fixed(request.TargetEPC, 2) << "\n"
-        << "Combinaties: " << result.Combinaties << ", doorgerekend: " << result.Doorgerekend << "\n";
+    out << "Pakket: " << PackageName(request.Package) << "\n"
+        << "Doel-EPC: " << DutchNumber(request.TargetEPC, 2) << "\n"
+        << "Combinaties: " << DutchNumber(double(result.Combinaties), 0) << ", doorgerekend: "
+        << DutchNumber(double(result.Doorgerekend), 0) << "\n";
     if (!result.FullWalkReason.empty())
         out << "Elke combinatie is doorgerekend; de snelle zoekweg gold hier niet (" << result.FullWalkReason << ").\n";
     out << "\n";
     if (result.Beste) {
         const TPackageFigures& f = result.Beste->Figures;
-        out << "Goedkoopste pakket met EPC <= " << Fixed(request.TargetEPC, 2) << ": EPC " << Fixed(f.EPC, 2)
-            << ", CO2 " << Fixed(RoundHalfEven(f.CO2), 0) << " kg, kosten netto " << Fixed(f.KostenNetto, 2)
-            << " euro\n"
-            << ChoicesText(project, *result.Beste, request.Package) << "\n";
+        out << "Goedkoopste pakket met EPC <= " << DutchNumber(request.TargetEPC, 2) << ": EPC " << DutchNumber(f.EPC, 2)
+            << ", CO2 " << DutchNumber(WholeCO2(f.CO2), 0) << " kg, kosten netto € " << DutchNumber(f.KostenNetto, 2)
+            << "\n";
+        for (const TMeasureText& measure : DescribeChoices(project, request.Package, result.Beste->Keuzes))
+            out << "  " << measure.Caption << ": " << measure.Option << "\n";
+        out << "\n";
     } else {
-        out << "Geen pakket haalt een EPC van " << Fixed(request.TargetEPC, 2) << ".\n\n";
+        out << "Geen pakket haalt een EPC van " << DutchNumber(request.TargetEPC, 2) << ".\n\n";
     }
     out << "Pakketten die geen ander op EPC en kosten verslaat (" << result.Front.size() << "):\n";
     TTextTable table({"EPC", "Kosten netto [€]", "Keuzes"}, {true, true, false});
@@ -143,20 +129,17 @@ void PrintSummary(const TRaveloProject& project, const TOptimiseRequest& request
         std::string keuzes;
         for (const auto& [key, option] : package.Keuzes)
             keuzes += (keuzes.empty() ? "" : " ") + std::string(KeyName(key)) + "=" + std::to_string(option);
-        table.AddRow({Fixed(package.Figures.EPC, 2), Fixed(package.Figures.KostenNetto, 2), keuzes});
+        table.AddRow({DutchNumber(package.Figures.EPC, 2), DutchNumber(package.Figures.KostenNetto, 2), keuzes});
     }
     table.Print(out);
 }
 
-void Optimise(TRaveloProject& project, TOptimiseArguments& parsed, std::ostream& out, std::ostream& err) {
-    PrepareComparison(project, parsed);
-    TCostManager costs;
-    LoadCommandCostTable(costs, "optimise", err);
-    if (!parsed.TargetGiven) parsed.Request.TargetEPC = PackageFigures(project, kReferencePackage, costs).EPC;
+void Optimise(TOpenComparison& document, TOptimiseArguments& parsed, std::ostream& out, std::ostream& err) {
+    if (!parsed.TargetGiven) parsed.Request.TargetEPC = document.Comparison().Pakketten[kReferencePackage].EPC;
     // On a terminal the share done, rewritten in place.
     const bool showProgress = &err == &std::cerr && isatty(STDERR_FILENO);
-    const TOptimiseResult result = Optimise(project, costs, parsed.Request, [&](double share) {
-        if (showProgress) err << "\r" << Fixed(share * 100, 0) << " %" << std::flush;
+    const TOptimiseResult result = Optimise(document.Project(), document.Costs(), parsed.Request, [&](double share) {
+        if (showProgress) err << "\r" << DutchNumber(share * 100, 0) << " %" << std::flush;
         return true;
     });
     if (showProgress) err << "\r      \r" << std::flush;
@@ -164,7 +147,7 @@ void Optimise(TRaveloProject& project, TOptimiseArguments& parsed, std::ostream&
     if (parsed.Json)
         PrintJson(parsed.Request, result, text);
     else
-        PrintSummary(project, parsed.Request, result, text);
+        PrintSummary(document.Project(), parsed.Request, result, text);
     out << text.str() << std::flush;
     if (!out) throw EEpgError("Kan het resultaat niet naar de standaarduitvoer schrijven.");
 }
@@ -177,9 +160,9 @@ int RunOptimise(const std::vector<std::string>& arguments, std::ostream& out, st
         "optimise", kUsage, out, err,
         [&] {
             parsed = ParseArguments(arguments);
-            return parsed.Help;
+            return static_cast<TComparisonArguments>(parsed);
         },
-        [&](TRaveloProject& project) { Optimise(project, parsed, out, err); });
+        [&](TOpenComparison& document) { Optimise(document, parsed, out, err); });
 }
 
 namespace {

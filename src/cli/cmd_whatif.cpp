@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "project/whatif.h"
 #include "cli/command.h"
 #include "cli/comparison_arguments.h"
 #include "cli/text_table.h"
@@ -14,7 +13,12 @@
 #include "costs/cost_table.h"
 #include "project/catalogues.h"
 #include "project/input_choices.h"
+#include "core/dutch_number.h"
+#include "project/comparison_tables.h"
+#include "project/open_comparison.h"
+#include "project/presentation.h"
 #include "project/ravelo_project.h"
+#include "project/whatif.h"
 
 namespace ravelo {
 
@@ -42,91 +46,44 @@ constexpr int kDefaultBest = 5;
 
 struct TWhatIfArguments : TComparisonArguments {
     int Package = kChoicePackage;
-    bool PackageGiven = false;
     int Best = kDefaultBest;
-    bool BestGiven = false;
     bool Json = false;
 };
 
 TWhatIfArguments ParseArguments(const std::vector<std::string>& arguments) {
     TWhatIfArguments parsed;
     static_cast<TComparisonArguments&>(parsed) = ParseComparisonArguments(
-        arguments, [&parsed](const std::string& option, const std::function<std::string()>& value) {
-            const auto once = [&option](bool& given) {
-                if (given) throw TUsageError(option + ": mag maar één keer worden gegeven.");
-                given = true;
-            };
-            if (option == "--json") {
-                parsed.Json = true;
-            } else if (option == "--package") {
-                once(parsed.PackageGiven);
-                const std::string package = value();
-                const int index = ParsePackage(package);
-                if (index < 0) throw TUsageError("--package: pakket " + package + " bestaat niet (0 of ref, 1 of keuze).");
-                parsed.Package = index;
-            } else if (option == "--best") {
-                once(parsed.BestGiven);
-                parsed.Best = ParseInteger(value(), "--best");
-                if (parsed.Best < 0) throw TUsageError("--best: geef een aantal van 0 of meer.");
-            } else {
-                return false;
-            }
-            return true;
-        });
+        arguments, {FlagOption("--json", parsed.Json), PackageOption(parsed.Package),
+                    ValueOption("--best", [&parsed](const std::string& value) {
+                        parsed.Best = ParseInteger(value, "--best");
+                        if (parsed.Best < 0) throw TUsageError("--best: geef een aantal van 0 of meer.");
+                    })});
     return parsed;
 }
 
-const char* PackageName(int Idx) { return Idx == kReferencePackage ? "Referentiepakket" : "Keuzepakket"; }
-
-std::string Text(std::string_view text) { return std::string(text); }
-
-// Signed, so that a gain and a loss read apart: "-0.03", "+837.00", "0.00".
-std::string Signed(double value, int decimals) {
-    const std::string text = Fixed(value, decimals);
-    return text[0] == '-' || text.find_first_not_of("0.") == std::string::npos ? text : "+" + text;
-}
-
-void PrintBest(const TBestChanges& best, std::ostream& out) {
-    TTextTable perEuro({"Grootste EPC-winst per euro", "Optie", "∆EPC", "∆Kosten [€]", "∆EPC per € 1000"},
-                       {false, false, true, true, true});
-    for (const TBestChange& change : best.PerEuro)
-        perEuro.AddRow({PlainCaption(change.Row->Caption), change.Option.Text, Signed(change.Option.DeltaEPC, 2),
-                        Signed(change.Option.DeltaKosten, 2), Fixed(-1000.0 * change.GainPerEuro, 3)});
-    if (best.PerEuro.empty()) perEuro.AddRow({"(geen)"});
-    perEuro.Print(out);
-    out << "\n";
-    TTextTable cheaper({"Lagere EPC zonder meerkosten", "Optie", "∆EPC", "∆Kosten [€]"}, {false, false, true, true});
-    for (const TBestChange& change : best.Cheaper)
-        cheaper.AddRow({PlainCaption(change.Row->Caption), change.Option.Text, Signed(change.Option.DeltaEPC, 2),
-                        Signed(change.Option.DeltaKosten, 2)});
-    if (best.Cheaper.empty()) cheaper.AddRow({"(geen)"});
-    cheaper.Print(out);
-}
-
 void PrintTable(const TRaveloProject& project, const TWhatIf& table, const TWhatIfArguments& parsed, std::ostream& out) {
-    const int type = project.GetBuildingType(kReferencePackage);
-    out << "Woningtype: " << (type >= 0 && type < kDwellingTypeCount ? Text(DwellingTypes()[size_t(type)].Text) : "onbekend")
-        << "\n";
-    out << PackageName(table.Package) << ": EPC " << Fixed(table.Current.EPC, 2) << ", CO2 " << WholeCO2(table.Current.CO2)
-        << " kg, kosten netto € " << Fixed(table.Current.KostenNetto, 2) << "\n\n";
+    out << "Woningtype: " << DwellingTypeText(project) << "\n";
+    out << PackageName(table.Package) << ": EPC " << DutchNumber(table.Current.EPC, 2) << ", CO2 "
+        << DutchNumber(WholeCO2(table.Current.CO2), 0) << " kg, kosten netto € " << DutchNumber(table.Current.KostenNetto, 2)
+        << "\n\n";
 
-    TTextTable options({"Maatregel", "Optie", "", "EPC", "∆EPC", "CO2 [kg]", "Kosten netto [€]", "∆Kosten [€]"},
-                       {false, true, false, true, true, true, true, true});
+    TTextTable options({"Maatregel", "Optie", "", "EPC (verschil)", "CO2 [kg]", "Kosten netto (verschil) [€]"},
+                       {false, true, false, true, true, true});
     for (const TMeasureEffects& effects : table.Measures) {
-        std::string caption = PlainCaption(effects.Row->Caption) + " (" + Text(KeyName(effects.Row->Key)) + ")";
+        std::string caption = PlainCaption(effects.Row->Caption) + " (" + std::string(KeyName(effects.Row->Key)) + ")";
         for (const TOptionEffect& option : effects.Options) {
-            options.AddRow({caption, std::to_string(option.Index), option.Text + (option.Current ? " *" : ""),
-                            Fixed(option.Figures.EPC, 2), Signed(option.DeltaEPC, 2),
-                            std::to_string(WholeCO2(option.Figures.CO2)), Fixed(option.Figures.KostenNetto, 2),
-                            Signed(option.DeltaKosten, 2)});
+            options.AddRow({caption, std::to_string(option.Index), option.Shown + (option.Current ? " *" : ""),
+                            WithDifference(option.Figures.EPC, option.DeltaEPC, 2),
+                            DutchNumber(WholeCO2(option.Figures.CO2), 0),
+                            WithDifference(option.Figures.KostenNetto, option.DeltaKosten, 2)});
             caption.clear();
         }
     }
     options.Print(out);
-    out << "* de optie van het pakket\n";
+    out << "* de optie van het pakket; tussen haakjes het verschil met het pakket zoals het is\n";
     if (parsed.Best > 0) {
         out << "\n";
-        PrintBest(BestChanges(table, size_t(parsed.Best)), out);
+        PrintComparisonTable(BestChangesTable(table, size_t(parsed.Best)), out);
     }
 }
 
@@ -174,16 +131,13 @@ void PrintJson(const TWhatIf& table, const TWhatIfArguments& parsed, std::ostrea
     out << document.dump(2) << "\n";
 }
 
-void WhatIf(TRaveloProject& project, const TWhatIfArguments& parsed, std::ostream& out, std::ostream& err) {
-    PrepareComparison(project, parsed);
-    TCostManager costs;
-    LoadCommandCostTable(costs, "whatif", err);
-    const TWhatIf table = WhatIf(project, parsed.Package, costs);
+void WhatIf(TOpenComparison& document, const TWhatIfArguments& parsed, std::ostream& out) {
+    const TWhatIf& table = document.WhatIf(parsed.Package);
     std::ostringstream text;
     if (parsed.Json)
         PrintJson(table, parsed, text);
     else
-        PrintTable(project, table, parsed, text);
+        PrintTable(document.Project(), table, parsed, text);
     out << text.str();
     out.flush();
     if (!out) throw EEpgError("Kan de tabel niet naar de standaarduitvoer schrijven.");
@@ -197,9 +151,9 @@ int RunWhatIf(const std::vector<std::string>& arguments, std::ostream& out, std:
         "whatif", kUsage, out, err,
         [&] {
             parsed = ParseArguments(arguments);
-            return parsed.Help;
+            return static_cast<TComparisonArguments>(parsed);
         },
-        [&](TRaveloProject& project) { WhatIf(project, parsed, out, err); });
+        [&](TOpenComparison& document) { WhatIf(document, parsed, out); });
 }
 
 namespace {

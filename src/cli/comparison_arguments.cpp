@@ -1,14 +1,11 @@
 #include "cli/comparison_arguments.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <filesystem>
 #include <ostream>
 
 #include "cli/command.h"
 #include "cli/text_table.h"
+#include "core/dutch_number.h"
 #include "core/errors.h"
 #include "core/format_settings.h"
 #include "core/text.h"
@@ -16,7 +13,7 @@
 #include "costs/cost_table.h"
 #include "project/catalogues.h"
 #include "project/input_choices.h"
-#include "project/ravelo_project.h"
+#include "project/open_comparison.h"
 
 namespace ravelo {
 
@@ -28,13 +25,10 @@ int ParseInteger(const std::string& text, const std::string& what) {
     return value;
 }
 
-double ParseNumber(std::string text, const std::string& what) {
-    std::replace(text.begin(), text.end(), ',', '.');
+double ParseNumber(const std::string& text, const std::string& what) {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     // "inf" and "nan" read as numbers but are none a dwelling can have.
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw TUsageError(what + ": " + text + " is geen getal.");
+    if (!ParseDutchNumber(text, value)) throw TUsageError(what + ": " + text + " is geen getal.");
     return value;
 }
 
@@ -44,9 +38,31 @@ int ParsePackage(const std::string& text) {
     return -1;
 }
 
+TCommandOption FlagOption(std::string name, bool& given) {
+    return {std::move(name), false, [&given](const std::string&) { given = true; }};
+}
+
+TCommandOption ValueOption(std::string name, std::function<void(const std::string& value)> take) {
+    return {std::move(name), true, std::move(take)};
+}
+
+TCommandOption PackageOption(int& package) {
+    return ValueOption("--package", [&package](const std::string& value) {
+        const int index = ParsePackage(value);
+        if (index < 0) throw TUsageError("--package: pakket " + value + " bestaat niet (0 of ref, 1 of keuze).");
+        package = index;
+    });
+}
+
 TComparisonArguments ParseComparisonArguments(const std::vector<std::string>& arguments,
-                                               const TCommandOption& commandOption) {
+                                               const std::vector<TCommandOption>& options) {
     TComparisonArguments parsed;
+    std::vector<std::string> given;
+    const auto once = [&given](const std::string& option) {
+        for (const std::string& earlier : given)
+            if (earlier == option) throw TUsageError(option + ": mag maar één keer worden gegeven.");
+        given.push_back(option);
+    };
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string argument = arguments[i];
         std::optional<std::string> attached;
@@ -54,16 +70,19 @@ TComparisonArguments ParseComparisonArguments(const std::vector<std::string>& ar
             attached = argument.substr(argument.find('=') + 1);
             argument = argument.substr(0, argument.find('='));
         }
-        const std::function<std::string()> value = [&]() -> std::string {
-            if (attached) return *attached;
-            if (i + 1 >= arguments.size()) throw TUsageError(argument + " verwacht een waarde.");
-            return arguments[++i];
+        const auto value = [&]() -> std::string {
+            std::string text;
+            if (attached)
+                text = *attached;
+            else if (i + 1 < arguments.size())
+                text = arguments[++i];
+            if (text.empty()) throw TUsageError(argument + " verwacht een waarde.");
+            return text;
         };
         if (argument == "--help" || argument == "-h") {
             parsed.Help = true;
-        } else if (argument == "--type" && parsed.Type) {
-            throw TUsageError(argument + ": mag maar één keer worden gegeven.");
         } else if (argument == "--type") {
+            once(argument);
             const int type = ParseInteger(value(), "--type");
             if (type < 0 || type >= kDwellingTypeCount) throw TUsageError("--type: kies een woningtype van 0 tot en met 5.");
             parsed.Type = type;
@@ -74,7 +93,13 @@ TComparisonArguments ParseComparisonArguments(const std::vector<std::string>& ar
         } else if (argument == "--geo") {
             parsed.Steps.push_back({TComparisonStep::Geo, value()});
         } else if (argument.size() > 1 && argument[0] == '-') {
-            if (!commandOption || !commandOption(argument, value)) throw TUsageError("Onbekende optie " + argument + ".");
+            const TCommandOption* option = nullptr;
+            for (const TCommandOption& known : options)
+                if (known.Name == argument) option = &known;
+            if (!option) throw TUsageError("Onbekende optie " + argument + ".");
+            once(argument);
+            if (!option->TakesValue && attached) throw TUsageError(argument + " neemt geen waarde.");
+            option->Take(option->TakesValue ? value() : std::string());
         } else if (parsed.File.empty()) {
             parsed.File = argument;
         } else {
@@ -115,7 +140,7 @@ TAssignment ParseAssignment(const std::string& text, bool withPackage, const cha
     return assignment;
 }
 
-void ApplyStep(TRaveloProject& project, const TComparisonStep& step) {
+void ApplyStep(TOpenComparison& document, const TComparisonStep& step) {
     switch (step.Kind) {
         case TComparisonStep::Set: {
             const TAssignment a = ParseAssignment(step.Text, true, "--set");
@@ -124,15 +149,15 @@ void ApplyStep(TRaveloProject& project, const TComparisonStep& step) {
             const int option = ParseInteger(a.Value, "--set " + a.Key);
             // The own-value dialog opens with the stored value; without one it is as if cancelled.
             const std::optional<double> own =
-                option == kOwnValueOption ? StoredOwnValue(project, *row, a.Package) : std::nullopt;
-            ApplyMeasureChoice(project, *row, option, a.Package, own);
+                option == kOwnValueOption ? StoredOwnValue(document.Project(), *row, a.Package) : std::nullopt;
+            document.Choose(*row, option, a.Package, own);
             break;
         }
         case TComparisonStep::Value: {
             const TAssignment a = ParseAssignment(step.Text, true, "--value");
             for (TOwnValueList list : OwnValueLists())
                 if (SameTextNoCase(KeyName(OwnValueInfo(list).ValueKey), a.Key)) {
-                    ApplyOwnValue(project, list, ParseNumber(a.Value, "--value " + a.Key), a.Package);
+                    document.SetOwnValue(list, ParseNumber(a.Value, "--value " + a.Key), a.Package);
                     return;
                 }
             throw TUsageError("--value: " + a.Key + " is geen eigen waarde (zie ravelo options).");
@@ -141,9 +166,10 @@ void ApplyStep(TRaveloProject& project, const TComparisonStep& step) {
             const TAssignment a = ParseAssignment(step.Text, false, "--geo");
             const TGeometryCell* cell = FindGeometryCell(a.Key);
             if (!cell) throw TUsageError("--geo: onbekende maat " + a.Key + " (zie ravelo options).");
+            const double value = ParseNumber(a.Value, "--geo " + a.Key);
             // On screen the geometry opens with "Aanpassen geometrie".
-            if (!project.GetEditable()) project.SetEditable(true);
-            ApplyGeometryEdit(project, cell->Geometry, ParseNumber(a.Value, "--geo " + a.Key));
+            document.SetGeometryEditable(true);
+            document.SetGeometry(cell->Geometry, value);
             break;
         }
     }
@@ -151,77 +177,59 @@ void ApplyStep(TRaveloProject& project, const TComparisonStep& step) {
 
 }  // namespace
 
-void PrepareComparison(TRaveloProject& project, const TComparisonArguments& arguments) {
+void PrepareComparison(TOpenComparison& document, const TComparisonArguments& arguments, std::string_view command,
+                       std::ostream& err) {
     if (arguments.File.empty()) {
-        project.Initialize();
+        document.New();
     } else {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(arguments.File, ec))
-            throw EEpgError("Kan " + arguments.File + " niet openen: geen bestand.");
-        project.SetProjectFile(arguments.File);
-        bool read = false;
         try {
-            read = project.LoadFromFile();
+            document.Open(arguments.File);
         } catch (const EEpgError& e) {
             throw EEpgError(arguments.File + ": " + OneLine(e.what()));
         }
-        if (!read) throw EEpgImportError("Kan dit project niet lezen: " + arguments.File + " is geen projectbestand.");
     }
-    if (arguments.Type) project.ApplyDwellingType(*arguments.Type);
-    for (const TComparisonStep& step : arguments.Steps) ApplyStep(project, step);
-}
-
-void LoadCommandCostTable(TCostManager& costs, std::string_view command, std::ostream& err) {
+    if (arguments.Type) document.SetDwellingType(*arguments.Type);
+    for (const TComparisonStep& step : arguments.Steps) ApplyStep(document, step);
     TStreamMessages warnings(err);
     try {
-        costs.LoadFromFile(FindCostTable(), warnings);
+        document.LoadCosts(FindCostTable(), warnings);
     } catch (const ECostTableError& e) {
         err << "ravelo " << command << ": " << e.what() << "\n";
     }
 }
 
-int RunReportingErrors(std::string_view command, std::ostream& err, const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const TUsageError& e) {
-        err << "ravelo " << command << ": " << e.what() << "\n";
-        return kExitUsage;
-    } catch (const EChoiceError& e) {
-        err << "ravelo " << command << ": " << e.what() << "\n";
-        return kExitUsage;
-    } catch (const std::exception& e) {
-        // Unreadable input, a package without the dwelling's structure, a failed write.
-        err << "ravelo " << command << ": " << e.what() << "\n";
-        return kExitFailed;
-    }
-    return kExitDone;
-}
-
 int RunComparisonCommand(std::string_view command, std::string_view usage, std::ostream& out, std::ostream& err,
-                         const std::function<bool()>& parse, const std::function<void(TRaveloProject&)>& work) {
-    bool help = false;
+                         const std::function<TComparisonArguments()>& parse,
+                         const std::function<void(TOpenComparison&)>& work) {
+    TComparisonArguments arguments;
     try {
-        help = parse();
+        arguments = parse();
     } catch (const TUsageError& e) {
         err << "ravelo " << command << ": " << e.what() << " (zie ravelo " << command << " --help)\n";
         return kExitUsage;
     }
-    if (help) {
+    if (arguments.Help) {
         out << usage;
         return kExitDone;
     }
+    const auto say = [&](const std::exception& e) { err << "ravelo " << command << ": " << e.what() << "\n"; };
     TStreamMessages messages(err);
-    TRaveloProject project;
-    project.SetMessages(&messages);
-    return RunReportingErrors(command, err, [&] { work(project); });
-}
-
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string fixed = text;
-    if (fixed[0] == '-' && fixed.find_first_not_of("0.", 1) == std::string::npos) fixed.erase(0, 1);
-    return fixed;
+    TOpenComparison document(&messages);
+    try {
+        PrepareComparison(document, arguments, command, err);
+        work(document);
+    } catch (const TUsageError& e) {
+        err << "ravelo " << command << ": " << e.what() << " (zie ravelo " << command << " --help)\n";
+        return kExitUsage;
+    } catch (const EChoiceError& e) {
+        say(e);
+        return kExitUsage;
+    } catch (const std::exception& e) {
+        // Unreadable input, a package without the dwelling's structure, a failed write.
+        say(e);
+        return kExitFailed;
+    }
+    return kExitDone;
 }
 
 long WholeCO2(double co2) { return static_cast<long>(RoundHalfEven(co2)); }

@@ -1,8 +1,8 @@
 #pragma once
 // What the commands that start from a comparison share: the arguments FILE, --type, --set,
-// --value and --geo, the project they describe (read or the template, then the steps in the
-// order given, as the input screen applies them), the cost table, and the figures as the
-// command line writes them.
+// --value and --geo with the options of each command read by one parser, the open comparison
+// they describe (read or the template, then the steps in the order given, as the input screen
+// applies them, and the cost table), and their errors as exit statuses.
 
 #include <functional>
 #include <iosfwd>
@@ -13,8 +13,7 @@
 
 namespace ravelo {
 
-class TCostManager;
-class TRaveloProject;
+class TOpenComparison;
 
 struct TComparisonStep {
     enum TKind { Set, Value, Geo } Kind;
@@ -28,41 +27,42 @@ struct TComparisonArguments {
     bool Help = false;
 };
 
-// Reads an option of the command itself: its name and a function that takes its value (from
-// "--name=value" or the next argument). False for an option the command does not know.
-using TCommandOption = std::function<bool(const std::string& option, const std::function<std::string()>& value)>;
+// An option of a command beside the shared ones. Each may be given once; a value is never empty.
+struct TCommandOption {
+    std::string Name;  // "--json"
+    bool TakesValue = false;
+    std::function<void(const std::string& value)> Take;
+};
+TCommandOption FlagOption(std::string name, bool& given);
+TCommandOption ValueOption(std::string name, std::function<void(const std::string& value)> take);
+// --package 0|ref|referentie or 1|keuze.
+TCommandOption PackageOption(int& package);
 
 // Raises TUsageError for wrong usage.
 TComparisonArguments ParseComparisonArguments(const std::vector<std::string>& arguments,
-                                               const TCommandOption& commandOption);
+                                               const std::vector<TCommandOption>& options);
 
-// Reads FILE (or starts from the template), applies the dwelling type and then every step in
-// order. Raises TUsageError or EChoiceError for wrong usage, EEpgError for unreadable input.
-void PrepareComparison(TRaveloProject& project, const TComparisonArguments& arguments);
-
-// kosten.csv; a missing table is said once and prices everything at 0, a damaged one is said
-// and keeps the prices of the rows before the damage.
-void LoadCommandCostTable(TCostManager& costs, std::string_view command, std::ostream& err);
-
-// Runs the command's work and turns its errors into messages and exit statuses: 2 for wrong
-// usage or a refused choice, 1 for unreadable input or a failed write.
-int RunReportingErrors(std::string_view command, std::ostream& err, const std::function<void()>& work);
+// Opens FILE (or starts from the template), applies the dwelling type and then every step in
+// order, and loads the cost table (its warnings to err). Raises TUsageError or EChoiceError for
+// wrong usage, EEpgError for unreadable input.
+void PrepareComparison(TOpenComparison& document, const TComparisonArguments& arguments, std::string_view command,
+                       std::ostream& err);
 
 // The whole of a command that starts from a comparison: `parse` reads the arguments and says
 // whether help was asked (its TUsageError points to the command's --help); help prints `usage`;
-// otherwise `work` runs on a new comparison project whose messages go to err, its errors
-// reported as RunReportingErrors reports them.
+// otherwise `work` runs on an open comparison prepared from the arguments, whose messages go to
+// err; errors become messages and exit statuses: 2 for wrong usage or a refused choice, 1 for
+// unreadable input or a failed write.
 int RunComparisonCommand(std::string_view command, std::string_view usage, std::ostream& out, std::ostream& err,
-                         const std::function<bool()>& parse, const std::function<void(TRaveloProject&)>& work);
+                         const std::function<TComparisonArguments()>& parse,
+                         const std::function<void(TOpenComparison&)>& work);
 
 // "0" or "ref", "1" or "keuze"; -1 for anything else.
 int ParsePackage(const std::string& text);
 int ParseInteger(const std::string& text, const std::string& what);
 // A point or a comma as decimal separator.
-double ParseNumber(std::string text, const std::string& what);
+double ParseNumber(const std::string& text, const std::string& what);
 
-// Fixed decimals, without "-0.00" for a value that rounds to nothing.
-std::string Fixed(double value, int decimals);
 long WholeCO2(double co2);
 
 }  // namespace ravelo

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "project/comparison_tables.h"
+
 namespace ravelo {
 
 size_t DisplayWidth(const std::string& text) {
@@ -57,6 +59,25 @@ void TTextTable::Print(std::ostream& out) const {
         text.erase(text.find_last_not_of(' ') + 1);
         out << text << "\n";
     }
+}
+
+void PrintComparisonTable(const TComparisonTable& table, std::ostream& out) {
+    std::vector<bool> numbers(table.Columns.size(), false);
+    for (const TTableRow& row : table.Rows)
+        for (size_t c = 1; c < row.Cells.size() && c < numbers.size(); ++c)
+            if (row.Cells[c].Figure) numbers[c] = true;
+    if (!table.Title.empty()) out << table.Title << "\n";
+    TTextTable text(table.Columns, numbers);
+    for (const TTableRow& row : table.Rows) {
+        if (row.Heading) {
+            text.AddHeading(row.Cells.empty() ? std::string() : row.Cells[0].Text);
+            continue;
+        }
+        std::vector<std::string> cells;
+        for (const TTableCell& cell : row.Cells) cells.push_back(CellText(cell, true));
+        text.AddRow(std::move(cells));
+    }
+    text.Print(out);
 }
 
 }  // namespace ravelo

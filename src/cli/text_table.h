@@ -26,6 +26,11 @@ private:
     std::vector<bool> FRightAligned;
 };
 
+struct TComparisonTable;
+// A table of the comparison under its title: headings as lines of their own, columns of numbers
+// aligned right.
+void PrintComparisonTable(const TComparisonTable& table, std::ostream& out);
+
 // Characters of a UTF-8 text.
 size_t DisplayWidth(const std::string& text);
 

@@ -1,72 +1,48 @@
 #include "controls/number_text.h"
 
 #include <QLocale>
-#include <cmath>
+
+#include "core/dutch_number.h"
 
 namespace ravelo {
 
 namespace {
 
+// Parsed as the C locale reads it, once both separators are a point.
 QLocale ParsingLocale() {
-    QLocale locale;
+    QLocale locale = QLocale::c();
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
     return locale;
 }
 
-// "-0,00" says nothing more than "0,00".
-QString DropSignOfZero(QString text) {
-    if (text.startsWith(u'-')) {
-        bool allZero = true;
-        for (qsizetype i = 1; i < text.size(); ++i)
-            if (text[i].isDigit() && text[i] != u'0') allZero = false;
-        if (allZero) text.remove(0, 1);
-    }
-    return text;
+QString Plain(QString text) {
+    for (QChar& c : text)
+        if (IsDecimalSeparatorKey(c)) c = u'.';
+    return text.trimmed();
 }
 
 }  // namespace
 
-QChar DecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? QChar(u'.') : point.at(0);
-}
+QChar DecimalSeparator() { return u','; }
 
-QString FixedText(double value, int decimals) {
-    if (!std::isfinite(value) || std::fabs(value) >= 1e15) {
-        QString text = QString::number(value, 'g', 15);
-        return text.replace(u'.', DecimalSeparator());
-    }
-    QString text = DropSignOfZero(QString::number(value, 'f', decimals));
-    return text.replace(u'.', DecimalSeparator());
-}
+QString FixedText(double value, int decimals) { return QString::fromStdString(DutchNumber(value, decimals, false)); }
 
 QString IntegerText(long long value) { return QString::number(value); }
 
-QString FormatNumber(double value, int decimals) {
-    QString text = FixedText(value, decimals);
-    if (!std::isfinite(value) || std::fabs(value) >= 1e15) return text;
-    const qsizetype signLength = text.startsWith(u'-') ? 1 : 0;
-    qsizetype integerEnd = text.indexOf(DecimalSeparator());
-    if (integerEnd < 0) integerEnd = text.size();
-    for (qsizetype i = integerEnd - 3; i > signLength; i -= 3) text.insert(i, QChar(kThousandsSeparator));
-    return text;
-}
+QString FormatNumber(double value, int decimals) { return QString::fromStdString(DutchNumber(value, decimals, true)); }
 
 bool IsDecimalSeparatorKey(QChar typed) { return typed == u'.' || typed == u','; }
 
 bool ParseDouble(const QString& text, double& value) {
-    QString decimal = text;
-    for (QChar& c : decimal)
-        if (IsDecimalSeparatorKey(c)) c = DecimalSeparator();
     bool ok = false;
-    const double parsed = ParsingLocale().toDouble(decimal, &ok);
+    const double parsed = ParsingLocale().toDouble(Plain(text), &ok);
     if (ok) value = parsed;
     return ok;
 }
 
 bool ParseInteger(const QString& text, int& value) {
     bool ok = false;
-    const int parsed = ParsingLocale().toInt(text, &ok);
+    const int parsed = ParsingLocale().toInt(text.trimmed(), &ok);
     if (ok) value = parsed;
     return ok;
 }

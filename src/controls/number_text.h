@@ -1,6 +1,7 @@
 #pragma once
-// Numbers as the screens write and read them: the locale's decimal separator, and where
-// thousands are grouped, the no-break space U+00A0.
+// Numbers as the screens write and read them, whatever the machine's locale: the decimal comma,
+// and where thousands are grouped, the no-break space U+00A0 (the program's one way of writing
+// numbers for a reader, core/dutch_number.h).
 
 #include <QString>
 
@@ -14,9 +15,9 @@ QString FormatNumber(double value, int decimals);
 QString FixedText(double value, int decimals);
 QString IntegerText(long long value);
 
-// Locale text to number. A point and a comma are both read as the decimal separator: the
-// program takes no grouped thousands, and a separator of the other locale is never dropped.
-// False when it is no number.
+// Text to number. A point and a comma are both read as the decimal separator: the program takes
+// no grouped thousands, and a separator typed out of habit is never dropped. False when it is no
+// number.
 bool ParseDouble(const QString& text, double& value);
 bool ParseInteger(const QString& text, int& value);
 

@@ -1,5 +1,7 @@
 #include "controls/plix_grid.h"
 
+#include "controls/number_text.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -215,12 +217,13 @@ void TplixGrid::SetFloat(int col, int row, double value) {
         SetCells(col, row, editor->DoubleToString(value));
         return;
     }
-    SetCells(col, row, QLocale().toString(value, 'g', 15));
+    SetCells(col, row, QString::number(value, 'g', 15).replace(u'.', DecimalSeparator()));
 }
 
 double TplixGrid::Float(int col, int row) const {
     if (auto* editor = dynamic_cast<TplixGridDoubleEdit*>(EditorOf(col, row))) return editor->StringToDouble(Cells(col, row));
-    return QLocale().toDouble(Cells(col, row));
+    double value = 0;
+    return ParseDouble(Cells(col, row), value) ? value : 0.0;
 }
 
 void TplixGrid::SetInteger(int col, int row, int value) {

@@ -169,12 +169,12 @@ std::span<const TOwnValueList> OwnValueLists() { return kOwnValueLists; }
 
 const TOwnValueInfo& OwnValueInfo(TOwnValueList list) {
     static const TOwnValueInfo kInfo[] = {
-        {kRc, TKey::RcGevelIdx, TKey::RcGevelValue, "%4.1f", "R<sub>c</sub> gevel", 3.5, 12.0, 0.5, "m²·K/W"},
-        {kRc, TKey::RcVloerIdx, TKey::RcVloerValue, "%4.1f", "R<sub>c</sub> vloer", 3.5, 12.0, 0.5, "m²·K/W"},
-        {kRc, TKey::RcDakIdx, TKey::RcDakValue, "%4.1f", "R<sub>c</sub> dak", 3.5, 12.0, 0.5, "m²·K/W"},
-        {kWindowU, TKey::BeglazingIdx, TKey::BeglazingValue, "%4.1f", "U<sub>w</sub> ramen", 0.6, 2.2, 0.2, "W/m²·K"},
-        {kHeatRecovery, TKey::VentRedementIdx, TKey::VentRedementValue, "%4.2f", "Rendement invoer", 0.4, 1.0, 0.05, ""},
-        {kPhotovoltaic, TKey::PVSysteemIdx, TKey::PVSysteemValue, "%4.1f", "PV invoer", 5.0, 50.0, 5.0, "m²"},
+        {kRc, TKey::RcGevelIdx, TKey::RcGevelValue, "%4.1f", 1, "R<sub>c</sub> gevel", 3.5, 12.0, 0.5, "m²·K/W"},
+        {kRc, TKey::RcVloerIdx, TKey::RcVloerValue, "%4.1f", 1, "R<sub>c</sub> vloer", 3.5, 12.0, 0.5, "m²·K/W"},
+        {kRc, TKey::RcDakIdx, TKey::RcDakValue, "%4.1f", 1, "R<sub>c</sub> dak", 3.5, 12.0, 0.5, "m²·K/W"},
+        {kWindowU, TKey::BeglazingIdx, TKey::BeglazingValue, "%4.1f", 1, "U<sub>w</sub> ramen", 0.6, 2.2, 0.2, "W/m²·K"},
+        {kHeatRecovery, TKey::VentRedementIdx, TKey::VentRedementValue, "%4.2f", 2, "Rendement invoer", 0.4, 1.0, 0.05, ""},
+        {kPhotovoltaic, TKey::PVSysteemIdx, TKey::PVSysteemValue, "%4.1f", 1, "PV invoer", 5.0, 50.0, 5.0, "m²"},
     };
     return kInfo[static_cast<int>(list)];
 }

@@ -93,7 +93,8 @@ struct TOwnValueInfo {
     TCatalogue Options;
     TKey IndexKey;  // the stored option
     TKey ValueKey;  // the stored own value; -1 means none
-    const char* Format;         // how the own value is shown behind "Eigen waarde"
+    const char* Format;         // how the own value is written behind "Eigen waarde" in JSON
+    int Decimals;               // and for a reader
     // The own-value dialog: caption of the field, range and step.
     std::string_view Label;
     double Minimum, Maximum, Step;

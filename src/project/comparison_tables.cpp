@@ -9,12 +9,14 @@
 #include "core/numbers.h"
 #include "project/catalogues.h"
 #include "project/input_choices.h"
+#include "project/presentation.h"
+#include "project/whatif.h"
 
 namespace ravelo {
 
 namespace {
 
-const char* const kPackageNames[] = {"Referentiepakket", "Keuzepakket"};
+const std::string kPackageNames[] = {std::string(PackageName(0)), std::string(PackageName(1))};
 // Beside ∆EPC (reference minus choice) a plain "Verschil" would read both ways.
 const char* const kChoiceMinusReference = "Verschil keuze \u2212 referentie";
 
@@ -38,6 +40,7 @@ TTableRow Compared(std::string caption, double reference, double choice, int dec
 
 TTableRow Heading(std::string caption) { return {{TTableCell::Of(std::move(caption))}, true}; }
 
+
 TComparisonTable Dwelling(const TRaveloProject& project) {
     TComparisonTable table{"Woning", {"Gegeven", "Waarde"}, {}};
     table.Rows.push_back({{TTableCell::Of("Woningtype"), TTableCell::Of(DwellingTypeText(project))}});
@@ -54,8 +57,8 @@ TComparisonTable Measures(const TRaveloProject& project) {
     TComparisonTable table{"Maatregelen", {"Maatregel", kPackageNames[0], kPackageNames[1]}, {}};
     for (const TMeasureRow& row : MeasureRows()) {
         if (!OnScreen(row)) continue;
-        table.Rows.push_back({{TTableCell::Of(PlainCaption(row.Caption)), TTableCell::Of(ShownText(project, row, 0)),
-                               TTableCell::Of(ShownText(project, row, 1))}});
+        table.Rows.push_back({{TTableCell::Of(PlainCaption(row.Caption)), TTableCell::Of(ShownOptionText(project, row, 0)),
+                               TTableCell::Of(ShownOptionText(project, row, 1))}});
     }
     return table;
 }
@@ -161,6 +164,32 @@ TComparisonTables ComparisonTables(const TRaveloProject& project, const TCompari
 
 std::vector<TComparisonTable> TComparisonTables::InOrder() const {
     return {Woning, Maatregelen, Resultaten, EnergiePerPost, EnergiePerDrager[0], EnergiePerDrager[1], Kosten, Verschil};
+}
+
+std::string WithDifference(double value, double difference, int decimals) {
+    return DutchNumber(value, decimals) + " (" + SignedDutchNumber(difference, decimals) + ")";
+}
+
+TComparisonTable BestChangesTable(const TWhatIf& table, size_t count) {
+    const TBestChanges best = BestChanges(table, count);
+    TComparisonTable result{"Beste enkele wijzigingen van het " + PackageWord(table.Package),
+                            {"Maatregel", "Optie", "EPC (verschil)", "Kosten netto (verschil) [\u20ac]", "EPC-winst per \u20ac 1000"},
+                            {}};
+    const auto add = [&result](const char* heading, const std::vector<TBestChange>& changes) {
+        result.Rows.push_back(Heading(heading));
+        for (const TBestChange& change : changes) {
+            const TOptionEffect& option = change.Option;
+            TTableRow row{{TTableCell::Of(PlainCaption(change.Row->Caption)), TTableCell::Of(option.Shown),
+                           TTableCell::OfFigure(WithDifference(option.Figures.EPC, option.DeltaEPC, 2)),
+                           TTableCell::OfFigure(WithDifference(option.Figures.KostenNetto, option.DeltaKosten, 0))}};
+            if (change.GainPerEuro > 0) row.Cells.push_back(TTableCell::Of(1000.0 * change.GainPerEuro, 3));
+            result.Rows.push_back(row);
+        }
+        if (changes.empty()) result.Rows.push_back({{TTableCell::Of("(geen)")}});
+    };
+    add("Meeste EPC-winst per euro", best.PerEuro);
+    add("Lagere EPC zonder meerkosten", best.Cheaper);
+    return result;
 }
 
 std::string CellText(const TTableCell& cell, bool grouped) {

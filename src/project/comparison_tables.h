@@ -19,9 +19,11 @@ struct TTableCell {
     std::string Text;             // a text cell, or empty
     std::optional<double> Number; // a number cell, shown with Decimals decimals
     int Decimals = 0;
+    bool Figure = false;          // a text made of figures ("0,47 (−0,10)"), aligned as numbers are
 
-    static TTableCell Of(std::string text) { return {std::move(text), std::nullopt, 0}; }
-    static TTableCell Of(double number, int decimals) { return {{}, number, decimals}; }
+    static TTableCell Of(std::string text) { return {std::move(text), std::nullopt, 0, false}; }
+    static TTableCell Of(double number, int decimals) { return {{}, number, decimals, true}; }
+    static TTableCell OfFigure(std::string text) { return {std::move(text), std::nullopt, 0, true}; }
 };
 
 struct TTableRow {
@@ -45,6 +47,14 @@ struct TComparisonTables {
 };
 
 TComparisonTables ComparisonTables(const TRaveloProject& project, const TComparison& comparison);
+
+struct TWhatIf;
+// The best single changes of a package: under a heading per kind (the largest EPC gain per euro;
+// a lower EPC without extra cost) at most `count` changes, "(geen)" where there are none. A
+// figure after a change is followed by its difference to the package as it is, in brackets.
+TComparisonTable BestChangesTable(const TWhatIf& table, size_t count);
+// "0,47 (−0,10)": a figure with its difference, which cannot be read the other way.
+std::string WithDifference(double value, double difference, int decimals);
 
 // The dwelling type's name, or "onbekend".
 std::string DwellingTypeText(const TRaveloProject& project);

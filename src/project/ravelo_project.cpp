@@ -32,7 +32,6 @@ void TRaveloProject::SaveToFile() {
     std::stringstream document;
     FRefProjectLijst->SaveToStream(document);
     SaveProjectFile(FProjectFile, document);
-    FRefProjectLijst->SetModified(false);
 }
 
 bool TRaveloProject::LoadFromFile() {
@@ -49,9 +48,6 @@ bool TRaveloProject::LoadFromFile() {
     return true;
 }
 
-bool TRaveloProject::SaveReq() const { return FRefProjectLijst->Modified() || FProjectFile.empty(); }
-bool TRaveloProject::Modified() const { return FRefProjectLijst->Modified(); }
-void TRaveloProject::SetModified(bool value) { FRefProjectLijst->SetModified(value); }
 
 // ---------------------------------------------------------------------------------------------
 // Stored values

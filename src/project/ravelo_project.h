@@ -51,17 +51,12 @@ public:
 
     const std::string& ProjectFile() const { return FProjectFile; }
     void SetProjectFile(std::string file) { FProjectFile = std::move(file); }
-    // Writes the enciphered project file and clears the modified state.
+    // Writes the enciphered project file. (The open comparison keeps whether there is anything to save.)
     void SaveToFile();
     // Reads any project file the importers know. False when no reader could read it: the project
     // keeps its packages. A file that does not hold exactly two packages is refused (EEpgError),
     // as are the file layer's own errors.
     bool LoadFromFile();
-    // Unsaved changes, or never saved.
-    bool SaveReq() const;
-    // Changes since the last save or load.
-    bool Modified() const;
-    void SetModified(bool value);
 
     TEPGProjectenLijst& RefProjectLijst() const { return *FRefProjectLijst; }
     // Everything the comparison stores, to be put back exactly (an undo step).

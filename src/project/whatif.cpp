@@ -9,6 +9,7 @@
 
 #include "core/numbers.h"
 #include "project/catalogues.h"
+#include "project/presentation.h"
 #include "model/project.h"
 #include "project/ravelo_project.h"
 
@@ -35,11 +36,12 @@ void AddTrials(const TRaveloProject& project, int Idx, TWhatIf& table, std::vect
         TMeasureEffects effects{&row, {}};
         const std::optional<double> ownValue = StoredOwnValue(project, row, Idx);
         const std::vector<std::string> texts = OfferedOptions(project, row, Idx);
-        const int shown = ShownOption(project, row, Idx);
+        const std::vector<std::string> shown = OfferedOptionTexts(project, row, Idx);
+        const int current = ShownOption(project, row, Idx);
         for (int i = 0; i < int(texts.size()); ++i) {
             // "Eigen waarde" means something only with a value to take.
             if (row.OwnValue && i == kOwnValueOption && !ownValue) continue;
-            effects.Options.push_back({i, texts[size_t(i)], {}, 0, 0, i == shown});
+            effects.Options.push_back({i, texts[size_t(i)], shown[size_t(i)], {}, 0, 0, i == current});
         }
         table.Measures.push_back(std::move(effects));
     }

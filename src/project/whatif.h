@@ -18,7 +18,8 @@ namespace ravelo {
 
 struct TOptionEffect {
     int Index = 0;     // the option as the row's drop-down (and ravelo compare --set) numbers it
-    std::string Text;  // as the drop-down shows it
+    std::string Text;   // as stored (JSON)
+    std::string Shown;  // as a reader sees it: the drop-down, the report
     TPackageFigures Figures;
     double DeltaEPC = 0;     // Figures minus the package as it is; whole hundredths, as the EPC
     double DeltaKosten = 0;  // net cost, VAT and subsidy included

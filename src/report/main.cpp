@@ -10,14 +10,11 @@
 #include <memory>
 #include <ostream>
 
-#include "cli/cmd_compare.h"
 #include "cli/command.h"
+#include "cli/comparison_arguments.h"
 #include "core/program_info.h"
-#include "core/user_messages.h"
-#include "costs/cost_table.h"
-#include "project/comparison.h"
-#include "project/input_choices.h"
-#include "project/ravelo_project.h"
+#include "core/errors.h"
+#include "project/open_comparison.h"
 #include "report/report.h"
 
 namespace ravelo {
@@ -43,57 +40,20 @@ std::unique_ptr<QApplication> StartQt() {
 }
 
 int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    std::vector<std::string> rest;
+    TComparisonArguments parsed;
     std::string pdf;
-    try {
-        for (size_t i = 0; i < arguments.size(); ++i) {
-            const std::string& argument = arguments[i];
-            if (argument == "--help" || argument == "-h") {
-                out << kUsage;
-                return kExitDone;
-            }
-            if (argument == "--pdf" || argument.rfind("--pdf=", 0) == 0) {
-                if (!pdf.empty()) throw TUsageError("--pdf: mag maar één keer worden gegeven.");
-                if (argument != "--pdf")
-                    pdf = argument.substr(6);
-                else if (i + 1 < arguments.size())
-                    pdf = arguments[++i];
-                if (pdf.empty()) throw TUsageError("--pdf verwacht een bestandsnaam.");
-            } else {
-                rest.push_back(argument);
-            }
-        }
-        if (pdf.empty()) throw TUsageError("--pdf OUT ontbreekt.");
-    } catch (const TUsageError& e) {
-        err << "ravelo report: " << e.what() << " (zie ravelo report --help)\n";
-        return kExitUsage;
-    }
-
-    TStreamMessages messages(err);
-    TRaveloProject project;
-    project.SetMessages(&messages);
-    TCostManager costs;
-    try {
-        PrepareComparison(rest, project, costs, err);
-        const TComparison comparison = Compare(project, costs);
-        const auto qt = StartQt();
-        const TReportData data{project, comparison, QString::fromStdString(RunningProgram().VersionText),
-                               QDate::currentDate(), &costs};
-        if (!WriteReportPdf(QString::fromStdString(pdf), data)) {
-            err << "ravelo report: Kan " << pdf << " niet schrijven.\n";
-            return kExitFailed;
-        }
-    } catch (const TUsageError& e) {
-        err << "ravelo report: " << e.what() << " (zie ravelo report --help)\n";
-        return kExitUsage;
-    } catch (const EChoiceError& e) {
-        err << "ravelo report: " << e.what() << "\n";
-        return kExitUsage;
-    } catch (const std::exception& e) {
-        err << "ravelo report: " << e.what() << "\n";
-        return kExitFailed;
-    }
-    return kExitDone;
+    return RunComparisonCommand(
+        "report", kUsage, out, err,
+        [&] {
+            parsed = ParseComparisonArguments(arguments, {ValueOption("--pdf", [&pdf](const std::string& value) { pdf = value; })});
+            if (pdf.empty() && !parsed.Help) throw TUsageError("--pdf OUT ontbreekt.");
+            return parsed;
+        },
+        [&](TOpenComparison& document) {
+            const TReportData data = ReportData(document, QString::fromStdString(RunningProgram().VersionText), QDate::currentDate());
+            const auto qt = StartQt();
+            WriteReportPdf(QString::fromStdString(pdf), data);
+        });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "report/report.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
@@ -8,11 +10,14 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
-#include "project/whatif.h"
 #include "core/program_info.h"
 #include "project/comparison_tables.h"
+#include "project/open_comparison.h"
+#include "project/output_file.h"
 #include "project/ravelo_project.h"
+#include "project/whatif.h"
 #include "views/bar_chart.h"
 #include "views/cost_panes.h"
 #include "views/energy_panes.h"
@@ -110,23 +115,8 @@ void CostSection(TReportWriter& writer, const TReportData& data) {
 // What single changes would do best to the choice package, tried as the measures grid offers
 // them (the what-if table of the advice).
 void AdviceSection(TReportWriter& writer, const TReportData& data) {
-    if (!data.Costs) return;
-    const TBestChanges best = BestChanges(WhatIf(data.Project, kChoicePackage, *data.Costs), 5);
-    if (best.PerEuro.empty() && best.Cheaper.empty()) return;
-    TComparisonTable table;
-    table.Title = "Beste enkele wijzigingen van het keuzepakket";
-    table.Columns = {"Maatregel", "Optie", "EPC", "\u0394EPC", "Meerkosten [\u20ac]"};
-    const auto add = [&table](const char* heading, const std::vector<TBestChange>& changes) {
-        if (changes.empty()) return;
-        table.Rows.push_back({{TTableCell::Of(heading)}, true, false});
-        for (const TBestChange& change : changes)
-            table.Rows.push_back({{TTableCell::Of(PlainCaption(change.Row->Caption)), TTableCell::Of(change.Option.Text),
-                                   TTableCell::Of(change.Option.Figures.EPC, 2), TTableCell::Of(change.Option.DeltaEPC, 2),
-                                   TTableCell::Of(change.Option.DeltaKosten, 2)},
-                                  false, false});
-    };
-    add("Meeste EPC-winst per euro", best.PerEuro);
-    add("Lagere EPC zonder meerkosten", best.Cheaper);
+    if (!data.Advice) return;
+    const TComparisonTable table = BestChangesTable(*data.Advice, 5);
     writer.Heading("Advies");
     writer.Table(table);
 }
@@ -278,7 +268,7 @@ void TReportWriter::Table(const TComparisonTable& table, bool withTitle) {
     std::vector<bool> numbers(columns, false);
     for (const TTableRow& row : table.Rows)
         for (size_t c = 0; c < row.Cells.size() && c < columns; ++c)
-            if (row.Cells[c].Number) numbers[c] = true;
+            if (row.Cells[c].Figure) numbers[c] = true;
 
     const QFont titleFont = Font(9.5, true);
     const QString title = Qt8(table.Title);
@@ -303,6 +293,12 @@ void TReportWriter::Table(const TComparisonTable& table, bool withTitle) {
 
 // ---------------------------------------------------------------------------------------------
 
+TReportData ReportData(TOpenComparison& document, QString version, QDate date) {
+    const TComparison& comparison = document.Comparison();
+    const TWhatIf& advice = document.WhatIf(kChoicePackage);
+    return {document.Project(), comparison, &advice, std::move(version), date};
+}
+
 std::vector<TReportSection> StandardSections() {
     return {HeadingSection, DwellingSection, ResultSection, EnergySection, CostSection, AdviceSection};
 }
@@ -324,12 +320,22 @@ int PaintReport(QPagedPaintDevice& device, const TReportData& data, const std::v
     return writer.Pages();
 }
 
-bool WriteReportPdf(const QString& fileName, const TReportData& data, const std::vector<TReportSection>& sections) {
-    QPdfWriter pdf(fileName);
-    pdf.setResolution(300);
-    pdf.setCreator("Ravelo " + data.Version);
-    pdf.setTitle("Vergelijking referentiepakket en keuzepakket");
-    return PaintReport(pdf, data, sections) > 0;
+void WriteReportPdf(const QString& fileName, const TReportData& data, const std::vector<TReportSection>& sections) {
+    // Made whole in memory, then written as every output file is: the old file stays until the
+    // new one is complete.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(300);
+        pdf.setCreator("Ravelo " + data.Version);
+        pdf.setTitle("Vergelijking referentiepakket en keuzepakket");
+        if (PaintReport(pdf, data, sections) == 0)
+            throw std::runtime_error("Kan het rapport niet opmaken voor " + fileName.toStdString() + ".");
+    }
+    WriteOutputFile(QFile::encodeName(fileName).toStdString(),
+                    [&](std::ostream& out) { out.write(bytes.constData(), std::streamsize(bytes.size())); });
 }
 
 }  // namespace ravelo

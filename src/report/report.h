@@ -17,14 +17,20 @@ class QPainter;
 namespace ravelo {
 
 struct TComparisonTable;
+struct TWhatIf;
+class TOpenComparison;
 
+// What the report shows, made before the first page is laid out: the pages are laid out twice
+// (to count them, then to paint), the figures are made once.
 struct TReportData {
     const TRaveloProject& Project;
     const TComparison& Comparison;
+    const TWhatIf* Advice = nullptr;  // of the choice package: the best single changes
     QString Version;  // of the program that made the document
     QDate Date;
-    const TCostManager* Costs = nullptr;  // with it, the advice: the best single changes
 };
+// The figures and the advice of the open comparison as it stands.
+TReportData ReportData(TOpenComparison& document, QString version, QDate date);
 
 // Lays out blocks top-down on pages. The layout runs twice: once to count the pages without
 // painting, once to paint with "Pagina n van N".
@@ -66,14 +72,15 @@ private:
 using TReportSection = std::function<void(TReportWriter&, const TReportData&)>;
 
 // Heading with the dwelling, geometry, measures, results, energy and costs, then the advice: the
-// best single changes of the choice package (when the data holds the cost table).
+// best single changes of the choice package (when the data holds them).
 std::vector<TReportSection> StandardSections();
 
 // Paints the report on the device (a printer or a PDF writer), A4 portrait; returns the pages.
 int PaintReport(QPagedPaintDevice& device, const TReportData& data,
                 const std::vector<TReportSection>& sections = StandardSections());
-// False when the file cannot be written.
-bool WriteReportPdf(const QString& fileName, const TReportData& data,
+// Writes the report as a PDF file, safely; raises (with the reason) when it cannot be written, and
+// the file that was there stays as it was.
+void WriteReportPdf(const QString& fileName, const TReportData& data,
                     const std::vector<TReportSection>& sections = StandardSections());
 
 }  // namespace ravelo

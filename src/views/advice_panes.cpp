@@ -3,9 +3,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <cctype>
 
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
+#include "project/comparison_tables.h"
+#include "project/presentation.h"
 
 namespace ravelo {
 
@@ -28,25 +31,27 @@ QString SignedEuro(double amount) {
     return number.left(1) + QString::fromUtf8(" € ") + number.mid(1);
 }
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-const char* const kPackageNames[] = {"Referentiepakket", "Keuzepakket"};
+// "Meeste EPC-winst per euro" after "Keuzepakket: ".
+std::string Lowered(std::string text) {
+    if (!text.empty()) text[0] = char(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 
-void TWhatIfEffects::Recompute(const TRaveloProject& project, const TCostManager& costs) {
-    FTables.Update(project, costs);
+void TWhatIfEffects::Show(const TWhatIfTables& tables) {
+    FTables = &tables;
     emit Changed();
 }
 
 void TWhatIfEffects::Clear() {
-    FTables.Clear();
+    FTables = nullptr;
     emit Changed();
 }
 
-const TWhatIf* TWhatIfEffects::Table(int Idx) const { return FTables.Table(Idx); }
+const TWhatIf* TWhatIfEffects::Table(int Idx) const { return FTables ? FTables->Table(Idx) : nullptr; }
 
 QList<TComboNote> TWhatIfEffects::Notes(const TMeasureRow& row, int Idx, int items) const {
     QList<TComboNote> notes(items);
@@ -84,11 +89,13 @@ TBestChangesPanel::TBestChangesPanel(const TWhatIfEffects& effects, QWidget* par
     const struct {
         const char* Heading;
         int Width;
-    } columns[kColumns] = {{"Maatregel", 150}, {"Optie", 230}, {"∆EPC", 70}, {"∆Kosten", 90}, {"∆EPC per € 1000", 110}};
+    } columns[kColumns] = {{"Maatregel", 150}, {"Optie", 230}, {"EPC", 100}, {"Kosten", 130}, {"", 110}};
+    // The headings are those of the table every other place shows.
+    const TComparisonTable empty = BestChangesTable(TWhatIf{}, 0);
     QFont bold = FGrid->font();
     bold.setBold(true);
     for (int col = 0; col < kColumns; ++col) {
-        FGrid->SetCells(col, 0, QString::fromUtf8(columns[col].Heading));
+        FGrid->SetCells(col, 0, QString::fromStdString(empty.Columns[size_t(col)]));
         FGrid->Item(col, 0)->setFont(bold);
         FGrid->SetColWidth(col, columns[col].Width);
     }
@@ -99,23 +106,17 @@ TBestChangesPanel::TBestChangesPanel(const TWhatIfEffects& effects, QWidget* par
 }
 
 void TBestChangesPanel::Refresh() {
-    struct TLine {
-        QString Heading;
-        const TBestChange* Change = nullptr;
-    };
-    std::vector<TLine> lines;
-    std::array<TBestChanges, kPackageCount> best;
+    std::vector<TTableRow> lines;
     for (int p = 0; p < kPackageCount; ++p) {
         const TWhatIf* table = FEffects.Table(p);
         if (!table) continue;
-        best[size_t(p)] = BestChanges(*table, kShown);
-        const QString package = kPackageNames[p];
-        lines.push_back({package + ": grootste EPC-winst per euro"});
-        for (const TBestChange& change : best[size_t(p)].PerEuro) lines.push_back({{}, &change});
-        if (best[size_t(p)].PerEuro.empty()) lines.push_back({"(geen)"});
-        lines.push_back({package + ": lagere EPC zonder meerkosten"});
-        for (const TBestChange& change : best[size_t(p)].Cheaper) lines.push_back({{}, &change});
-        if (best[size_t(p)].Cheaper.empty()) lines.push_back({"(geen)"});
+        const TComparisonTable best = BestChangesTable(*table, kShown);
+        for (const TTableRow& row : best.Rows) {
+            TTableRow line = row;
+            // Each kind under the package it belongs to.
+            if (line.Heading) line.Cells[0].Text = std::string(PackageName(p)) + ": " + Lowered(line.Cells[0].Text);
+            lines.push_back(std::move(line));
+        }
     }
     TplixGrid& grid = *FGrid;
     grid.clearSpans();
@@ -125,22 +126,17 @@ void TBestChangesPanel::Refresh() {
     bold.setBold(true);
     for (size_t i = 0; i < lines.size(); ++i) {
         const int row = int(i) + 1;
-        const TLine& line = lines[i];
+        const TTableRow& line = lines[i];
         for (int col = 0; col < kColumns; ++col) grid.SetCells(col, row, QString());
-        if (!line.Change) {
-            const bool heading = !line.Heading.startsWith('(');
-            grid.SetHeadingRow(row, heading);
+        if (line.Heading || line.Cells.size() == 1) {
+            grid.SetHeadingRow(row, line.Heading);
             grid.setSpan(row, 0, 1, kColumns);
-            grid.SetCells(0, row, line.Heading);
-            grid.Item(0, row)->setFont(heading ? bold : grid.font());
+            grid.SetCells(0, row, QString::fromStdString(line.Cells[0].Text));
+            grid.Item(0, row)->setFont(line.Heading ? bold : grid.font());
             continue;
         }
-        const TOptionEffect& option = line.Change->Option;
-        grid.SetRichText(0, row, Text(line.Change->Row->Caption));
-        grid.SetCells(1, row, QString::fromStdString(option.Text));
-        grid.SetCells(2, row, SignedNumber(option.DeltaEPC, 2));
-        grid.SetCells(3, row, SignedEuro(option.DeltaKosten));
-        if (line.Change->GainPerEuro > 0) grid.SetCells(4, row, SignedNumber(-1000.0 * line.Change->GainPerEuro, 3));
+        for (int col = 0; col < kColumns && col < int(line.Cells.size()); ++col)
+            grid.SetCells(col, row, QString::fromStdString(CellText(line.Cells[size_t(col)], true)));
         for (int col = 2; col < kColumns; ++col) {
             grid.SetCellAlignment(col, row, Qt::AlignRight | Qt::AlignVCenter);
             grid.Item(col, row)->setForeground(kBetter);

@@ -17,11 +17,11 @@ class TWhatIfEffects : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    // Both packages as the project has them now; the project is not changed. A package that is as
-    // it was at the last Recompute, with the same prices, keeps its table.
-    void Recompute(const TRaveloProject& project, const TCostManager& costs);
+    // The tables of both packages as the open comparison has them now (it keeps them, and makes
+    // them again only for a package that changed).
+    void Show(const TWhatIfTables& tables);
     void Clear();
-    // Null before the first Recompute and after Clear.
+    // Null before the first Show and after Clear.
     const TWhatIf* Table(int Idx) const;
     // One note per item of the row's drop-down in package Idx (items that were not tried: none).
     QList<TComboNote> Notes(const TMeasureRow& row, int Idx, int items) const;
@@ -30,7 +30,7 @@ signals:
     void Changed();
 
 private:
-    TWhatIfTables FTables;
+    const TWhatIfTables* FTables = nullptr;
 };
 
 // "EPC −0,03\t+ € 837" and its colour: green for a lower EPC (bold when it costs nothing extra),

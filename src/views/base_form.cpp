@@ -235,7 +235,7 @@ int TBaseForm::GetGridRowCount(TplixGrid* grid) const {
 
 TDetailForm::TDetailForm(TMasterForm* owner) : TBaseForm(nullptr), FOwnerMasterForm(owner) {}
 
-void TDetailForm::FillForm(TRaveloProject*) {}
+void TDetailForm::FillForm(const TRaveloProject*) {}
 void TDetailForm::SaveForm() {}
 
 void TDetailForm::FormChoiceChange(QObject* sender) { RaiseDataChange(sender, FOwnerMasterForm); }
@@ -252,7 +252,7 @@ void TMasterForm::SetDetailForm(TDetailForm* detail) {
     FDetailForm = detail;
 }
 
-void TMasterForm::FillForm(TRaveloProject* project) {
+void TMasterForm::FillForm(const TRaveloProject* project) {
     FProject = project;
     {
         TSetScope writing(*this);

@@ -129,7 +129,7 @@ class TDetailForm : public TBaseForm {
 public:
     explicit TDetailForm(TMasterForm* owner);
     TMasterForm* OwnerMasterForm() const { return FOwnerMasterForm; }
-    virtual void FillForm(TRaveloProject* project);
+    virtual void FillForm(const TRaveloProject* project);
     virtual void SaveForm();
     void FormChoiceChange(QObject* sender) override;
 
@@ -146,10 +146,10 @@ public:
     ~TMasterForm() override;
 
     TDetailForm* DetailForm() const { return FDetailForm; }
-    TRaveloProject* Project() const { return FProject; }
+    const TRaveloProject* Project() const { return FProject; }
 
     // Remembers the project, writes the pane's controls, then fills the detail pane.
-    void FillForm(TRaveloProject* project);
+    void FillForm(const TRaveloProject* project);
     // Stores the pane's and then the detail pane's edits into the project.
     void SaveForm();
     virtual void FillDetailForm();
@@ -170,7 +170,7 @@ protected:
 
 private:
     QPointer<TDetailForm> FDetailForm;
-    TRaveloProject* FProject = nullptr;
+    const TRaveloProject* FProject = nullptr;
     // The detail pane's changes, passed on as this pane's while it is docked.
     QMetaObject::Connection FDetailChanges;
 };

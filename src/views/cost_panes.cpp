@@ -9,6 +9,8 @@
 #include "controls/plix_grid.h"
 #include "controls/visual_settings.h"
 #include "project/comparison.h"
+#include "project/open_comparison.h"
+#include "project/presentation.h"
 #include "project/ravelo_project.h"
 #include "views/bar_chart.h"
 #include "views/pane_host.h"
@@ -106,7 +108,7 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
 
 bool TfrmD_Kosten::grdCostGridCanEditCell(int column, int row) const { return IsUserAmount(column, row); }
 
-void TfrmD_Kosten::FillForm(TRaveloProject* project) {
+void TfrmD_Kosten::FillForm(const TRaveloProject* project) {
     FProject = project;
     if (!FProject || !FHost) return;
     TSetScope writing(*this);
@@ -134,16 +136,16 @@ void ShowCostBars(TPackageBarChart& chart, const TKostenVergelijking& costs) {
 }
 
 void TfrmD_Kosten::grdCostGridCellValidate(int column, int row) {
-    if (!FProject || !IsUserAmount(column, row)) return;
-    const TKey key = row == kExtraKostenRow ? TKey::ExtraKosten : TKey::Subsidies;
+    if (!FProject || !FHost || !IsUserAmount(column, row)) return;
+    const bool extra = row == kExtraKostenRow;
+    const int Idx = column - 1;
     const double amount = FCostGrid->Float(column, row);
-    TRaveloProject& project = *FProject;
-    const auto store = [&] { project.SetFloatIndexValue(key, column - 1, amount); };
-    // The new amount shows once the comparison has priced it.
-    if (FHost)
-        FHost->RecordEdit(std::string(KeyName(key)), store);
-    else
-        store();
+    // The new amount shows once the comparison has priced it; a refused one is shown as it was.
+    const bool changed = FHost->Edit(std::string(extra ? "Extra kosten " : "Subsidies ") + PackageWord(Idx),
+                                     [&](TOpenComparison& document) {
+                                         return extra ? document.SetExtraCosts(Idx, amount) : document.SetSubsidies(Idx, amount);
+                                     });
+    if (!changed) FillForm(FProject);
 }
 
 // ---------------------------------------------------------------------------------------------

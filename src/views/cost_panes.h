@@ -19,7 +19,7 @@ class TfrmD_Kosten : public TDetailForm {
     Q_OBJECT
 public:
     TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host);
-    void FillForm(TRaveloProject* project) override;
+    void FillForm(const TRaveloProject* project) override;
     void ActiveObjectsToNil() override { FProject = nullptr; }
 
     TplixGrid* CostGrid() const { return FCostGrid; }
@@ -32,7 +32,7 @@ public:
 
 private:
     IPaneHost* FHost;
-    TRaveloProject* FProject = nullptr;
+    const TRaveloProject* FProject = nullptr;
     QTabWidget* FPages;
     TplixGrid* FCostGrid;
     TPackageBarChart* FChart;

@@ -129,7 +129,7 @@ TfrmD_Energie::TfrmD_Energie(TfrmM_Energie* owner) : TDetailForm(owner) {
     FCO2Grid->SetRichText(0, 11, "M<sub>CO2</sub>");
 }
 
-void TfrmD_Energie::FillForm(TRaveloProject* project) {
+void TfrmD_Energie::FillForm(const TRaveloProject* project) {
     if (!project) return;
     const TPackageResult results[] = {PackageResult(project->Package(kReferencePackage)),
                                       PackageResult(project->Package(kChoicePackage))};
@@ -207,7 +207,7 @@ TfrmM_Energie::TfrmM_Energie(QWidget* parent) : TMasterForm(parent) {
 }
 
 void TfrmM_Energie::FillControls() {
-    TRaveloProject* project = Project();
+    const TRaveloProject* project = Project();
     if (!project) return;
     for (int p = 0; p < kPackageCount; ++p) {
         const TPackageResult r = PackageResult(project->Package(p));

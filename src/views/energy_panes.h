@@ -17,7 +17,7 @@ class TfrmD_Energie : public TDetailForm {
     Q_OBJECT
 public:
     explicit TfrmD_Energie(TfrmM_Energie* owner);
-    void FillForm(TRaveloProject* project) override;
+    void FillForm(const TRaveloProject* project) override;
 
     TPackageBarChart* Chart() const { return FChart; }
     TplixGrid* EnergyGrid() const { return FEnergyGrid; }

@@ -18,6 +18,8 @@
 #include "controls/visual_settings.h"
 #include "core/format_settings.h"
 #include "project/input_choices.h"
+#include "project/open_comparison.h"
+#include "project/presentation.h"
 #include "project/ravelo_project.h"
 #include "views/advice_panes.h"
 #include "views/pane_host.h"
@@ -44,16 +46,7 @@ const TGeometryCell* GeometryCellAt(int column, int row) {
 int PackageOfColumn(int column) { return column - 1; }
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-// The own value behind "Eigen waarde ( 6.0 )" is written by the kernel's number format.
-QString WithLocaleSeparator(const std::string& text) {
-    QString shown = QString::fromStdString(text);
-    const qsizetype open = shown.lastIndexOf(" ( ");
-    if (open < 0) return shown;
-    for (qsizetype i = open; i < shown.size(); ++i)
-        if (shown[i] == QChar(FormatSettings().DecimalSeparator)) shown[i] = DecimalSeparator();
-    return shown;
-}
+QString Q8(const std::string& text) { return QString::fromStdString(text); }
 
 // Decimals of the dialog's numbers: as fine as its step.
 int DecimalsOfStep(double step) { return step < 0.1 ? 2 : step < 1 ? 1 : 0; }
@@ -263,7 +256,7 @@ TplixCellEditor* TfrmD_Ravelo::DataEditor(int column, int row) const {
 
 const TMeasureRow* TfrmD_Ravelo::MeasureAtRow(int row) const { return MeasureAtGridRow(row); }
 
-void TfrmD_Ravelo::FillForm(TRaveloProject* project) {
+void TfrmD_Ravelo::FillForm(const TRaveloProject* project) {
     FProject = project;
     if (!FProject) return;
     TSetScope writing(*this);
@@ -276,20 +269,23 @@ void TfrmD_Ravelo::FillForm(TRaveloProject* project) {
     }
     for (int p = 0; p < kPackageCount; ++p)
         for (const TMeasureRow& row : MeasureRows())
-            if (OnScreen(row)) FDataGrid->SetCells(p + 1, GridRow(row), MeasureText(row, ShownOption(*FProject, row, p), p));
+            if (OnScreen(row)) FDataGrid->SetCells(p + 1, GridRow(row), Q8(ShownOptionText(*FProject, row, p)));
     ShowLocks();
     FDataGrid->FitRowsToTexts();
-    if (FHost)
-        FEffects->Recompute(*FProject, FHost->CostTable());
-    else
-        FEffects->Clear();
+    ShowEffects();
     FGeoGrid->viewport()->update();
     FDataGrid->viewport()->update();
 }
 
-QString TfrmD_Ravelo::MeasureText(const TMeasureRow& row, int option, int Idx) const {
-    const std::string text = ShownText(*FProject, row, Idx);
-    return row.OwnValue && option == kOwnValueOption ? WithLocaleSeparator(text) : QString::fromStdString(text);
+// What every option would do, as the open comparison keeps it; a package that cannot be
+// calculated has no effects to show.
+void TfrmD_Ravelo::ShowEffects() {
+    if (!FHost) return FEffects->Clear();
+    try {
+        FEffects->Show(FHost->Document().WhatIfBoth());
+    } catch (const std::exception&) {
+        FEffects->Clear();
+    }
 }
 
 // A cell that follows another choice says why, and reads as not chosen here.
@@ -320,8 +316,7 @@ QStringList TfrmD_Ravelo::DataGridGetEditorProp(int column, int row) const {
     const TMeasureRow* measure = MeasureAtRow(row);
     QStringList items;
     if (!FProject || !measure || column < 1 || column > kPackageCount) return items;
-    for (const std::string& text : OfferedOptions(*FProject, *measure, PackageOfColumn(column)))
-        items << (measure->OwnValue && items.size() == kOwnValueOption ? WithLocaleSeparator(text) : QString::fromStdString(text));
+    for (const std::string& text : OfferedOptionTexts(*FProject, *measure, PackageOfColumn(column))) items << Q8(text);
     return items;
 }
 
@@ -332,33 +327,24 @@ void TfrmD_Ravelo::DataGridComboChange(int column, int row, int option) {
 }
 
 void TfrmD_Ravelo::ApplyMeasure(const TMeasureRow& measure, int option, int Idx) {
+    if (!FHost || !FProject) return;
     std::optional<double> ownValue;
     if (measure.OwnValue && option == kOwnValueOption) {
         const TOwnValueInfo& info = OwnValueInfo(*measure.OwnValue);
-        const double stored = FProject->GetFloatIndexValue(info.ValueKey, Idx);
-        const bool hasOwnValue = FProject->GetIndexValue(info.IndexKey, Idx) == kOwnValueOption && stored != -1.0;
+        const double stored = StoredOwnValue(*FProject, measure, Idx).value_or(info.Minimum);
         ownValue = OnAskOwnValue ? OnAskOwnValue(info, std::max(stored, info.Minimum)) : std::nullopt;
-        // Cancelling keeps the adviser's own value; without one, the first option's value holds.
-        if (!ownValue && hasOwnValue) ownValue = stored;
+        // Cancelled: the row keeps the option it had.
+        if (!ownValue) return FillForm(FProject);
     }
     const TMeasureRow& cooling = MeasureRowOf(TMeasure::Koeling);
     const int coolingBefore = ShownOption(*FProject, cooling, Idx);
-    TRaveloProject& project = *FProject;
-    try {
-        const std::string caption = PlainCaption(measure.Caption);
-        if (FHost)
-            FHost->RecordEdit(caption, [&] { ApplyMeasureChoice(project, measure, option, Idx, ownValue); });
-        else
-            ApplyMeasureChoice(project, measure, option, Idx, ownValue);
-    } catch (const std::exception& error) {
-        if (FHost) FHost->ReportError(error.what());
-    }
+    const bool changed = FHost->Edit(PlainCaption(measure.Caption), [&](TOpenComparison& document) {
+        return document.Choose(measure, option, Idx, ownValue);
+    });
     // The follow-up choices (tap water, cooling, variants) show in their own rows.
-    FillForm(&project);
-    if (FHost && coolingBefore != 0 && ShownOption(project, cooling, Idx) == 0)
-        FHost->ShowStatus(std::string(Idx == kReferencePackage ? "Referentiepakket" : "Keuzepakket") +
-                          ": de koeling is teruggezet op \"" + ShownText(project, cooling, Idx) +
-                          "\", omdat de opwekking is gewijzigd.");
+    if (changed && coolingBefore != 0 && ShownOption(*FProject, cooling, Idx) == 0)
+        FHost->ShowStatus(std::string(PackageName(Idx)) + ": de koeling is teruggezet op \"" +
+                          ShownOptionText(*FProject, cooling, Idx) + "\", omdat de opwekking is gewijzigd.");
 }
 
 void TfrmD_Ravelo::grdDataGridCellValidate(int column, int row) {
@@ -366,19 +352,11 @@ void TfrmD_Ravelo::grdDataGridCellValidate(int column, int row) {
     if (!FProject || !cell) return;
     const double value = cell->Geometry == TGeometry::AantalWoningen ? double(FGeoGrid->Integer(column, row))
                                                                      : FGeoGrid->Float(column, row);
-    TRaveloProject& project = *FProject;
-    try {
-        if (GeometryValue(project, cell->Geometry, kReferencePackage) != value) {
-            if (FHost)
-                FHost->RecordEdit(std::string(cell->Caption), [&] { ApplyGeometryEdit(project, cell->Geometry, value); });
-            else
-                ApplyGeometryEdit(project, cell->Geometry, value);
-        }
-    } catch (const std::exception& error) {
-        if (FHost) FHost->ReportError(error.what());
-    }
-    // The cell shows what the project holds, also after a refused value.
-    FillForm(&project);
+    // The cell shows what the comparison holds, also after a refused value: the edit shows every view again.
+    if (FHost)
+        FHost->Edit(std::string(cell->Caption), [&](TOpenComparison& document) { return document.SetGeometry(cell->Geometry, value); });
+    else
+        FillForm(FProject);
     if (auto* master = qobject_cast<TfrmM_Ravelo*>(OwnerMasterForm())) master->SetAgAvRation();
 }
 
@@ -414,7 +392,12 @@ TfrmM_Ravelo::TfrmM_Ravelo(IPaneHost* host, QWidget* parent) : TMasterForm(paren
     layout->addLayout(form);
     FGeometryCheck = new QCheckBox("Aanpassen geometrie", this);
     FGeometryCheck->setObjectName("chkGeometrie");
-    SetDataChange(FGeometryCheck, TDataChange::Information);
+    // Applied by its own handler, as one step that says what it is.
+    SetDataChange(FGeometryCheck, std::nullopt);
+    connect(FGeometryCheck, &QCheckBox::toggled, this, [this](bool checked) {
+        if (InState(epfsSet) || !FHost) return;
+        FHost->Edit("Aanpassen geometrie", [checked](TOpenComparison& document) { return document.SetGeometryEditable(checked); });
+    });
     layout->addWidget(FGeometryCheck);
     auto* bestChanges = new QPushButton("Beste wijzigingen...", this);
     bestChanges->setObjectName("btnBestChanges");
@@ -449,7 +432,7 @@ void TfrmM_Ravelo::SetAgAvRation() {
 }
 
 void TfrmM_Ravelo::FillControls() {
-    TRaveloProject* project = Project();
+    const TRaveloProject* project = Project();
     if (!project) return;
     const int type = project->GetBuildingType(kReferencePackage);
     ShowPicture(type);
@@ -458,20 +441,12 @@ void TfrmM_Ravelo::FillControls() {
     FTypeBox->setCurrentIndex(type);
 }
 
-void TfrmM_Ravelo::SaveControls() {
-    if (TRaveloProject* project = Project()) project->SetEditable(FGeometryCheck->isChecked());
-}
+// Every edit of this pane is applied as it is made.
+void TfrmM_Ravelo::SaveControls() {}
 
 void TfrmM_Ravelo::cbxTypeBoxChange(int type) {
-    TRaveloProject* project = Project();
-    if (!project) return;
-    if (FHost)
-        FHost->RecordEdit("Type referentiewoning", [&] { project->ApplyDwellingType(type); });
-    else
-        project->ApplyDwellingType(type);
-    ShowPicture(type);
-    SetAgAvRation();
-    FillDetailForm();
+    if (!Project() || !FHost) return;
+    FHost->Edit("Type referentiewoning", [type](TOpenComparison& document) { return document.SetDwellingType(type); });
 }
 
 }  // namespace ravelo

@@ -53,7 +53,7 @@ public:
     TfrmD_Ravelo(TfrmM_Ravelo* owner, IPaneHost* host);
     ~TfrmD_Ravelo() override;
 
-    void FillForm(TRaveloProject* project) override;
+    void FillForm(const TRaveloProject* project) override;
     void ActiveObjectsToNil() override { FProject = nullptr; }
 
     TplixGrid* GeoGrid() const { return FGeoGrid; }
@@ -77,13 +77,12 @@ private:
     TplixCellEditor* GeoEditor(int column, int row) const;
     TplixCellEditor* DataEditor(int column, int row) const;
     const TMeasureRow* MeasureAtRow(int row) const;
-    // A measure's text as the grid shows it: an own value with the locale's separator.
-    QString MeasureText(const TMeasureRow& row, int option, int Idx) const;
+    void ShowEffects();
     void ShowLocks();
     void ApplyMeasure(const TMeasureRow& measure, int option, int Idx);
 
     IPaneHost* FHost;
-    TRaveloProject* FProject = nullptr;
+    const TRaveloProject* FProject = nullptr;
     TplixGrid* FGeoGrid = nullptr;
     TplixGrid* FDataGrid = nullptr;
     TplixGridDoubleEdit FAreaEditor;

@@ -64,7 +64,7 @@ TEST_F(CompareCommand, TheDefaultTerracedHouseAsATable) {
     EXPECT_EQ(result.Err, "");
     for (const char* line : {"Woningtype: Tussenwoning", "Maatregel              Referentiepakket",
                              "Warm tapwater          HR-combiketel (kwaliteitsverklaring)",
-                             "Zonneboiler            Collector 2.4 m²", "Gebruiksoppervlakte     124.30", "EPC ",
+                             "Zonneboiler            Collector 2,4 m²", "Gebruiksoppervlakte     124,30", "EPC ",
                              "CO2 [kg]", "Primaire energie per post [MJ]", "PV-panelen", "externe koude", "∆EPC"})
         EXPECT_NE(result.Out.find(line), std::string::npos) << line;
 }
@@ -143,6 +143,46 @@ TEST_F(CompareCommand, TheCommandLineGivesThePackagesTheScreenGives) {
     std::stringstream document;
     document << saved.rdbuf();
     EXPECT_EQ(document.str(), screen.RefProjectLijst().SaveToString());
+}
+
+// Choosing the option a row shows changes nothing: for every dwelling type, package and row the
+// figures are those of the comparison without the choice.
+TEST_F(CompareCommand, TheOptionARowShowsChangesNothing) {
+    for (int type = 0; type < kDwellingTypeCount; ++type) {
+        SCOPED_TRACE(type);
+        const std::vector<std::string> base = {"--type", std::to_string(type)};
+        const json as_is = CompareJson(base);
+        for (int p = 0; p < kPackageCount; ++p)
+            for (const TMeasureRow& row : MeasureRows()) {
+                const std::string key(KeyName(row.Key));
+                const int shown = as_is["pakketten"][p]["maatregelen"][key]["index"];
+                std::vector<std::string> arguments = base;
+                arguments.insert(arguments.end(), {"--set", std::to_string(p) + ":" + key + "=" + std::to_string(shown)});
+                const json again = CompareJson(arguments);
+                EXPECT_EQ(again["pakketten"], as_is["pakketten"]) << p << ":" << key;
+            }
+    }
+}
+
+// A file whose roof does not slope as its dwelling type says is shown as the type says, on every
+// road: the figures of the comparison that never left the program.
+TEST_F(CompareCommand, AFileIsReadAsTheScreenShowsIt) {
+    for (int type : {1, 5}) {
+        SCOPED_TRACE(type);
+        TRaveloProject wrong;
+        wrong.Initialize();
+        wrong.ApplyDwellingType(type);
+        for (int p = 0; p < kPackageCount; ++p)
+            wrong.Partition(kDakvlak, p).DichteDelen->Item(0)->Hellingshoek = 20;
+        wrong.SetProjectFile(Path("helling.qvl"));
+        wrong.SaveToFile();
+        const json fromFile = CompareJson({Path("helling.qvl")});
+        const json fresh = CompareJson({"--type", std::to_string(type)});
+        for (int p = 0; p < kPackageCount; ++p) {
+            EXPECT_EQ(fromFile["pakketten"][p]["EPC"], fresh["pakketten"][p]["EPC"]);
+            EXPECT_EQ(fromFile["pakketten"][p]["primaireEnergie"], fresh["pakketten"][p]["primaireEnergie"]);
+        }
+    }
 }
 
 TEST_F(CompareCommand, ASavedComparisonReadsBackWithItsChoices) {

@@ -63,12 +63,17 @@ TCompared CompareBothWays() {
 }
 
 // The numbers at the end of the first table line below the heading whose caption is exactly the
-// given one (captions are separated from the numbers by two spaces or more).
+// given one (captions are separated from the numbers by two spaces or more). Numbers are written
+// for a reader: a decimal comma, thousands apart by a no-break space.
 std::vector<double> TableLine(const std::string& table, const std::string& caption, const std::string& below = "Resultaat") {
     std::istringstream lines(table.substr(std::min(table.find(below), table.size())));
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind(caption + "  ", 0) != 0) continue;
-        std::istringstream numbers(line.substr(caption.size()));
+        std::string rest = line.substr(caption.size());
+        for (size_t at; (at = rest.find("\u00A0")) != std::string::npos;) rest.erase(at, 2);
+        for (char& c : rest)
+            if (c == ',') c = '.';
+        std::istringstream numbers(rest);
         std::vector<double> values;
         for (double v; numbers >> v;) values.push_back(v);
         return values;

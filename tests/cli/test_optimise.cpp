@@ -54,7 +54,10 @@ TEST(OptimiseCommand, WrongUsageIsSaid) {
         std::vector<std::string> Arguments;
         const char* Said;
     } cases[] = {
-        {{"--package", "2"}, "--package: kies 0 of 1."},
+        {{"--package", "2"}, "--package: pakket 2 bestaat niet"},
+        {{"--package", "1", "--package", "0"}, "--package: mag maar één keer"},
+        {{"--target-epc", "0,5", "--target-epc", "0,6"}, "--target-epc: mag maar één keer"},
+        {{"--target-epc="}, "--target-epc verwacht een waarde"},
         {{"--target-epc", "laag"}, "--target-epc: laag is geen getal."},
         {{"--vary", "Kleur"}, "--vary: onbekende maatregel Kleur"},
         {{"--vary", "Orientatie"}, "Orientatie is geen maatregel die de optimalisatie kan variëren."},

@@ -10,9 +10,11 @@
 #include <sstream>
 
 #include "cli/cmd_compare.h"
+#include "cli/comparison_arguments.h"
 #include "costs/cost_table.h"
 #include "project/comparison.h"
 #include "project/comparison_tables.h"
+#include "project/open_comparison.h"
 #include "project/ravelo_project.h"
 #include "support/file_helpers.h"
 
@@ -48,18 +50,17 @@ std::string AsExtracted(std::string figure) {
     return figure;
 }
 
-// The comparison the arguments describe, made in-process.
-TComparison Worked(const std::vector<std::string>& arguments, TRaveloProject& project) {
-    TCostManager costs;
+// The comparison the arguments describe, made in-process along the commands' road.
+TComparison Worked(const std::vector<std::string>& arguments, TOpenComparison& document) {
     std::ostringstream err;
-    PrepareComparison(arguments, project, costs, err);
-    return Compare(project, costs);
+    PrepareComparison(document, ParseComparisonArguments(arguments, {}), "test", err);
+    return document.Comparison();
 }
 
 TEST_F(ReportCommand, ThePdfShowsTheComparisonsFiguresOnNumberedPages) {
     const std::vector<std::string> choices = {"--type", "1", "--set", "1:Opwekking=1", "--set", "1:PVSysteemIdx=2"};
-    TRaveloProject project;
-    const TComparison comparison = Worked(choices, project);
+    TOpenComparison document;
+    const TComparison comparison = Worked(choices, document);
     ASSERT_NE(comparison.Pakketten[0].EPC, comparison.Pakketten[1].EPC);
 
     std::string line = Ravelo() + "report";
@@ -103,11 +104,12 @@ TEST_F(ReportCommand, WrongUsageAndUnwritableFiles) {
     };
     const TCase cases[] = {
         {"report", 2, "--pdf OUT ontbreekt"},
-        {"report --pdf", 2, "--pdf verwacht een bestandsnaam"},
+        {"report --pdf", 2, "--pdf verwacht een waarde"},
+        {"report --pdf ''", 2, "--pdf verwacht een waarde"},
         {"report --pdf a.pdf --pdf b.pdf", 2, "mag maar één keer"},
-        {"report --json --pdf '" + Path("x.pdf") + "'", 2, "horen bij ravelo compare"},
+        {"report --json --pdf '" + Path("x.pdf") + "'", 2, "Onbekende optie --json"},
         {"report --set 1:Bestaatniet=1 --pdf '" + Path("x.pdf") + "'", 2, "onbekende maatregel"},
-        {"report --pdf '" + Path("geen-map/x.pdf") + "'", 1, "niet schrijven"},
+        {"report --pdf '" + Path("geen-map/x.pdf") + "'", 1, "niet opslaan"},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(Run(Ravelo() + c.Arguments), c.Status) << c.Arguments;
@@ -140,7 +142,7 @@ TEST_F(ReportCommand, TheCommandLineRunsTheReportProgramOfItsOwnPackage) {
     EXPECT_EQ(Run(installed + "report --help"), 0) << test::FileText(Path("fout.txt"));
     EXPECT_EQ(test::FileText(Path("uit.txt")), usage);
     EXPECT_EQ(Run(installed + "report --pdf"), 2);
-    EXPECT_NE(test::FileText(Path("fout.txt")).find("--pdf verwacht een bestandsnaam"), std::string::npos);
+    EXPECT_NE(test::FileText(Path("fout.txt")).find("--pdf verwacht een waarde"), std::string::npos);
 
     // Without it the command says what is missing; a report program on PATH is not taken.
     fs::remove(folder / "libexec" / "ravelo" / "ravelo-report");
@@ -157,10 +159,10 @@ TEST_F(ReportCommand, CompareWritesItsTablesAsCsvAndPrintsAsBefore) {
     ASSERT_EQ(RunCompare({"--set", "1:Opwekking=1", "--csv", Path("v.csv")}, withCsv, err), 0) << err.str();
     EXPECT_EQ(withCsv.str(), plain.str());
 
-    TRaveloProject project;
-    const TComparison comparison = Worked({"--set", "1:Opwekking=1"}, project);
+    TOpenComparison document;
+    const TComparison comparison = Worked({"--set", "1:Opwekking=1"}, document);
     std::ostringstream expected;
-    WriteComparisonCsv(ComparisonTables(project, comparison).InOrder(), expected);
+    WriteComparisonCsv(ComparisonTables(document.Project(), comparison).InOrder(), expected);
     const std::string csv = test::FileText(Path("v.csv"));
     EXPECT_EQ(csv, expected.str());
     EXPECT_NE(csv.find("EPC;" + DutchNumber(comparison.Pakketten[0].EPC, 2, false) + ";" +
@@ -169,7 +171,7 @@ TEST_F(ReportCommand, CompareWritesItsTablesAsCsvAndPrintsAsBefore) {
 
     std::ostringstream out, err2;
     EXPECT_EQ(RunCompare({"--csv", Path("geen-map/v.csv")}, out, err2), 1);
-    EXPECT_NE(err2.str().find("niet schrijven"), std::string::npos) << err2.str();
+    EXPECT_NE(err2.str().find("niet opslaan"), std::string::npos) << err2.str();
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(WhatIfCommand, ATableWithTheBestChanges) {
     EXPECT_NE(out.find("Rc gevels (RcGevelIdx)"), std::string::npos);
     EXPECT_NE(out.find("Koeling (KoelingIndex)"), std::string::npos);
     EXPECT_NE(out.find("* de optie van het pakket"), std::string::npos);
-    const size_t perEuro = out.find("Grootste EPC-winst per euro");
+    const size_t perEuro = out.find("Meeste EPC-winst per euro");
     const size_t cheaper = out.find("Lagere EPC zonder meerkosten");
     ASSERT_NE(perEuro, std::string::npos);
     ASSERT_NE(cheaper, std::string::npos);
@@ -95,7 +95,7 @@ TEST(WhatIfCommand, ATableWithTheBestChanges) {
         EXPECT_LT(item["deltaEPC"].get<double>(), 0);
     }
     EXPECT_EQ(perEuroItems, 2);
-    EXPECT_EQ(test::RunInProcess(RunWhatIf, {"--best", "0"}).Out.find("Grootste EPC-winst"), std::string::npos);
+    EXPECT_EQ(test::RunInProcess(RunWhatIf, {"--best", "0"}).Out.find("Meeste EPC-winst"), std::string::npos);
     EXPECT_EQ(Json(RunWhatIf, {"--best", "0"})["beste"].size(), 0u);
 }
 

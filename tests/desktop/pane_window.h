@@ -5,11 +5,15 @@
 #include <QTest>
 #include <memory>
 
+#include "app/file_life_cycle.h"
+#include "app/main_actions.h"
 #include "app/main_window.h"
+#include "app/result_display.h"
 #include "app/startup.h"
 #include "desktop/scoped_settings.h"
 #include "files/project_list.h"
 #include "model/project.h"
+#include "project/input_choices.h"
 
 namespace ravelo::test {
 
@@ -29,8 +33,13 @@ inline std::unique_ptr<TRavelo_MainForm> ShowWindowWithPanes() {
     return window;
 }
 
+// A choice as the adviser makes it: one step through the window.
+inline void Choose(TRavelo_MainForm& window, TMeasure measure, int option, int Idx = kChoicePackage) {
+    const TMeasureRow& row = MeasureRowOf(measure);
+    window.Edit(PlainCaption(row.Caption), [&](TOpenComparison& document) { return document.Choose(row, option, Idx); });
+}
+
 inline void CloseWindow(std::unique_ptr<TRavelo_MainForm>& window) {
-    if (window && window->Project()) window->Project()->RefProjectLijst().SetModified(false);
     window.reset();
 }
 

@@ -44,7 +44,7 @@ class TestAdvicePanes : public QObject {
 
     TfrmM_Ravelo& Master() const { return *static_cast<TfrmM_Ravelo*>(window->MasterForm(0)); }
     TfrmD_Ravelo& Detail() const { return *Master().Detail(); }
-    TRaveloProject& Project() const { return *window->Project(); }
+    const TRaveloProject& Project() const { return *window->Project(); }
 
     // What the pane keeps against both packages tried afresh on the project as it is now.
     void EffectsMatchTheProject() {
@@ -153,7 +153,7 @@ private slots:
         Master().TypeBox()->setCurrentIndex(4);
         EffectsMatchTheProject();
         // The choice package's own figures are the result grid's.
-        QCOMPARE(FormatNumber(Detail().Effects()->Table(kChoicePackage)->Current.EPC, 2), window->ResultGrid()->Cells(2, 1));
+        QCOMPARE(FormatNumber(Detail().Effects()->Table(kChoicePackage)->Current.EPC, 2), window->Results().Grid()->Cells(2, 1));
     }
 
     void bestChangesWindow() {
@@ -168,23 +168,23 @@ private slots:
                 if (grid.Cells(0, row) == text) return row;
             return -1;
         };
-        const int perEuro = rowOf("Keuzepakket: grootste EPC-winst per euro");
+        const int perEuro = rowOf("Keuzepakket: meeste EPC-winst per euro");
         const int cheaper = rowOf("Keuzepakket: lagere EPC zonder meerkosten");
-        QVERIFY(rowOf("Referentiepakket: grootste EPC-winst per euro") > 0);
+        QVERIFY(rowOf("Referentiepakket: meeste EPC-winst per euro") > 0);
         QVERIFY(perEuro > 0 && cheaper > perEuro);
         const TBestChanges best = BestChanges(*Detail().Effects()->Table(kChoicePackage), TBestChangesPanel::kShown);
         QVERIFY(!best.PerEuro.empty());
         QCOMPARE(cheaper - perEuro - 1, int(best.PerEuro.size()));
-        QCOMPARE(grid.Cells(1, perEuro + 1), QString::fromStdString(best.PerEuro[0].Option.Text));
+        QCOMPARE(grid.Cells(1, perEuro + 1), QString::fromStdString(best.PerEuro[0].Option.Shown));
         const TMeasureRow& taken = *best.PerEuro[0].Row;
-        const QString takenCaption = QString::fromUtf8(taken.Caption.data(), qsizetype(taken.Caption.size()));
+        const QString takenCaption = QString::fromStdString(PlainCaption(taken.Caption));
         QCOMPARE(grid.Cells(0, perEuro + 1), takenCaption);
 
         // A choice refreshes the list: the best buy taken, it is no longer offered as a change.
         Detail().DataGridComboChange(2, GridRow(taken), best.PerEuro[0].Option.Index);
-        const int after = rowOf("Keuzepakket: grootste EPC-winst per euro");
+        const int after = rowOf("Keuzepakket: meeste EPC-winst per euro");
         for (int row = after + 1; row < grid.RowCount() && grid.Cells(0, row) != "Keuzepakket: lagere EPC zonder meerkosten"; ++row)
-            QVERIFY(!(grid.Cells(1, row) == QString::fromStdString(best.PerEuro[0].Option.Text) &&
+            QVERIFY(!(grid.Cells(1, row) == QString::fromStdString(best.PerEuro[0].Option.Shown) &&
                       grid.Cells(0, row) == takenCaption));
     }
 };

@@ -58,7 +58,8 @@ private slots:
         QTest::newRow("below a thousand") << kDutch << 999.0 << 0 << "999";
         QTest::newRow("exactly a thousand") << kDutch << 1000.0 << 0 << "1" + kNbsp + "000";
         QTest::newRow("no sign on a rounded zero") << kDutch << -0.004 << 2 << "0,00";
-        QTest::newRow("point where the locale has one") << kEnglish << 12345.678 << 2 << "12" + kNbsp + "345.68";
+        // Whatever the locale: the program writes numbers one way.
+        QTest::newRow("comma where the locale has a point") << kEnglish << 12345.678 << 2 << "12" + kNbsp + "345,68";
         QTest::newRow("four decimals") << kDutch << 0.1569 << 4 << "0,1569";
     }
     void formatNumber() {
@@ -79,7 +80,7 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("expected");
         QTest::newRow("twelve and a half, comma") << kDutch << 12.5 << "12,50";
-        QTest::newRow("twelve and a half, point") << kEnglish << 12.5 << "12.50";
+        QTest::newRow("twelve and a half, English locale") << kEnglish << 12.5 << "12,50";
         QTest::newRow("outside the range") << kDutch << 100000.0 << "--";
         QTest::newRow("the empty value") << kDutch << 0.0 << "--";
         QTest::newRow("lower end") << kDutch << -99999.0 << "-99999,00";
@@ -133,8 +134,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("number");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("comma, point locale") << kEnglish << "25,5" << 25.5 << "25.50";
-        QTest::newRow("point, point locale") << kEnglish << "25.5" << 25.5 << "25.50";
+        QTest::newRow("comma, point locale") << kEnglish << "25,5" << 25.5 << "25,50";
+        QTest::newRow("point, point locale") << kEnglish << "25.5" << 25.5 << "25,50";
         QTest::newRow("point, comma locale") << kDutch << "16.5" << 16.5 << "16,50";
         QTest::newRow("comma, comma locale") << kDutch << "16,5" << 16.5 << "16,50";
     }
@@ -151,7 +152,7 @@ private slots:
         edit.Settings = editor;
         QTest::keyClicks(&edit, text);
         QCOMPARE(edit.Value(), number);
-        QCOMPARE(edit.text(), QString(text).replace(QRegularExpression("[.,]"), locale.decimalPoint()));
+        QCOMPARE(edit.text(), QString(text).replace(QRegularExpression("[.,]"), ","));
     }
 
     void integerText_data() {

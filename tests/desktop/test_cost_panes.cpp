@@ -37,7 +37,7 @@ class TestCostPanes : public QObject {
     TfrmM_Kosten& Master() const { return *static_cast<TfrmM_Kosten*>(window->MasterForm(2)); }
     TfrmD_Kosten& Detail() const { return *Master().Detail(); }
     TplixGrid& Table() const { return *Detail().CostGrid(); }
-    TRaveloProject& Project() const { return *window->Project(); }
+    const TRaveloProject& Project() const { return *window->Project(); }
 
     QStringList warnings;  // caption and text of the warning boxes that loading showed
 
@@ -55,7 +55,7 @@ class TestCostPanes : public QObject {
                 dialog->ButtonArray[0]->click();
             });
         window->LoadCostTable(path.toStdString());
-        window->DisplayResults();
+        window->ShowDocument();
     }
 
 private slots:
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(Table().Cells(2, 23), Amount("1 190,00"));
         QCOMPARE(Table().Cells(3, 23), Amount("1 190,00"));
         QCOMPARE(Project().MeerKosten(), 1190.0);
-        QCOMPARE(window->ResultGrid()->Cells(2, 5), Amount("1 190,00"));
+        QCOMPARE(window->Results().Grid()->Cells(2, 5), Amount("1 190,00"));
         QCOMPARE(Master().SummaryGrid()->Cells(2, 3), Amount("1 000,00"));
         QCOMPARE(Master().SummaryGrid()->Cells(2, 6), Amount("1 190,00"));
 
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(Table().Cells(1, 23), Amount("-500,00"));
         QCOMPARE(Table().Cells(3, 22), Amount("-500,00"));
         QCOMPARE(Table().Cells(3, 23), Amount("1 690,00"));
-        QCOMPARE(window->ResultGrid()->Cells(2, 5), Amount("1 690,00"));
+        QCOMPARE(window->Results().Grid()->Cells(2, 5), Amount("1 690,00"));
         QCOMPARE(Master().SummaryGrid()->Cells(1, 5), Amount("500,00"));
 
         // Text that is no amount is refused; the stored amount stays.
@@ -124,10 +124,10 @@ private slots:
         // The amounts are undone like any other edit, the prices following.
         window->UndoStack()->undo();
         QCOMPARE(Project().GetFloatIndexValue("Subsidies", kReferencePackage), 0.0);
-        QCOMPARE(window->ResultGrid()->Cells(2, 5), Amount("1 190,00"));
+        QCOMPARE(window->Results().Grid()->Cells(2, 5), Amount("1 190,00"));
         QCOMPARE(Table().Cells(1, 22), QString("--"));
         window->UndoStack()->redo();
-        QCOMPARE(window->ResultGrid()->Cells(2, 5), Amount("1 690,00"));
+        QCOMPARE(window->Results().Grid()->Cells(2, 5), Amount("1 690,00"));
     }
 
     // Priced choices: facade option 0 costs 100,00 and option 1 250,50 for a terraced house, the
@@ -140,8 +140,7 @@ private slots:
                      "250,50;0;0;0;0;0;gevel 1\n"
                      "0;0;0;0;0;0;gevel 2\n0;0;0;0;0;0;gevel 3\n0;0;0;0;0;0;gevel 4\n"
                      "40,00;0;0;0;0;0;vloer 0\n");
-        ApplyMeasureChoice(Project(), MeasureRowOf(TMeasure::RcGevel), 1, kChoicePackage);
-        window->DisplayResults();
+        test::Choose(*window, TMeasure::RcGevel, 1);
         const struct {
             int row;
             const char *reference, *choice, *difference;
@@ -156,7 +155,7 @@ private slots:
             QCOMPARE(Table().Cells(2, line.row), Amount(line.choice));
             QCOMPARE(Table().Cells(3, line.row), Amount(line.difference));
         }
-        QCOMPARE(window->ResultGrid()->Cells(2, 5), Amount("179,10"));
+        QCOMPARE(window->Results().Grid()->Cells(2, 5), Amount("179,10"));
         QCOMPARE(Master().SummaryGrid()->Cells(1, 1), Amount("140,00"));
         QCOMPARE(Master().SummaryGrid()->Cells(2, 6), Amount("345,70"));
     }

@@ -45,7 +45,7 @@ class TestEnergyPanes : public QObject {
 
     TfrmM_Energie& Master() const { return *static_cast<TfrmM_Energie*>(window->MasterForm(1)); }
     TfrmD_Energie& Detail() const { return *Master().Detail(); }
-    TRaveloProject& Project() const { return *window->Project(); }
+    const TRaveloProject& Project() const { return *window->Project(); }
 
 private slots:
     // The choice package: a ground-source heat pump (no gas), balanced ventilation with heat
@@ -53,12 +53,10 @@ private slots:
     void init() {
         window = ravelo::test::ShowWindowWithPanes();
         QVERIFY(window);
-        TRaveloProject& project = Project();
-        ApplyMeasureChoice(project, MeasureRowOf(TMeasure::Verwarming), 1, kChoicePackage);
-        ApplyMeasureChoice(project, MeasureRowOf(TMeasure::WTW), 2, kChoicePackage);
-        ApplyMeasureChoice(project, MeasureRowOf(TMeasure::PV), 3, kChoicePackage);
-        ApplyMeasureChoice(project, MeasureRowOf(TMeasure::RcGevel), 3, kChoicePackage);
-        window->DisplayResults();
+        test::Choose(*window, TMeasure::Verwarming, 1);
+        test::Choose(*window, TMeasure::WTW, 2);
+        test::Choose(*window, TMeasure::PV, 3);
+        test::Choose(*window, TMeasure::RcGevel, 3);
         window->OpenCategory(1);
     }
     void cleanup() { ravelo::test::CloseWindow(window); }
@@ -144,7 +142,7 @@ private slots:
             const TProjectData& m = Project().Package(p);
             double sum = 0;
             for (int e = 0; e < kEnergiedragerCount; ++e) sum += m.EEPdel.GetWaarde(static_cast<TEnergiedrager>(e)) * kCO2[e];
-            QCOMPARE(window->ResultGrid()->Cells(p + 1, 2), Whole(RoundHalfEven(sum)));
+            QCOMPARE(window->Results().Grid()->Cells(p + 1, 2), Whole(RoundHalfEven(sum)));
         }
     }
 
@@ -188,8 +186,7 @@ private slots:
     void refreshedAfterAChoice() {
         const QString before = Master().ResultGrid()->Cells(2, 1);
         window->OpenCategory(0);
-        ApplyMeasureChoice(Project(), MeasureRowOf(TMeasure::Verwarming), 0, kChoicePackage);
-        window->DisplayResults();
+        test::Choose(*window, TMeasure::Verwarming, 0);
         window->OpenCategory(1);
         const TProjectData& m = Project().Package(kChoicePackage);
         QCOMPARE(Master().ResultGrid()->Cells(2, 1), Whole(m.EHP.GetTotaal()[0] + m.WHauxP[0]));

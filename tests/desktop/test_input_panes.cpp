@@ -22,6 +22,7 @@
 #include "core/format_settings.h"
 #include "model/project.h"
 #include "project/input_choices.h"
+#include "project/presentation.h"
 #include "project/results.h"
 #include "views/input_panes.h"
 
@@ -61,12 +62,9 @@ void TypeIntoCell(TplixGrid& grid, int col, int row, const QString& text) {
 
 const TGeometryCell& Cell(std::string_view name) { return *FindGeometryCell(name); }
 
-// The kernel's text of the shown option, an own value with the screen's decimal separator.
+// The shown option as every reader sees it.
 QString ShownInGrid(const TRaveloProject& project, const TMeasureRow& row, int Idx) {
-    QString text = Q(ShownText(project, row, Idx));
-    if (row.OwnValue && ShownOption(project, row, Idx) == kOwnValueOption)
-        text.replace(QChar(FormatSettings().DecimalSeparator), DecimalSeparator());
-    return text;
+    return Q(ShownOptionText(project, row, Idx));
 }
 
 }  // namespace
@@ -77,14 +75,14 @@ class TestInputPanes : public QObject {
 
     TfrmM_Ravelo& Master() const { return *static_cast<TfrmM_Ravelo*>(window->MasterForm(0)); }
     TfrmD_Ravelo& Detail() const { return *Master().Detail(); }
-    TRaveloProject& Project() const { return *window->Project(); }
+    const TRaveloProject& Project() const { return *window->Project(); }
 
     // The result grid against packages calculated apart from the screen.
     void CompareResultGrid(TRaveloProject& expected) {
         expected.CalculateBoth();
         const TPackageResult reference = PackageResult(expected.Package(kReferencePackage));
         const TPackageResult choice = PackageResult(expected.Package(kChoicePackage));
-        const TplixGrid& grid = *window->ResultGrid();
+        const TplixGrid& grid = *window->Results().Grid();
         QCOMPARE(grid.Cells(1, 1), FormatNumber(reference.EPC, 2));
         QCOMPARE(grid.Cells(2, 1), FormatNumber(choice.EPC, 2));
         QCOMPARE(grid.Cells(1, 2), FormatNumber(RoundHalfEven(reference.CO2), 0));
@@ -156,7 +154,7 @@ private slots:
     void choosingFromTheDropDown() {
         TplixGrid& grid = *Detail().DataGrid();
         const TMeasureRow& rc = MeasureRowOf(TMeasure::RcDak);
-        const QString epcBefore = window->ResultGrid()->Cells(2, 1);
+        const QString epcBefore = window->Results().Grid()->Cells(2, 1);
         grid.setFocus();
         grid.setCurrentIndex(grid.model()->index(GridRow(rc), 2));
         grid.edit(grid.model()->index(GridRow(rc), 2));
@@ -170,8 +168,8 @@ private slots:
         QCOMPARE(Project().GetRcDak(kReferencePackage), 0);
         QCOMPARE(grid.Cells(2, GridRow(rc)), combo->itemText(3));
         // A better roof lowers the choice package's EPC.
-        QVERIFY(QLocale().toDouble(window->ResultGrid()->Cells(2, 1)) < QLocale().toDouble(epcBefore));
-        QCOMPARE(window->ResultGrid()->Cells(1, 1), epcBefore);
+        QVERIFY(QLocale().toDouble(window->Results().Grid()->Cells(2, 1)) < QLocale().toDouble(epcBefore));
+        QCOMPARE(window->Results().Grid()->Cells(1, 1), epcBefore);
     }
 
     // One click on a measure cell opens its list.
@@ -187,8 +185,8 @@ private slots:
         combo->hidePopup();
     }
 
-    // The own facade Rc reaches the four facades of that package only; a cancelled dialog takes
-    // option 0's value; another option drops the own value.
+    // The own facade Rc reaches the four facades of that package only; a cancelled dialog keeps
+    // what the row had; another option drops the own value.
     void ownValue() {
         const TMeasureRow& row = MeasureRowOf(TMeasure::RcGevel);
         double askedStart = 0;
@@ -203,8 +201,8 @@ private slots:
             QCOMPARE(FacadeRc(Project(), facade, kChoicePackage), 6.0);
             QCOMPARE(FacadeRc(Project(), facade, kReferencePackage), 3.5);
         }
-        // "%4.1f", with the separator of the screen's locale.
-        const QString shown = QString("Eigen waarde (  6") + DecimalSeparator() + "0 )";
+        // With the decimal comma, whatever the machine's locale.
+        const QString shown = QString("Eigen waarde (6,0)");
         QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(row)), shown);
         QCOMPARE(Detail().DataGridGetEditorProp(2, GridRow(row)).at(kOwnValueOption), shown);
         QCOMPARE(Detail().DataGridGetEditorProp(1, GridRow(row)).at(kOwnValueOption), QString("Eigen waarde"));
@@ -222,11 +220,13 @@ private slots:
 
         Detail().DataGridComboChange(2, GridRow(row), 2);
         QCOMPARE(Project().GetFloatIndexValue("RcGevelValue", kChoicePackage), -1.0);
-        QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(row)), QString("4.5"));
-        // Without an own value, a cancelled dialog leaves option 0's value.
+        QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(row)), QString("4,5"));
+        // Without an own value, a cancelled dialog keeps the option the row had.
+        const int steps = window->UndoStack()->count();
         Detail().DataGridComboChange(2, GridRow(row), kOwnValueOption);
-        QCOMPARE(Project().GetFloatIndexValue("RcGevelValue", kChoicePackage), 3.5);
-        QCOMPARE(FacadeRc(Project(), kVoorgevel, kChoicePackage), 3.5);
+        QCOMPARE(Project().GetIndexValue("RcGevelIdx", kChoicePackage), 2);
+        QCOMPARE(FacadeRc(Project(), kVoorgevel, kChoicePackage), 4.5);
+        QCOMPARE(window->UndoStack()->count(), steps);
     }
 
     // Escape in the real dialog, reached from the grid: the stored own value and the results stay.
@@ -235,7 +235,7 @@ private slots:
         Detail().DataGridComboChange(2, GridRow(row), kOwnValueOption);
         QCOMPARE(Project().GetFloatIndexValue("RcDakValue", kChoicePackage), MiddleOwnValue(OwnValueInfo(TOwnValueList::RcDak)));
         const double own = Project().GetFloatIndexValue("RcDakValue", kChoicePackage);
-        const QString epc = window->ResultGrid()->Cells(2, 1);
+        const QString epc = window->Results().Grid()->Cells(2, 1);
         Detail().OnAskOwnValue = [this](const TOwnValueInfo& info, double start) {
             return TInputForm(info, start, &Detail()).Execute();
         };
@@ -247,7 +247,7 @@ private slots:
         Detail().DataGridComboChange(2, GridRow(row), kOwnValueOption);
         QCOMPARE(start, FixedText(own, 1));
         QCOMPARE(Project().GetFloatIndexValue("RcDakValue", kChoicePackage), own);
-        QCOMPARE(window->ResultGrid()->Cells(2, 1), epc);
+        QCOMPARE(window->Results().Grid()->Cells(2, 1), epc);
     }
 
     // The dialog itself, typed into and answered with its buttons: OK returns the value (either
@@ -421,14 +421,14 @@ private slots:
         const TGeometryCell& back = Cell("AchtergevelOpp");
         const double before = GeometryValue(Project(), TGeometry::AchtergevelOpp, kReferencePackage);
         const QString shown = geo.Cells(back.Column, back.Row);
-        const QString epc = window->ResultGrid()->Cells(1, 1);
+        const QString epc = window->Results().Grid()->Cells(1, 1);
         QString message;
         AnswerMessage(0, &message);
         TypeIntoCell(geo, back.Column, back.Row, "-5");
         QCOMPARE(message, QString("Achtergevel: \"-5\" ligt niet binnen 0 tot en met 99999 m²."));
         QCOMPARE(geo.Cells(back.Column, back.Row), shown);
         QCOMPARE(GeometryValue(Project(), TGeometry::AchtergevelOpp, kReferencePackage), before);
-        QCOMPARE(window->ResultGrid()->Cells(1, 1), epc);
+        QCOMPARE(window->Results().Grid()->Cells(1, 1), epc);
         // Unticked and ticked again, and then a valid value: it is taken.
         Master().GeometryCheck()->click();
         Master().GeometryCheck()->click();
@@ -436,16 +436,19 @@ private slots:
         QCOMPARE(GeometryValue(Project(), TGeometry::AchtergevelOpp, kReferencePackage), 20.0);
         QCOMPARE(GeometryValue(Project(), TGeometry::AchtergevelOpp, kChoicePackage), 20.0);
         QCOMPARE(geo.Cells(back.Column, back.Row), QString("20,00"));
-        QVERIFY(window->ResultGrid()->Cells(1, 1) != epc);
+        QVERIFY(window->Results().Grid()->Cells(1, 1) != epc);
     }
 
-    // Numbers typed as a user types them are never read ten times too large.
+    // Numbers typed as a user types them are never read ten times too large, and are shown with
+    // the decimal comma whatever the machine's locale.
     void eitherDecimalSeparatorInTheGeometry_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::newRow("comma where the point is the separator") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "25,5"
-                                                                << "25.50";
+                                                                << "25,50";
+        QTest::newRow("point where the point is the separator") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "25.5"
+                                                                << "25,50";
         QTest::newRow("point where the comma is the separator") << QLocale(QLocale::Dutch, QLocale::Netherlands) << "16.5"
                                                                 << "16,50";
     }
@@ -492,13 +495,12 @@ private slots:
     // following; undoing back to the saved state clears "Gewijzigd".
     void undoAndRedoAcrossASave() {
         QTemporaryDir dir;
-        Project().SetProjectFile(dir.filePath("undo.qvl").toStdString());
-        window->ExecuteSave();
-        QVERIFY(!Project().Modified());
-        const QString epcSaved = window->ResultGrid()->Cells(2, 1);
+        window->Document().SaveAs(dir.filePath("undo.qvl").toStdString());
+        QVERIFY(!window->Document().Modified());
+        const QString epcSaved = window->Results().Grid()->Cells(2, 1);
         const TMeasureRow& roof = MeasureRowOf(TMeasure::RcDak);
         Detail().DataGridComboChange(2, GridRow(roof), 3);
-        const QString epcRoof = window->ResultGrid()->Cells(2, 1);
+        const QString epcRoof = window->Results().Grid()->Cells(2, 1);
         QVERIFY(epcRoof != epcSaved);
         QCOMPARE(window->StatusPanel(1)->text(), QString("Gewijzigd"));
         QVERIFY(window->isWindowModified());
@@ -521,20 +523,20 @@ private slots:
         QVERIFY(!Master().GeometryCheck()->isChecked());
         undo.undo();  // the own value
         QCOMPARE(Project().GetRcGevel(kChoicePackage), 0);
-        QCOMPARE(window->ResultGrid()->Cells(2, 1), epcRoof);
-        QVERIFY(Project().Modified());
+        QCOMPARE(window->Results().Grid()->Cells(2, 1), epcRoof);
+        QVERIFY(window->Document().Modified());
         QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);  // the roof
         QCOMPARE(Project().GetRcDak(kChoicePackage), 0);
-        QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(roof)), Q(ShownText(Project(), roof, kChoicePackage)));
-        QCOMPARE(window->ResultGrid()->Cells(2, 1), epcSaved);
-        QVERIFY(!Project().Modified());
+        QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(roof)), Q(ShownOptionText(Project(), roof, kChoicePackage)));
+        QCOMPARE(window->Results().Grid()->Cells(2, 1), epcSaved);
+        QVERIFY(!window->Document().Modified());
         QVERIFY(window->StatusPanel(1)->text().isEmpty());
         QVERIFY(!window->isWindowModified());
 
         QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(Project().GetRcDak(kChoicePackage), 3);
-        QCOMPARE(window->ResultGrid()->Cells(2, 1), epcRoof);
-        QVERIFY(Project().Modified());
+        QCOMPARE(window->Results().Grid()->Cells(2, 1), epcRoof);
+        QVERIFY(window->Document().Modified());
         for (int i = 0; i < 4; ++i) undo.redo();
         QCOMPARE(Project().GetBuildingType(kChoicePackage), kVrijstaandeWoning);
         // The type brings its own geometry, over the edited window area.
@@ -550,11 +552,11 @@ private slots:
         CompareResultGrid(expected);
 
         // A save is the new clean state.
-        window->ExecuteSave();
+        window->Files().Save();
         undo.undo();
-        QVERIFY(Project().Modified());
+        QVERIFY(window->Document().Modified());
         undo.redo();
-        QVERIFY(!Project().Modified());
+        QVERIFY(!window->Document().Modified());
     }
 
     // Units beside the numbers; a flat's results are for the whole building.
@@ -562,10 +564,10 @@ private slots:
         QVERIFY(Detail().DataGrid()->Cells(0, GridRow(MeasureRowOf(TMeasure::RcGevel))).endsWith(QString::fromUtf8("[m²·K/W]")));
         QVERIFY(Detail().DataGrid()->Cells(0, GridRow(MeasureRowOf(TMeasure::Beglazing))).endsWith(QString::fromUtf8("[W/m²·K]")));
         QCOMPARE(Detail().GeoGrid()->Cells(0, 1), QString::fromUtf8("Gebruiksoppervlakte [m²]"));
-        QVERIFY(window->BuildingNote()->isHidden());
+        QVERIFY(window->Results().BuildingNote()->isHidden());
         Master().TypeBox()->setCurrentIndex(kGalerijflat);
-        QVERIFY(!window->BuildingNote()->isHidden());
-        QCOMPARE(window->BuildingNote()->text(), QString("CO2 en kosten gelden voor het hele gebouw met 36 woningen."));
+        QVERIFY(!window->Results().BuildingNote()->isHidden());
+        QCOMPARE(window->Results().BuildingNote()->text(), QString("CO2 en kosten gelden voor het hele gebouw met 36 woningen."));
     }
 
     // Another type: its picture, its default geometry in the grid, both packages of that type.

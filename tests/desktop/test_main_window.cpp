@@ -33,6 +33,11 @@
 #include "desktop/scoped_settings.h"
 #include "files/project_list.h"
 #include "model/project.h"
+#include "app/file_life_cycle.h"
+#include "app/main_actions.h"
+#include "app/result_display.h"
+#include "project/input_choices.h"
+#include "core/dutch_number.h"
 #include "views/base_form.h"
 
 using namespace ravelo;
@@ -42,7 +47,14 @@ namespace {
 
 void Answer(int index, QString* body = nullptr) { ravelo::test::AnswerMessage(index, body); }
 
-bool Modified(const TRavelo_MainForm& window) { return window.Project()->RefProjectLijst().Modified(); }
+bool Modified(const TRavelo_MainForm& window) { return window.Document().Modified(); }
+
+// A choice as the adviser makes it: one step through the window.
+void Choose(TRavelo_MainForm& window, TMeasure measure, int option, int Idx = kChoicePackage,
+            std::optional<double> own = std::nullopt) {
+    const TMeasureRow& row = MeasureRowOf(measure);
+    window.Edit(PlainCaption(row.Caption), [&](TOpenComparison& document) { return document.Choose(row, option, Idx, own); });
+}
 
 // The file dialogs answered from a script: a real dialog driven by a timer can miss its answer
 // on a loaded machine and then waits for ever.
@@ -85,9 +97,9 @@ public:
         layout->addWidget(Check);
         FinishCreate();
     }
-    void FillForm(TRaveloProject* project) override { FilledWith = project; }
+    void FillForm(const TRaveloProject* project) override { FilledWith = project; }
     QCheckBox* Check;
-    TRaveloProject* FilledWith = nullptr;
+    const TRaveloProject* FilledWith = nullptr;
 };
 
 class TPaneMaster : public TMasterForm {
@@ -155,7 +167,6 @@ private slots:
     void cleanup() {
         // The window goes whatever the checks give; the settings it stored go with it.
         const auto closed = qScopeGuard([this] {
-            if (window) window->Project()->RefProjectLijst().SetModified(false);
             window.reset();
             settings.reset();
         });
@@ -171,8 +182,8 @@ private slots:
         QVERIFY(window->StatusPanel(2)->text().startsWith("meer informatie: <a href="));
         QCOMPARE(window->CategoryBar()->currentIndex(), 0);
         QCOMPARE(window->CategoryBar()->itemText(0), QString("Ravelo"));
-        QVERIFY(!window->UpdateCheckAction()->isVisible());
-        const TplixGrid& grid = *window->ResultGrid();
+        QVERIFY(!window->Actions().UpdateCheck()->isVisible());
+        const TplixGrid& grid = *window->Results().Grid();
         QCOMPARE(grid.Cells(1, 0), QString("Referentiepakket"));
         QCOMPARE(grid.Cells(0, 2), QString("CO2 [kg]"));
         // Two identical packages.
@@ -183,20 +194,24 @@ private slots:
         QCOMPARE(window->Project()->GetBuildingType(0), 0);
     }
 
-    // A package without heated area is not calculated: "--", not an EPC of 0,00 that would read
-    // as a perfect dwelling.
+    // Without heated area no package is calculated: "--", not an EPC of 0,00 that would read as a
+    // perfect dwelling.
     void packageWithoutHeatedAreaShowsDashes() {
-        window->Project()->SetGebruiksOpp(kChoicePackage, 0);
-        window->DisplayResults();
-        const TplixGrid& grid = *window->ResultGrid();
-        QVERIFY(grid.Cells(1, 1) != QString("--"));
-        QCOMPARE(grid.Cells(2, 1), QString("--"));
-        QCOMPARE(grid.Cells(2, 2), QString("--"));
+        const TplixGrid& grid = *window->Results().Grid();
+        const QString epc = grid.Cells(1, 1);
+        const auto area = [this](double value) {
+            window->Edit("Gebruiksoppervlakte", [value](TOpenComparison& document) {
+                document.SetGeometryEditable(true);
+                return document.SetGeometry(TGeometry::GebruiksOpp, value);
+            });
+        };
+        area(0);
+        for (int column : {1, 2})
+            for (int row : {1, 2}) QCOMPARE(grid.Cells(column, row), QString("--"));
         QCOMPARE(grid.Cells(2, 4), QString("--"));
-        window->Project()->SetGebruiksOpp(kChoicePackage, window->Project()->GetAg(kReferencePackage));
-        window->DisplayResults();
-        QCOMPARE(grid.Cells(2, 1), grid.Cells(1, 1));
-        window->Project()->RefProjectLijst().SetModified(false);
+        area(124.3);
+        QCOMPARE(grid.Cells(1, 1), epc);
+        QCOMPARE(grid.Cells(2, 1), epc);
     }
 
     void categoryKeys_data() {
@@ -222,26 +237,25 @@ private slots:
     void saveAsThenSave() {
         const QString file = Path("woning.qvl");
         window->ChooseFile(file);
-        window->ExecuteSave();
+        window->Files().Save();
         QVERIFY(QFile::exists(file));
         QCOMPARE(window->windowTitle(), QString("woning.qvl[*] - Ravelo V1.0"));
-        QCOMPARE(window->RecentFiles().GetFile(1), file);
-        QVERIFY(window->RecentFileAction(1)->isVisible());
-        QVERIFY(window->RecentFileAction(1)->text().endsWith(file));
-        QVERIFY(window->RecentSeparator()->isVisible());
+        QCOMPARE(window->Files().Recent().GetFile(1), file);
+        QVERIFY(window->Actions().RecentFile(1)->isVisible());
+        QVERIFY(window->Actions().RecentFile(1)->text().endsWith(file));
+        QVERIFY(window->Actions().RecentSeparator()->isVisible());
 
-        window->Project()->SetRcGevel(2, kChoicePackage);
-        window->UpdateStatus();
+        Choose(*window, TMeasure::RcGevel, 2);
         QVERIFY(Modified(*window));
         QCOMPARE(window->StatusPanel(1)->text(), QString("Gewijzigd"));
         QCOMPARE(FacadeChoiceInFile(file), 0);
-        window->ExecuteSave();
+        window->Files().Save();
         QVERIFY(!Modified(*window));
         QVERIFY(window->StatusPanel(1)->text().isEmpty());
         QVERIFY(!window->isWindowModified());
         // The second save wrote the change.
         QCOMPARE(FacadeChoiceInFile(file), 2);
-        QCOMPARE(window->RecentFiles().GetFile(2), QString());
+        QCOMPARE(window->Files().Recent().GetFile(2), QString());
     }
 
     void aFailedSaveSaysWhyAndKeepsTheName() {
@@ -249,16 +263,16 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const QString impossible = Path("geen-map/woning.qvl");
-        window->Project()->SetRcDak(1, kChoicePackage);
+        Choose(*window, TMeasure::RcDak, 1);
         window->ChooseFile(impossible);
         QString message;
         Answer(0, &message);
-        QVERIFY(!window->SaveProjectAs());
+        QVERIFY(!window->Files().SaveAs());
         QVERIFY2(message.startsWith("Kan " + impossible + " niet opslaan: "), qPrintable(message));
         QVERIFY(message != "Er is iets fout gegaan.");
         QVERIFY(window->Project()->ProjectFile().empty());
         QVERIFY(Modified(*window));
-        QCOMPARE(window->RecentFiles().GetFile(1), QString());
+        QCOMPARE(window->Files().Recent().GetFile(1), QString());
         QCOMPARE(window->windowTitle(), QString("<nieuw project>[*] - Ravelo V1.0"));
     }
 
@@ -281,11 +295,29 @@ private slots:
         } else {
             source.SaveToFile();
         }
-        QVERIFY(window->OpenProject(file));
+        QVERIFY(window->Files().Open(file, 0));
         QCOMPARE(window->Project()->ProjectFile(), file.toStdString());
         QCOMPARE(window->Project()->GetRcGevel(kChoicePackage), 3);
         QCOMPARE(window->Project()->GetRcGevel(kReferencePackage), 0);
         QCOMPARE(window->windowTitle(), name + "[*] - Ravelo V1.0");
+    }
+
+    // A file whose roof does not slope as its type says shows the figures of the type, as the
+    // command line and the report show them.
+    void aFileIsShownAsItsTypeSays() {
+        TRaveloProject wrong;
+        wrong.Initialize();
+        wrong.ApplyDwellingType(5);
+        for (int p = 0; p < kPackageCount; ++p) wrong.Partition(kDakvlak, p).DichteDelen->Item(0)->Hellingshoek = 20;
+        wrong.SetProjectFile(Path("helling.qvl").toStdString());
+        wrong.SaveToFile();
+        TOpenComparison fresh;
+        fresh.New();
+        fresh.SetDwellingType(5);
+        QVERIFY(window->Files().Open(Path("helling.qvl"), 0));
+        const QString epc = QString::fromStdString(DutchNumber(fresh.Comparison().Pakketten[1].EPC, 2));
+        QCOMPARE(window->Results().Grid()->Cells(2, 1), epc);
+        QVERIFY(!Modified(*window));
     }
 
     void anUnreadableFileLeavesTheProject() {
@@ -294,37 +326,36 @@ private slots:
         QVERIFY(garbage.open(QIODevice::WriteOnly));
         garbage.write("dit is geen project");
         garbage.close();
-        TRaveloProject* before = window->Project();
-        window->Project()->SetRcVloer(2, kChoicePackage);
+        const TRaveloProject* before = window->Project();
+        Choose(*window, TMeasure::RcVloer, 2);
         QString message;
         Answer(0, &message);
-        QVERIFY(!window->OpenProject(file));
+        QVERIFY(!window->Files().Open(file, 0));
         QVERIFY2(message.startsWith("Kan " + file + " niet openen: "), qPrintable(message));
         QCOMPARE(window->Project(), before);
         QCOMPARE(window->Project()->GetRcVloer(kChoicePackage), 2);
         QVERIFY(window->Project()->ProjectFile().empty());
         // A file that is not there is no different.
         Answer(0, &message);
-        QVERIFY(!window->OpenProject(Path("weg.qvl")));
+        QVERIFY(!window->Files().Open(Path("weg.qvl"), 0));
         QVERIFY(message.startsWith("Kan "));
         QCOMPARE(window->Project(), before);
     }
 
     void recentFilesMenu() {
         for (int i = 1; i <= 5; ++i) {
-            window->Project()->SetProjectFile({});
             window->ChooseFile(Path(QString("project%1.qvl").arg(i)));
-            QVERIFY(window->SaveProjectAs());
+            QVERIFY(window->Files().SaveAs());
         }
         for (int k = 1; k <= 4; ++k)
-            QVERIFY(window->RecentFileAction(k)->text().endsWith(Path(QString("project%1.qvl").arg(6 - k))));
+            QVERIFY(window->Actions().RecentFile(k)->text().endsWith(Path(QString("project%1.qvl").arg(6 - k))));
         // Opening from the list does not change the list.
-        window->OpenRecentFile(3);
+        window->Files().OpenRecent(3, 0);
         QCOMPARE(window->Project()->ProjectFile(), Path("project3.qvl").toStdString());
-        QCOMPARE(window->RecentFiles().GetFile(1), Path("project5.qvl"));
+        QCOMPARE(window->Files().Recent().GetFile(1), Path("project5.qvl"));
         // A file that is gone only beeps.
         QFile::remove(Path("project4.qvl"));
-        window->OpenRecentFile(2);
+        window->Files().OpenRecent(2, 0);
         QCOMPARE(window->Project()->ProjectFile(), Path("project3.qvl").toStdString());
     }
 
@@ -332,19 +363,21 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<bool>("mayGoOn");
         QTest::addColumn<bool>("stillModified");
-        QTest::newRow("Nee") << 1 << true << false;
+        // "Nee" lets the window leave the comparison as it is: nothing is written.
+        QTest::newRow("Nee") << 1 << true << true;
         QTest::newRow("Annuleren") << 2 << false << true;
     }
     void closeQuery() {
         QFETCH(int, button);
         QFETCH(bool, mayGoOn);
         QFETCH(bool, stillModified);
-        window->Project()->SetProjectFile(Path("vraag.qvl").toStdString());
-        window->Project()->SetDeur(1, kChoicePackage);
+        window->Document().SaveAs(Path("vraag.qvl").toStdString());
+        QFile::remove(Path("vraag.qvl"));
+        Choose(*window, TMeasure::Deuren, 1);
         QVERIFY(Modified(*window));
         QString message;
         Answer(button, &message);
-        QCOMPARE(window->CloseProjectQuery(), mayGoOn);
+        QCOMPARE(window->Files().CloseQuery(), mayGoOn);
         QCOMPARE(message, "Wilt u het huidige project eerst opslaan?\n\n" + Path("vraag.qvl"));
         QCOMPARE(Modified(*window), stillModified);
         QCOMPARE(window->Project()->ProjectFile(), Path("vraag.qvl").toStdString());
@@ -352,15 +385,15 @@ private slots:
     }
 
     void yesWithoutANameAsksForOneAndCancellingCancelsAll() {
-        window->Project()->SetZonwering(0, kChoicePackage);
+        Choose(*window, TMeasure::Zonwering, 0);
         Answer(0);
         window->CancelFileDialog();
-        QVERIFY(!window->CloseProjectQuery());
+        QVERIFY(!window->Files().CloseQuery());
         QVERIFY(Modified(*window));
         // With a name chosen, the project is saved and the caller may go on.
         Answer(0);
         window->ChooseFile(Path("ja.qvl"));
-        QVERIFY(window->CloseProjectQuery());
+        QVERIFY(window->Files().CloseQuery());
         QVERIFY(QFile::exists(Path("ja.qvl")));
         QVERIFY(!Modified(*window));
     }
@@ -378,7 +411,7 @@ private slots:
         QCOMPARE(QFileInfo(proposal).fileName(), QString("woning.qvl"));
         QVERIFY2(filter.contains("*.qvl"), qPrintable(filter));
 
-        window->Project()->SetProjectFile(Path("woning.qvl").toStdString());
+        window->Document().SaveAs(Path("woning.qvl").toStdString());
         AnswerNextDialog<QFileDialog>([&](QFileDialog* dialog) {
             directory = dialog->directory().absolutePath();
             dialog->reject();
@@ -387,17 +420,17 @@ private slots:
         QCOMPARE(directory, QDir(dir.path()).absolutePath());
     }
 
-    void anUnmodifiedProjectIsLeftWithoutAsking() { QVERIFY(window->CloseProjectQuery()); }
+    void anUnmodifiedProjectIsLeftWithoutAsking() { QVERIFY(window->Files().CloseQuery()); }
 
     void newAfterNeeStartsFromTheTemplate() {
-        window->Project()->SetRcGevel(4, kChoicePackage);
+        Choose(*window, TMeasure::RcGevel, 4);
         QString question;
         Answer(1, &question);
-        window->ExecuteNew();
+        window->Files().NewWithQuery(0);
         QVERIFY(question.startsWith("Wilt u het huidige project eerst opslaan?"));
         QCOMPARE(window->Project()->GetRcGevel(kChoicePackage), 0);
         QVERIFY(!Modified(*window));
-        QCOMPARE(window->ResultGrid()->Cells(2, 4), QString("0,00"));
+        QCOMPARE(window->Results().Grid()->Cells(2, 4), QString("0,00"));
     }
 
     void panesOfTheCategories() {
@@ -405,8 +438,8 @@ private slots:
         auto* energy = new TPaneMaster();
         window->SetMasterForm(0, input);
         window->SetMasterForm(1, energy);
+        window->OpenCategory(1);
         window->OpenCategory(0);
-        window->ShowInputGroup();
         QCOMPARE(input->Project(), window->Project());
         QCOMPARE(input->Detail()->FilledWith, window->Project());
         QCOMPARE(input->parentWidget(), window->CategoryPage(0));
@@ -431,8 +464,8 @@ private slots:
         input->Detail()->Check->click();
         QCOMPARE(input->Saves, 2);
         // Saving stores the open category's edits first.
-        window->Project()->SetProjectFile(Path("panelen.qvl").toStdString());
-        window->ExecuteSave();
+        window->ChooseFile(Path("panelen.qvl"));
+        window->Files().Save();
         QCOMPARE(energy->Saves, 1);
     }
 
@@ -478,9 +511,8 @@ private slots:
         QVERIFY(garbage.open(QIODevice::WriteOnly));
         garbage.write("dit is geen project");
         garbage.close();
-        window->Project()->SetRcDak(2, kChoicePackage);
-        window->UpdateStatus();
-        TRaveloProject* before = window->Project();
+        Choose(*window, TMeasure::RcDak, 2);
+        const TRaveloProject* before = window->Project();
         window->ChooseFile(damaged);
         QStringList messages;
         ravelo::test::AnswerMessages({1, 0}, &messages);
@@ -501,7 +533,7 @@ private slots:
         QVERIFY(window->isVisible());
         // A cancelled file dialog asks nothing at all.
         window->CancelFileDialog();
-        window->ExecuteOpen();
+        window->Files().OpenChosen(0);
         QVERIFY(Modified(*window));
     }
 
@@ -509,7 +541,7 @@ private slots:
         const QString file = Path("open.qvl");
         WriteProject(file, 3);
         window->ChooseFile(file);
-        window->ExecuteOpen();
+        window->Files().OpenChosen(0);
         QCOMPARE(window->Project()->ProjectFile(), file.toStdString());
         QCOMPARE(window->Project()->GetRcGevel(kChoicePackage), 3);
         QVERIFY(!Modified(*window));
@@ -528,11 +560,11 @@ private slots:
         QFETCH(int, facadeChoice);
         const QString file = Path("recent.qvl");
         WriteProject(file, 3);
-        window->RecentFiles().AddFile(file);
-        window->Project()->SetRcGevel(1, kChoicePackage);
+        window->Files().Recent().AddFile(file);
+        Choose(*window, TMeasure::RcGevel, 1);
         QString question;
         Answer(button, &question);
-        window->OpenRecentFile(1);
+        window->Files().OpenRecent(1, 0);
         if (button == 1) QCOMPARE(window->Project()->ProjectFile(), file.toStdString());
         QVERIFY(question.startsWith("Wilt u het huidige project eerst opslaan?"));
         QCOMPARE(window->Project()->GetRcGevel(kChoicePackage), facadeChoice);
@@ -555,16 +587,15 @@ private slots:
         QFETCH(int, inFile);
         const QString file = Path("sluiten.qvl");
         WriteProject(file, 0);
-        QVERIFY(window->OpenProject(file));
-        window->Project()->SetRcGevel(4, kChoicePackage);
-        window->UpdateStatus();
+        QVERIFY(window->Files().Open(file, 0));
+        Choose(*window, TMeasure::RcGevel, 4, kChoicePackage, 6.0);
         QString question;
         Answer(button, &question);
         QCOMPARE(window->close(), closed);
         QCOMPARE(question, "Wilt u het huidige project eerst opslaan?\n\n" + file);
         QCOMPARE(window->isVisible(), !closed);
         QCOMPARE(FacadeChoiceInFile(file), inFile);
-        QCOMPARE(Modified(*window), button == 2);
+        QCOMPARE(Modified(*window), button != 0);
     }
 
     // A close query that fails asks whether to close all the same.
@@ -579,8 +610,8 @@ private slots:
         QFETCH(bool, closed);
         auto* pane = new TPaneMaster();
         window->SetMasterForm(0, pane);
+        window->OpenCategory(1);
         window->OpenCategory(0);
-        window->ShowInputGroup();
         pane->SaveFails = true;
         QString text;
         AnswerNextDialog<QMessageBox>([&](QMessageBox* box) {

@@ -7,6 +7,7 @@
 #include "desktop/pane_window.h"
 #include "desktop/qtest_main.h"
 #include "project/input_choices.h"
+#include "project/presentation.h"
 #include "views/input_panes.h"
 
 using namespace ravelo;
@@ -36,12 +37,12 @@ private slots:
                     QVERIFY2(items.isEmpty(), where);
                     continue;
                 }
-                const std::vector<std::string> offered = OfferedOptions(*window->Project(), *measure, column - 1);
+                const std::vector<std::string> offered = OfferedOptionTexts(*window->Project(), *measure, column - 1);
                 QVERIFY2(items.size() == qsizetype(offered.size()), where);
                 for (size_t i = 0; i < offered.size(); ++i)
                     QVERIFY2(items[qsizetype(i)] == QString::fromStdString(offered[i]), where);
                 QVERIFY2(grid.Cells(column, row) ==
-                             QString::fromStdString(ShownText(*window->Project(), *measure, column - 1)),
+                             QString::fromStdString(ShownOptionText(*window->Project(), *measure, column - 1)),
                          where);
             }
         }

@@ -15,6 +15,8 @@
 #include "desktop/pane_window.h"
 #include "desktop/qtest_main.h"
 #include "project/input_choices.h"
+#include "project/open_comparison.h"
+#include "project/presentation.h"
 #include "project/ravelo_project.h"
 #include "support/test_environment.h"
 
@@ -52,7 +54,7 @@ private slots:
 
     void showsTheFrontAndTakesAPackageOver() {
         QVERIFY(window);
-        TOptimiseDialog dialog(*window->Project(), *window, window.get());
+        TOptimiseDialog dialog(*window, window.get());
         QCOMPARE(dialog.TargetBox()->value(), std::round(window->Comparison().Pakketten[0].EPC * 100) / 100);
         QCOMPARE(dialog.MeasureList()->count(), 18);
         TickOnly(dialog, {TKey::RcGevelIdx, TKey::BeglazingIdx, TKey::Opwekking, TKey::TapwaterIdx, TKey::PVSysteemIdx});
@@ -92,7 +94,7 @@ private slots:
 
     void stopsWhenAskedAndSaysSo() {
         QVERIFY(window);
-        TOptimiseDialog dialog(*window->Project(), *window, window.get());
+        TOptimiseDialog dialog(*window, window.get());
         QSignalSpy finished(&dialog, &TOptimiseDialog::Finished);
         dialog.Start();  // the whole space: far more than the test waits for
         QVERIFY(dialog.Running());
@@ -109,7 +111,7 @@ private slots:
         const QString folder = ScreenshotFolder();
         if (folder.isEmpty()) QSKIP("RAVELO_SCREENSHOT_DIR not set");
         QVERIFY(window);
-        TOptimiseDialog dialog(*window->Project(), *window, window.get());
+        TOptimiseDialog dialog(*window, window.get());
         dialog.show();
         QSignalSpy finished(&dialog, &TOptimiseDialog::Finished);
         dialog.Start();
@@ -119,9 +121,45 @@ private slots:
         dialog.grab().save(folder + "/optimaliseren-alle-maatregelen.png");
     }
 
+    // Each front package is described from its own choices: the ventilation variant and the
+    // cooling it has, in words, against the choice package as it is.
+    void describesEachPackageFromItsOwnChoices() {
+        QVERIFY(window);
+        test::Choose(*window, TMeasure::Ventilatie, 0);  // natural supply: the variants of another system
+        TOptimiseDialog dialog(*window, window.get());
+        TickOnly(dialog, {TKey::Opwekking, TKey::VentSysteemIdx, TKey::VentTypeIdx, TKey::KoelingIndex});
+        dialog.TargetBox()->setValue(0.5);
+        QVERIFY(RunToEnd(dialog));
+        const TOptimiseResult& result = *dialog.Result();
+        QVERIFY(result.Front.size() > 2);
+        int withVariant = 0;
+        for (size_t r = 0; r < result.Front.size(); ++r) {
+            TOpenComparison package;
+            package.New();
+            package.ChooseAll({{TKey::VentSysteemIdx, 0}}, kChoicePackage);
+            package.ChooseAll(result.Front[r].Keuzes, kChoicePackage);
+            const QString text = dialog.FrontTable()->item(int(r), 2)->text();
+            QVERIFY2(!text.isEmpty(), qPrintable(QString::number(r)));
+            for (const QString& part : text.split("; ")) {
+                if (part == "(geen wijziging)") continue;
+                const QString caption = part.section(": ", 0, 0), option = part.section(": ", 1);
+                const TMeasureRow* row = nullptr;
+                for (const TMeasureRow& measure : MeasureRows())
+                    if (QString::fromStdString(PlainCaption(measure.Caption)) == caption) row = &measure;
+                QVERIFY2(row, qPrintable(part));
+                QCOMPARE(option, QString::fromStdString(ShownOptionText(package.Project(), *row, kChoicePackage)));
+                bool number = false;
+                option.toInt(&number);
+                QVERIFY2(!number, qPrintable(part));
+                withVariant += row->Measure == TMeasure::VentType;
+            }
+        }
+        QVERIFY(withVariant > 0);
+    }
+
     void asksForAMeasure() {
         QVERIFY(window);
-        TOptimiseDialog dialog(*window->Project(), *window, window.get());
+        TOptimiseDialog dialog(*window, window.get());
         TickOnly(dialog, {});
         dialog.Start();
         QVERIFY(!dialog.Running());

@@ -32,7 +32,7 @@ public:
         layout->addWidget(Grid);
         FinishCreate();
     }
-    void FillForm(TRaveloProject*) override {
+    void FillForm(const TRaveloProject*) override {
         FilledInSetMode = InState(epfsSet);
         Check->setChecked(!Check->isChecked());
     }

@@ -37,8 +37,7 @@ private slots:
     void init() {
         window = ravelo::test::ShowWindowWithPanes();
         QVERIFY(window);
-        ApplyMeasureChoice(*window->Project(), *FindMeasureRow("Opwekking"), 1, kChoicePackage);
-        window->DisplayResults();
+        test::Choose(*window, TMeasure::Verwarming, 1);
     }
     void cleanup() { ravelo::test::CloseWindow(window); }
 
@@ -63,7 +62,8 @@ private slots:
     void theExportsProposeTheProjectsNameInTheDocumentsFolder() {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(ProposedExportName(*window, "pdf"), QDir(documents).filePath("Vergelijking.pdf"));
-        window->Project()->SetProjectFile("/ergens/Woning Jansen.qvl");
+        QTemporaryDir folder;
+        window->Document().SaveAs(folder.filePath("Woning Jansen.qvl").toStdString());
         QCOMPARE(ProposedExportName(*window, "csv"), QDir(documents).filePath("Woning Jansen.csv"));
     }
 

@@ -9,6 +9,7 @@
 #include "project/comparison.h"
 #include "project/comparison_tables.h"
 #include "project/input_choices.h"
+#include "project/presentation.h"
 #include "project/ravelo_project.h"
 
 namespace ravelo {
@@ -59,11 +60,13 @@ TEST_F(ComparisonTablesOf, MeasuresAsTheScreenShowsThemWithoutTheDoor) {
         if (!OnScreen(row)) continue;
         const TTableRow& line = measures.Rows.at(shown++);
         EXPECT_EQ(line.Cells[0].Text, PlainCaption(row.Caption));
-        EXPECT_EQ(line.Cells[1].Text, ShownText(project, row, 0));
-        EXPECT_EQ(line.Cells[2].Text, ShownText(project, row, 1));
+        EXPECT_EQ(line.Cells[1].Text, ShownOptionText(project, row, 0));
+        EXPECT_EQ(line.Cells[2].Text, ShownOptionText(project, row, 1));
     }
     EXPECT_EQ(measures.Rows.size(), shown);
     EXPECT_EQ(Row(measures, "Verwarming").Cells[2].Text, "Warmtepomp (bodem als bron)");
+    // Numbers in the options take the decimal comma.
+    EXPECT_EQ(Row(measures, "Zonneboiler").Cells[2].Text, "Collector 2,4 m²");
 }
 
 TEST_F(ComparisonTablesOf, ResultsCostsAndDifferencesAreTheComparisons) {

@@ -11,6 +11,7 @@
 #include "core/extra_properties.h"
 #include "files/envelope.h"
 #include "model/project.h"
+#include "project/open_comparison.h"
 #include "project/ravelo_project.h"
 #include "project_support.h"
 #include "files/project_list.h"
@@ -174,18 +175,16 @@ protected:
     fs::path folder;
 };
 
-TEST_F(ComparisonFiles, SaveReqUntilSavedAndAfterEveryChange) {
-    TRaveloProject fresh;
-    EXPECT_TRUE(fresh.SaveReq());  // never saved, even unchanged
-
-    const auto project = NewComparison();
-    project->RefProjectLijst().SetModified(false);
-    EXPECT_TRUE(project->SaveReq());  // still no file name
-    project->SetProjectFile((folder / "a.qvl").string());
-    project->SaveToFile();
-    EXPECT_FALSE(project->SaveReq());
-    project->SetRcDak(2, 1);
-    EXPECT_TRUE(project->SaveReq());
+TEST_F(ComparisonFiles, SaveRequiredUntilSavedAndAfterEveryChange) {
+    TOpenComparison document;
+    EXPECT_TRUE(document.SaveRequired());  // never saved, even unchanged
+    document.New();
+    EXPECT_FALSE(document.Modified());
+    EXPECT_TRUE(document.SaveRequired());  // still no file name
+    document.SaveAs(folder / "a.qvl");
+    EXPECT_FALSE(document.SaveRequired());
+    document.Choose(MeasureRowOf(TMeasure::RcDak), 2, 1);
+    EXPECT_TRUE(document.SaveRequired());
 }
 
 TEST_F(ComparisonFiles, ASavedProjectReopensEqualEncipheredAndPlain) {
