@@ -1,11 +1,13 @@
 // The comparison of a multi-dwelling building as `ravelo compare --type 4 --geo AantalWoningen=N`
-// runs it: the type applied, the number of dwellings set (a solar collector per dwelling), both
-// packages priced and calculated. Its time must grow linearly with the number of dwellings.
+// runs it: the type applied, the number of dwellings set (a solar collector per dwelling, held by
+// one object), both packages priced and calculated. The largest building the screens take must
+// cost about what one dwelling costs.
 
 #include <benchmark/benchmark.h>
 
 #include "costs/cost_table.h"
 #include "model/project.h"
+#include "model/zones.h"
 #include "project/cost_choices.h"
 #include "project/input_choices.h"
 #include "project/ravelo_project.h"
@@ -29,17 +31,16 @@ void ComparisonOfDwellings(benchmark::State& state) {
         benchmark::DoNotOptimize(costs);
         benchmark::DoNotOptimize(PackageResult(project.Package(kReferencePackage)));
         benchmark::DoNotOptimize(PackageResult(project.Package(kChoicePackage)));
-        state.counters["collectoren"] = project.Package(kChoicePackage).ZonnecollLijst->Count();
+        state.counters["collectorobjecten"] = project.Package(kChoicePackage).ZonnecollLijst->Count();
     }
-    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(ComparisonOfDwellings)
+    ->Arg(1)
     ->Arg(100)
-    ->Arg(1000)
     ->Arg(10000)
+    ->Arg(kMaxDwellings)
     ->ArgName("woningen")
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ravelo

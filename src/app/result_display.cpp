@@ -78,7 +78,14 @@ void TResultDisplay::Show(const TComparison& comparison, const TRaveloProject& p
     FGrid->SetCells(1, 2, cell(calculated[0], RoundHalfEven(reference.CO2), 0));
     FGrid->SetCells(2, 2, cell(calculated[1], RoundHalfEven(choice.CO2), 0));
     FGrid->SetCells(2, 4, cell(calculated[0] && calculated[1], comparison.VerschilEPC, 2));
-    FGrid->SetCells(2, 5, cell(calculated[0] || calculated[1], comparison.MeerKosten, 2));
+    // Amounts without a whole cost table are no prices.
+    FGrid->SetCells(2, 5, cell((calculated[0] || calculated[1]) && comparison.PrijzenVolledig, comparison.MeerKosten, 2));
+    // Where the figures would be, why there are none.
+    if (const std::string why = NotCalculatedText(comparison); !why.empty()) {
+        FBuildingNote->setText(Q8(why));
+        FBuildingNote->setVisible(true);
+        return;
+    }
     const int dwellings = project.isWoongebouw(kReferencePackage) ? project.GetAantalWoningen(kReferencePackage) : 1;
     FBuildingNote->setText(QString("CO2 en kosten gelden voor het hele gebouw met %1 woningen.").arg(dwellings));
     FBuildingNote->setVisible(dwellings > 1);

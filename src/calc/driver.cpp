@@ -215,7 +215,9 @@ void RekenProject(TProjectData& project, const RekenOpties& opties) {
         stap.functie(project);
         opties.naStap(nummer, stap.naam, std::chrono::steady_clock::now() - begin);
     }
-    if (!UitkomstenEindig(project)) ZoekNietEindig(project, std::min(opties.totEnMetStap, int(Stappen.size())));
+    const int laatsteStap = std::min(opties.totEnMetStap, int(Stappen.size()));
+    if (!UitkomstenEindig(project)) ZoekNietEindig(project, laatsteStap);
+    ControleerVerbruiksposten(project, laatsteStap);
 }
 
 void RekenProjecten(TEPGProjectenLijst& projecten, const RekenOpties& opties) {

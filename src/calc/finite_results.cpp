@@ -1,11 +1,14 @@
 #include "calc/finite_results.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "calc/driver.h"
 #include "calc/model_walk.h"
+#include "core/format_settings.h"
 #include "core/stored_form.h"
 #include "model/project.h"
 
@@ -83,6 +86,61 @@ bool UitkomstenEindig(const TProjectData& p) {
         for (const TRekenzone& zone : Items(k.RekenzoneLijst))
             if (!Eindig(zone.VerwarmingData->QHnd) || !Eindig(zone.KoelingData->QCnd)) return false;
     return true;
+}
+
+namespace {
+
+struct TVerbruikspost {
+    TMaandWaarden TProjectData::*waarden;
+    const char* naam;
+};
+
+constexpr TVerbruikspost kVerbruiksposten[] = {
+    {&TProjectData::EV, "EV (ventilatoren)"},
+    {&TProjectData::EL, "EL (verlichting)"},
+    {&TProjectData::Waux, "Waux (hulpenergie)"},
+    {&TProjectData::WHaux, "WHaux (hulpenergie verwarming)"},
+    {&TProjectData::WWaux, "WWaux (hulpenergie warm tapwater)"},
+    {&TProjectData::WCaux, "WCaux (hulpenergie koeling)"},
+};
+
+// Rounding leaves no negative sum of amounts that are each 0 or more; a real fault is far off.
+constexpr double kNegatiefVanaf = -1e-6;
+
+const TVerbruikspost* NegatievePost(const TProjectData& project) {
+    for (const TVerbruikspost& post : kVerbruiksposten)
+        if ((project.*post.waarden)[0] < kNegatiefVanaf) return &post;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string NegatieveVerbruikspost(const TProjectData& project) {
+    const TVerbruikspost* post = NegatievePost(project);
+    return post ? post->naam : std::string();
+}
+
+void ControleerVerbruiksposten(TProjectData& project, int laatsteStap) {
+    const TVerbruikspost* post = NegatievePost(project);
+    if (!post) return;
+    const double eind = (project.*post->waarden)[0];
+    // The step that first leaves the post negative is the one that made it so.
+    ResetResultaten(project);
+    BepaalLevering(project);
+    const std::span<const RekenStap> stappen = RekenStappen();
+    for (int nummer = 1; nummer <= laatsteStap && nummer <= int(stappen.size()); ++nummer) {
+        const RekenStap& stap = stappen[size_t(nummer - 1)];
+        stap.functie(project);
+        const double waarde = (project.*post->waarden)[0];
+        if (waarde < kNegatiefVanaf)
+            throw ERekenfout(Format("Rekenstap %d (%.*s) geeft een negatieve energie voor %s: %s MJ; die post "
+                                    "verbruikt alleen. Controleer de invoer.",
+                                    nummer, int(stap.naam.size()), stap.naam.data(), post->naam,
+                                    FloatToStrGeneral(waarde, 6).c_str()));
+    }
+    throw ERekenfout(Format("De berekening geeft een negatieve energie voor %s: %s MJ; die post verbruikt alleen. "
+                            "Controleer de invoer.",
+                            post->naam, FloatToStrGeneral(eind, 6).c_str()));
 }
 
 std::string EersteNietEindigeWaarde(const TProjectData& project) {

@@ -13,8 +13,8 @@ class TProjectData;
 class TPersistent;
 struct PropertyInfo;
 
-// A calculation whose results are not all finite numbers; the message names the step (or the
-// input) and the quantity as its element path.
+// A calculation whose results are not all finite numbers, or that has a post which only consumes
+// produce energy; the message names the step (or the input) and the quantity.
 class ERekenfout : public EEpgError {
 public:
     using EEpgError::EEpgError;
@@ -28,6 +28,14 @@ bool UitkomstenEindig(const TProjectData& project);
 // The element path of the first stored value of the project that is not a finite number, or
 // empty when there is none.
 std::string EersteNietEindigeWaarde(const TProjectData& project);
+
+// Fans, lighting and auxiliary energy only consume: a negative yearly figure of one of them comes
+// from an input that no bound on its own catches (a recirculated flow above the flow itself).
+// Empty when there is none; otherwise the post, e.g. "EV (ventilatoren)".
+std::string NegatieveVerbruikspost(const TProjectData& project);
+// Raises ERekenfout naming the step and the post when a run of steps 1..laatsteStap leaves a
+// negative post: a look at six figures after the run, and only then the steps again one by one.
+void ControleerVerbruiksposten(TProjectData& project, int laatsteStap);
 
 // Sets every stored value of the project that is not a finite number to 0 and tells which.
 struct TGewisteWaarde {

@@ -6,6 +6,7 @@
 #include "calc/generator_efficiency.h"
 #include "calc/model_walk.h"
 #include "calc/numeric.h"
+#include "calc/solar_systems.h"
 #include "model/project.h"
 
 namespace ravelo {
@@ -54,7 +55,7 @@ double Zomerregeneratie(const TProjectData& project) {
         double zomer = 0.0;
         // Irradiance times month length, so the sum is in MJ like the cold and heat it meets.
         for (int m = 5; m <= 9; ++m) zomer += z.Isol[m] * tMaand[m];
-        instraling += z.BelemmeringsData->FShObAn * z.Acol * zomer;
+        TelPerCollector(instraling, z.BelemmeringsData->FShObAn * z.Acol * zomer, z.Aantal);
         opbrengst = z.QWsol[0];
     }
     double vraag = 0.0;

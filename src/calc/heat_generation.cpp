@@ -238,7 +238,8 @@ void RekenHulpenergie(const TProjectData& project, TVerwarmingSysteemData& s,
     for (int m = 0; m <= 12; ++m) s.WHaux[m] = s.WHauxGen[m] + s.WHauxNgen[m];
     // Pumps of collectors that heat the building only.
     for (const TZonnecollectorData* c : collectoren)
-        if (c->GekoppeldVerwSys == &s && !c->GekoppeldTapwSys) s.WHaux.Add(c->WHauxSol);
+        if (c->GekoppeldVerwSys == &s && !c->GekoppeldTapwSys)
+            for (int m = 0; m <= 12; ++m) TelPerCollector(s.WHaux[m], c->WHauxSol[m], c->Aantal);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "calc/lookup_tables.h"
 #include "calc/model_walk.h"
 #include "calc/numeric.h"
+#include "calc/solar_systems.h"
 #include "model/project.h"
 
 namespace ravelo {
@@ -387,7 +388,7 @@ void RekenOpwekkingTapwater(TProjectData& project) {
             RekenHulpenergie(t);
         }
         for (const TZonnecollectorData& z : Items(project.ZonnecollLijst))
-            if (z.GekoppeldTapwSys == &t) t.WWAux += z.WWauxSolAn;
+            if (z.GekoppeldTapwSys == &t) TelPerCollector(t.WWAux, z.WWauxSolAn, z.Aantal);
     }
 }
 

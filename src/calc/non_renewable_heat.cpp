@@ -27,7 +27,7 @@ void RekenNietHernieuwbaarTapwater(TProjectData& project) {
         for (int m = 1; m <= 12; ++m) t.QWdisNren[m] = t.QWdis[m];
         for (const TZonnecollectorData* c : collectoren) {
             if (c->GekoppeldTapwSys != &t) continue;
-            for (int m = 1; m <= 12; ++m) t.QWdisNren[m] -= c->QWren[m];
+            for (int m = 1; m <= 12; ++m) TelPerCollector(t.QWdisNren[m], -c->QWren[m], c->Aantal);
         }
         for (int m = 1; m <= 12; ++m) t.QWdisNren[m] = std::max(t.QWdisNren[m], 0.0);
         t.QWdisNren.CalcTotaal();

@@ -50,7 +50,8 @@ double AfrondenCentBoven(double x) {
     const double q = ThroughText(x / 0.01);
     const double n = std::trunc(q);
     // Dividing the whole cents gives the double nearest the decimal (57 * 0.01 would not).
-    return ((q - n > 0.0) ? n + 1.0 : n) / 100.0;
+    // + 0.0: an EPC just below zero rounds to 0, not to "-0".
+    return ((q - n > 0.0) ? n + 1.0 : n) / 100.0 + 0.0;
 }
 
 int AfrondenVijftal(int n) { return n % 5 == 0 ? n : (n / 5) * 5; }

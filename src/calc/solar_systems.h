@@ -16,4 +16,10 @@ std::vector<TZonnecollectorData*> Zonnecollectoren(const TProjectData& project);
 // The PV list in order, then PVT PV parts that are not in it.
 std::vector<TPVdata*> PVSystemen(const TProjectData& project);
 
+// Adds a collector's share to a sum once for each identical collector it stands for (`Aantal`),
+// one after another as separate collectors would: the sum is the same to the last bit.
+inline void TelPerCollector(double& som, double aandeel, int aantal) {
+    for (int k = 0; k < aantal; ++k) som += aandeel;
+}
+
 }  // namespace ravelo

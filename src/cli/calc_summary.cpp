@@ -1,6 +1,8 @@
 #include "cli/calc_summary.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -62,10 +64,11 @@ std::string NaamKolom(const std::string& naam) {
 
 // Right-aligned, with a decimal point whatever the locale.
 std::string Getal(double waarde, int decimalen, std::size_t breedte) {
-    char buffer[64];
+    // Room for every digit of the largest double: no number is cut.
+    std::string buffer(std::numeric_limits<double>::max_exponent10 + 3 + std::max(decimalen, 0), '\0');
     const auto [einde, fout] =
-        std::to_chars(buffer, buffer + sizeof buffer, waarde, std::chars_format::fixed, decimalen);
-    std::string tekst = fout == std::errc() ? std::string(buffer, einde) : std::string("?");
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), waarde, std::chars_format::fixed, decimalen);
+    std::string tekst = fout == std::errc() ? std::string(buffer.data(), einde) : std::string("?");
     if (tekst.size() < breedte) tekst.insert(0, breedte - tekst.size(), ' ');
     return tekst;
 }

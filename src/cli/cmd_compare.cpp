@@ -1,5 +1,6 @@
 #include "cli/cmd_compare.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -97,12 +98,17 @@ constexpr TPost kPosts[] = {
 
 constexpr const char* kCarrierKeys[] = {"El", "Gas", "Stookolie", "Hout", "ExtWarmte", "ExtKoude"};
 
-std::string Euro(double amount) { return DutchNumber(amount, 2); }
 std::string Whole(double value) { return DutchNumber(value, 0); }
 
 void PrintTable(const TRaveloProject& project, const TComparison& comparison, std::ostream& out) {
     const auto& results = comparison.Pakketten;
     const TKostenVergelijking& costs = comparison.Kosten;
+    // A package that was not calculated has no figures, and amounts without a whole cost table
+    // are no prices: "--", never a zero that reads as one.
+    const auto figure = [&](int p, double value, int decimals) {
+        return comparison.Doorgerekend[size_t(p)] ? DutchNumber(value, decimals) : std::string("--");
+    };
+    const auto Euro = [&](double amount) { return comparison.PrijzenVolledig ? DutchNumber(amount, 2) : std::string("--"); };
     out << "Woningtype: " << DwellingTypeText(project) << "\n\n";
 
     TTextTable measures({"Maatregel", "Referentiepakket", "Keuzepakket"});
@@ -122,18 +128,19 @@ void PrintTable(const TRaveloProject& project, const TComparison& comparison, st
     out << "\n";
 
     TTextTable table({"Resultaat", "Referentiepakket", "Keuzepakket"}, {false, true, true});
-    table.AddRow({"EPC", DutchNumber(results[0].EPC, 2), DutchNumber(results[1].EPC, 2)});
-    table.AddRow({"CO2 [kg]", Whole(WholeCO2(results[0].CO2)), Whole(WholeCO2(results[1].CO2))});
+    table.AddRow({"EPC", figure(0, results[0].EPC, 2), figure(1, results[1].EPC, 2)});
+    table.AddRow({"CO2 [kg]", figure(0, double(WholeCO2(results[0].CO2)), 0), figure(1, double(WholeCO2(results[1].CO2)), 0)});
     table.AddHeading("Primaire energie per post [MJ]");
     for (const TPost& post : kPosts)
-        table.AddRow({post.Caption, Whole(results[0].*post.Value), Whole(results[1].*post.Value)});
+        table.AddRow({post.Caption, figure(0, results[0].*post.Value, 0), figure(1, results[1].*post.Value, 0)});
     table.AddHeading("Energiegebruik per energiedrager, systeemniveau [MJ]");
     for (int e = 0; e < kEnergiedragerCount; ++e)
-        table.AddRow({std::string(kCarrierNames[size_t(e)]), Whole(results[0].Geleverd[size_t(e)]),
-                      Whole(results[1].Geleverd[size_t(e)])});
+        table.AddRow({std::string(kCarrierNames[size_t(e)]), figure(0, results[0].Geleverd[size_t(e)], 0),
+                      figure(1, results[1].Geleverd[size_t(e)], 0)});
     table.Print(out);
     out << "\n";
 
+    if (!comparison.PrijzenVolledig) out << "Kosten: de kostentabel is niet volledig; de bedragen zijn geen prijzen.\n";
     TTextTable prices({"Kosten [€]", "Referentiepakket", "Keuzepakket", "Verschil"}, {false, true, true, true});
     for (const TKostenRegel& row : kKostenTabel) {
         if (row.Rij == 18) prices.AddHeading("");
@@ -144,7 +151,8 @@ void PrintTable(const TRaveloProject& project, const TComparison& comparison, st
     out << "\n";
 
     TTextTable difference({"Verschil keuzepakket t.o.v. referentie", ""}, {false, true});
-    difference.AddRow({"∆EPC (referentie − keuze)", DutchNumber(comparison.VerschilEPC, 2)});
+    const bool both = comparison.Doorgerekend[0] && comparison.Doorgerekend[1];
+    difference.AddRow({"∆EPC (referentie − keuze)", both ? DutchNumber(comparison.VerschilEPC, 2) : std::string("--")});
     difference.AddRow({"Meerkosten incl. BTW [€]", Euro(comparison.MeerKosten)});
     difference.Print(out);
 }
@@ -161,6 +169,7 @@ void PrintJson(const TRaveloProject& project, const TComparison& comparison, std
     using nlohmann::ordered_json;
     ordered_json document;
     document["woningtype"] = {{"index", project.GetBuildingType(kReferencePackage)}, {"tekst", DwellingTypeText(project)}};
+    if (!comparison.PrijzenVolledig) document["kostentabelVolledig"] = false;
     ordered_json geometry = ordered_json::object();
     for (const TGeometryCell& cell : GeometryCells())
         geometry[std::string(cell.Name)] = GeometryValue(project, cell.Geometry, kReferencePackage);
@@ -169,6 +178,7 @@ void PrintJson(const TRaveloProject& project, const TComparison& comparison, std
     for (int p = 0; p < kPackageCount; ++p) {
         ordered_json package;
         package["naam"] = PackageName(p);
+        if (!comparison.Doorgerekend[size_t(p)]) package["doorgerekend"] = false;
         ordered_json measures = ordered_json::object();
         for (const TMeasureRow& row : MeasureRows())
             measures[std::string(KeyName(row.Key))] = {{"index", ShownOption(project, row, p)}, {"tekst", ShownText(project, row, p)}};
@@ -197,11 +207,12 @@ void WriteCsvFile(const std::vector<TComparisonTable>& tables, const std::string
 }
 
 void Compare(TOpenComparison& document, const TCompareArguments& parsed, std::ostream& out, std::ostream& err) {
+    RefuseOverwritingInput(parsed, parsed.Csv, "--csv");
+    if (!parsed.Csv.empty() && !parsed.Save.empty() &&
+        std::filesystem::weakly_canonical(parsed.Csv) == std::filesystem::weakly_canonical(parsed.Save))
+        throw TUsageError("--csv en --save noemen hetzelfde bestand.");
     const TComparison& comparison = document.Comparison();
-    for (int p = 0; p < kPackageCount; ++p)
-        if (!comparison.Doorgerekend[size_t(p)])
-            err << "ravelo compare: " << PackageName(p)
-                << ": geen verwarmde gebruiksoppervlakte; niet doorgerekend, de EPC 0 is geen uitkomst.\n";
+    if (const std::string why = NotCalculatedText(comparison); !why.empty()) err << "ravelo compare: " << why << "\n";
     if (!parsed.Save.empty()) document.SaveAs(parsed.Save);
     const TRaveloProject& project = document.Project();
     if (!parsed.Csv.empty()) WriteCsvFile(ComparisonTables(project, comparison).InOrder(), parsed.Csv);

@@ -1,6 +1,9 @@
 // ravelo kv status|check|update|document CODE: the quality-declarations database.
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <iostream>
 #include <ostream>
 #include <string>
 
@@ -85,7 +88,9 @@ int Kv(const TArguments& args, TCommandIO& io) {
     }
     if (action == "update") {
         bool progressShown = false;
-        db.Lijst().OnDownloadProgress = ProgressBar(err, progressShown);
+        // A bar redrawn with carriage returns belongs on a terminal; in a file or a pipe it is
+        // only noise before the message.
+        if (&err == &std::cerr && isatty(STDERR_FILENO)) db.Lijst().OnDownloadProgress = ProgressBar(err, progressShown);
         bool updated;
         try {
             updated = db.DownloadUpdate();

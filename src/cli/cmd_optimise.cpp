@@ -135,6 +135,10 @@ void PrintSummary(const TRaveloProject& project, const TOptimiseRequest& request
 }
 
 void Optimise(TOpenComparison& document, TOptimiseArguments& parsed, std::ostream& out, std::ostream& err) {
+    RequireCalculated(document);
+    // The answer is only about cost: without the prices there is none.
+    if (const std::string why = IncompletePricesText(document.Costs()); !why.empty())
+        throw EEpgError(why + " Zonder prijzen valt er niets te optimaliseren.");
     if (!parsed.TargetGiven) parsed.Request.TargetEPC = document.Comparison().Pakketten[kReferencePackage].EPC;
     // On a terminal the share done, rewritten in place.
     const bool showProgress = &err == &std::cerr && isatty(STDERR_FILENO);

@@ -62,10 +62,16 @@ TWhatIfArguments ParseArguments(const std::vector<std::string>& arguments) {
 }
 
 void PrintTable(const TRaveloProject& project, const TWhatIf& table, const TWhatIfArguments& parsed, std::ostream& out) {
+    // Amounts without a whole cost table are no prices.
+    const auto cost = [&table](double value, double difference) {
+        return table.PrijzenVolledig ? WithDifference(value, difference, 2) : std::string("--");
+    };
     out << "Woningtype: " << DwellingTypeText(project) << "\n";
     out << PackageName(table.Package) << ": EPC " << DutchNumber(table.Current.EPC, 2) << ", CO2 "
-        << DutchNumber(WholeCO2(table.Current.CO2), 0) << " kg, kosten netto € " << DutchNumber(table.Current.KostenNetto, 2)
-        << "\n\n";
+        << DutchNumber(WholeCO2(table.Current.CO2), 0) << " kg, kosten netto € "
+        << (table.PrijzenVolledig ? DutchNumber(table.Current.KostenNetto, 2) : std::string("--")) << "\n";
+    if (!table.PrijzenVolledig) out << "De kostentabel is niet volledig; de kosten zijn geen prijzen.\n";
+    out << "\n";
 
     TTextTable options({"Maatregel", "Optie", "", "EPC (verschil)", "CO2 [kg]", "Kosten netto (verschil) [€]"},
                        {false, true, false, true, true, true});
@@ -75,7 +81,7 @@ void PrintTable(const TRaveloProject& project, const TWhatIf& table, const TWhat
             options.AddRow({caption, std::to_string(option.Index), option.Shown + (option.Current ? " *" : ""),
                             WithDifference(option.Figures.EPC, option.DeltaEPC, 2),
                             DutchNumber(WholeCO2(option.Figures.CO2), 0),
-                            WithDifference(option.Figures.KostenNetto, option.DeltaKosten, 2)});
+                            cost(option.Figures.KostenNetto, option.DeltaKosten)});
             caption.clear();
         }
     }
@@ -95,6 +101,7 @@ void PrintJson(const TWhatIf& table, const TWhatIfArguments& parsed, std::ostrea
     using nlohmann::ordered_json;
     ordered_json document;
     document["pakket"] = table.Package;
+    if (!table.PrijzenVolledig) document["kostentabelVolledig"] = false;
     document["huidig"] = FiguresJson(table.Current);
     ordered_json measures = ordered_json::array();
     for (const TMeasureEffects& effects : table.Measures) {
@@ -132,6 +139,7 @@ void PrintJson(const TWhatIf& table, const TWhatIfArguments& parsed, std::ostrea
 }
 
 void WhatIf(TOpenComparison& document, const TWhatIfArguments& parsed, std::ostream& out) {
+    RequireCalculated(document);
     const TWhatIf& table = document.WhatIf(parsed.Package);
     std::ostringstream text;
     if (parsed.Json)

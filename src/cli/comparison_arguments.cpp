@@ -1,6 +1,7 @@
 #include "cli/comparison_arguments.h"
 
 #include <charconv>
+#include <filesystem>
 #include <ostream>
 
 #include "cli/command.h"
@@ -233,5 +234,17 @@ int RunComparisonCommand(std::string_view command, std::string_view usage, std::
 }
 
 long WholeCO2(double co2) { return static_cast<long>(RoundHalfEven(co2)); }
+
+void RequireCalculated(TOpenComparison& document) {
+    if (const std::string why = NotCalculatedText(document.Comparison()); !why.empty()) throw EEpgError(why);
+}
+
+void RefuseOverwritingInput(const TComparisonArguments& arguments, const std::string& output, const std::string& option) {
+    if (arguments.File.empty() || output.empty()) return;
+    std::error_code ec;
+    const bool same = std::filesystem::equivalent(arguments.File, output, ec) ||
+                      std::filesystem::weakly_canonical(arguments.File, ec) == std::filesystem::weakly_canonical(output, ec);
+    if (same) throw TUsageError(option + " " + output + ": dat is het projectbestand zelf.");
+}
 
 }  // namespace ravelo

@@ -65,4 +65,10 @@ double ParseNumber(const std::string& text, const std::string& what);
 
 long WholeCO2(double co2);
 
+// A command whose answer rests on calculated packages refuses (EEpgError, exit 1) what it cannot
+// answer, in the words `compare` warns with.
+void RequireCalculated(TOpenComparison& document);
+// An output file that would replace the project it was made from is wrong usage.
+void RefuseOverwritingInput(const TComparisonArguments& arguments, const std::string& output, const std::string& option);
+
 }  // namespace ravelo

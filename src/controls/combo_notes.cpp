@@ -42,12 +42,15 @@ void TComboNoteDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     painter->setFont(NoteFont(option.font, note));
     const bool selected = option.state & QStyle::State_Selected;
-    painter->setPen(selected || !note.Color.isValid() ? option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text)
-                                                      : note.Color);
+    const auto pen = [&](qsizetype part) {
+        const QColor color = part < note.ColumnColors.size() && note.ColumnColors[part].isValid() ? note.ColumnColors[part] : note.Color;
+        return selected || !color.isValid() ? option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text) : color;
+    };
     // Columns from the right edge, each part right-aligned in its own.
     const QStringList parts = note.Text.split('\t');
     QRect column = option.rect.adjusted(0, 0, -kMargin, 0);
     for (qsizetype i = parts.size() - 1; i >= 0; --i) {
+        painter->setPen(pen(i));
         const int width = i < FColumns.size() ? FColumns[i] : 0;
         column.setLeft(column.right() - width);
         painter->drawText(column, Qt::AlignRight | Qt::AlignVCenter, parts[i]);

@@ -16,6 +16,8 @@ struct TComboNote {
     QString Text;
     QColor Color;  // invalid: the list's text colour
     bool Bold = false;
+    // A colour per column of the note where they differ; a missing or invalid one is Color.
+    QList<QColor> ColumnColors = {};
 };
 
 inline constexpr int kComboNoteRole = Qt::UserRole + 40;

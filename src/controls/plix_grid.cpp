@@ -21,6 +21,11 @@
 namespace ravelo {
 
 namespace {
+// Set on a list from which the user chose an item.
+constexpr const char* kChosenProperty = "ravelo-chosen";
+}  // namespace
+
+namespace {
 constexpr int kRichTextRole = Qt::UserRole + 1;
 }
 
@@ -101,7 +106,9 @@ QWidget* TplixGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
         auto* combo = new QComboBox(parent);
         combo->addItems(FGrid->ComboItems(index.column(), index.row()));
         if (FGrid->OnGetComboNotes) SetComboNotes(*combo, FGrid->OnGetComboNotes(index.column(), index.row()));
+        // Only an item the user chose is written: a list left without a choice changes nothing.
         connect(combo, &QComboBox::activated, this, [this, combo] {
+            combo->setProperty(kChosenProperty, true);
             emit const_cast<TplixGridDelegate*>(this)->commitData(combo);
             emit const_cast<TplixGridDelegate*>(this)->closeEditor(combo);
         });
@@ -123,7 +130,7 @@ void TplixGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
 
 void TplixGridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        if (combo->currentIndex() >= 0)
+        if (combo->currentIndex() >= 0 && combo->property(kChosenProperty).toBool())
             FGrid->WriteEditedChoice(index.column(), index.row(), combo->currentIndex(), combo->currentText());
         return;
     }

@@ -31,7 +31,7 @@ RAVELO_DEFINE_CLASS(TExtraProperties, TPersistent,
 
 namespace {
 [[noreturn]] void CannotCast(bool blob, const char* target) {
-    throw EInvalidCast(Format("Cannot cast %s to %s.", blob ? "BLOB" : "value", target));
+    throw EInvalidCast(Format("Kan %s niet omzetten naar %s.", blob ? "BLOB" : "waarde", target));
 }
 
 template <class T>
@@ -215,7 +215,7 @@ std::string TExtraProperty::DefinedData() const {
 void TExtraProperty::ReadDefinedData(std::string_view data) {
     size_t pos = 0;
     auto need = [&](size_t n) {
-        if (data.size() - pos < n) throw EStorageError("Invalid defined data: entry exceeds the block");
+        if (data.size() - pos < n) throw EStorageError("Ongeldige extra eigenschappen: een waarde loopt voorbij het blok");
     };
     while (pos < data.size()) {
         const size_t nameLength = static_cast<uint8_t>(data[pos++]);
@@ -223,7 +223,7 @@ void TExtraProperty::ReadDefinedData(std::string_view data) {
         const std::string_view name = data.substr(pos, nameLength);
         pos += nameLength;
         const uint8_t tag = static_cast<uint8_t>(data[pos++]);
-        if (tag != kBinaryValueTag) throw EStorageError(Format("Invalid defined data: value tag %d", tag));
+        if (tag != kBinaryValueTag) throw EStorageError(Format("Ongeldige extra eigenschappen: waardecode %d", tag));
         need(4);
         uint32_t n = 0;
         for (int i = 0; i < 4; ++i) n |= static_cast<uint32_t>(static_cast<uint8_t>(data[pos + size_t(i)])) << (8 * i);

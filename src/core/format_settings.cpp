@@ -83,12 +83,12 @@ double StrToFloatLocale(std::string_view text) {
         if (c == sep) c = '.';
         else if (c == '.' && sep != '.') c = '#';  // a foreign separator must not parse
     }
-    if (t.empty()) throw EConvertError(Format("'%.*s' is not a valid floating point value", int(text.size()), text.data()));
+    if (t.empty()) throw EConvertError(Format("'%.*s' is geen geldig getal", int(text.size()), text.data()));
     char* end = nullptr;
     errno = 0;
     const double v = std::strtod(t.c_str(), &end);
     if (end != t.c_str() + t.size() || t.find_first_of("xXnNiI") != std::string::npos || !std::isfinite(v))
-        throw EConvertError(Format("'%.*s' is not a valid floating point value", int(text.size()), text.data()));
+        throw EConvertError(Format("'%.*s' is geen geldig getal", int(text.size()), text.data()));
     return v;
 }
 
@@ -98,7 +98,7 @@ int64_t StrToInt64(std::string_view text) {
     errno = 0;
     const long long v = std::strtoll(t.c_str(), &end, 10);
     if (t.empty() || end != t.c_str() + t.size() || errno == ERANGE)
-        throw EConvertError(Format("'%.*s' is not a valid integer value", int(text.size()), text.data()));
+        throw EConvertError(Format("'%.*s' is geen geldig geheel getal", int(text.size()), text.data()));
     return v;
 }
 
@@ -170,22 +170,22 @@ double StrToDateTime(std::string_view text) {
     int a = 0, b = 0, c = 0, hh = 0, mm = 0, ss = 0, used = 0;
     const std::string pattern = std::string("%d") + fs.DateSeparator + "%d" + fs.DateSeparator + "%d%n";
     if (std::sscanf(t.c_str(), pattern.c_str(), &a, &b, &c, &used) != 3)
-        throw EConvertError(Format("'%s' is not a valid date and time", t.c_str()));
+        throw EConvertError(Format("'%s' is geen geldige datum en tijd", t.c_str()));
     std::string_view rest = Trim(std::string_view(t).substr(static_cast<size_t>(used)));
     if (!rest.empty()) {
         int usedTime = 0;
         const std::string r(rest);
         const int n = std::sscanf(r.c_str(), "%d:%d%n:%d%n", &hh, &mm, &usedTime, &ss, &usedTime);
         if (n < 2 || static_cast<size_t>(usedTime) != r.size() || hh > 23 || mm > 59 || ss > 59 || hh < 0 || mm < 0 || ss < 0)
-            throw EConvertError(Format("'%s' is not a valid date and time", t.c_str()));
+            throw EConvertError(Format("'%s' is geen geldige datum en tijd", t.c_str()));
     }
     int y = c, m = b, d = a;
     if (fs.DateOrder == "mdy") { m = a; d = b; y = c; }
     else if (fs.DateOrder == "ymd") { y = a; m = b; d = c; }
-    if (m < 1 || m > 12 || d < 1 || d > 31) throw EConvertError(Format("'%s' is not a valid date and time", t.c_str()));
+    if (m < 1 || m > 12 || d < 1 || d > 31) throw EConvertError(Format("'%s' is geen geldige datum en tijd", t.c_str()));
     int cy, cm, cd;
     CivilFromDays(DaysFromCivil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)), cy, cm, cd);
-    if (cd != d) throw EConvertError(Format("'%s' is not a valid date and time", t.c_str()));
+    if (cd != d) throw EConvertError(Format("'%s' is geen geldige datum en tijd", t.c_str()));
     return EncodeDateTime(y, m, d, hh, mm, ss);
 }
 

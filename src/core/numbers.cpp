@@ -22,7 +22,8 @@ double ThroughText(double x) {
 double AfrondenDecimalen(double x, int decimals) {
     const double factor = std::pow(10.0, decimals);
     // std::nearbyint in the default rounding mode takes halves to the even neighbour.
-    return std::nearbyint(ThroughText(x * factor)) / factor;
+    // + 0.0: a figure that rounds to nothing is 0, never "-0" (in JSON, or "-0.00" on screen).
+    return std::nearbyint(ThroughText(x * factor)) / factor + 0.0;
 }
 
 }  // namespace ravelo

@@ -52,8 +52,10 @@ struct PropertyInfo {
     std::optional<int64_t> declaredDefault;  // Integer and Enum kinds only
     // Double kind: the value an absent element reads as (floats are always written).
     std::optional<double> declaredFloatDefault;
-    // Double kind: the smallest value reading accepts (lengths, areas and volumes: 0).
+    // Double and Integer kinds: the range reading accepts (lengths, areas and volumes: 0 or more;
+    // fractions, factors and efficiencies that cannot pass 1: 0 to 1).
     std::optional<double> minimum;
+    std::optional<double> maximum;
 
     std::function<bool(const TPersistent&)> storedCondition;  // empty: always stored
     std::function<PropValue(const TPersistent&)> get;
@@ -100,6 +102,14 @@ public:
         FInfo.minimum = 0.0;
         return std::move(*this);
     }
+    // A value that physics, a table or the screen bounds: reading refuses one outside [low, high].
+    PropertyBuilder&& Range(double low, double high) && {
+        FInfo.minimum = low;
+        FInfo.maximum = high;
+        return std::move(*this);
+    }
+    // A share, reduction factor or efficiency that cannot pass 1.
+    PropertyBuilder&& Fraction() && { return std::move(*this).Range(0.0, 1.0); }
     PropertyBuilder&& WrittenWhenEmpty() && {
         FInfo.writtenWhenEmpty = true;
         return std::move(*this);

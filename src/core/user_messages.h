@@ -10,7 +10,7 @@ namespace ravelo {
 class IUserMessages {
 public:
     virtual ~IUserMessages() = default;
-    // A plain message ("Field : X Not found").
+    // A plain message ("Veld X niet gevonden").
     virtual void ShowMessage(const std::string& text) = 0;
     // A warning under its caption ("Ontbrekend bestand"); by default the two as one message.
     virtual void Warn(const std::string& caption, const std::string& text) { ShowMessage(caption + ": " + text); }

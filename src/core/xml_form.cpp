@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/format_settings.h"
+#include "core/message_text.h"
 #include "core/stored_form.h"
 #include "core/text.h"
 
@@ -40,7 +41,11 @@ pugi::xml_node ElementFrom(pugi::xml_node node) {
 }
 
 [[noreturn]] void NotAnInteger(std::string_view text) {
-    throw EConvertError(Format("'%.*s' is not a valid integer value", int(text.size()), text.data()));
+    throw EConvertError(Format("'%s' is geen geldig geheel getal", TextExcerpt(text).c_str()));
+}
+
+[[noreturn]] void NotANumber(std::string_view text) {
+    throw EConvertError(Format("'%s' is geen geldig getal", TextExcerpt(text).c_str()));
 }
 
 int64_t ParseInteger(std::string_view text) {
@@ -75,7 +80,7 @@ std::string XmlText(std::string_view text, bool refuseInvalidUtf8) {
         const size_t n = Utf8Sequence(text, i, cp);
         if (n == 0) {
             if (refuseInvalidUtf8)
-                throw EConvertError(Format("Invalid UTF-8 text (byte %zu)", i + 1));
+                throw EConvertError(Format("Ongeldige UTF-8-tekst (byte %zu)", i + 1));
             ++i;
             continue;
         }
@@ -93,7 +98,7 @@ thread_local int readNesting = 0;
 struct NestingGuard {
     explicit NestingGuard(pugi::xml_node element) {
         if (readNesting >= kMaxNesting)
-            throw EStorageError(Format("Nesting deeper than %d levels at %s", kMaxNesting, ElementPath(element).c_str()),
+            throw EStorageError(Format("Meer dan %d niveaus genest bij %s", kMaxNesting, ElementPath(element).c_str()),
                                 true);
         ++readNesting;
     }
@@ -101,6 +106,19 @@ struct NestingGuard {
     NestingGuard(const NestingGuard&) = delete;
     NestingGuard& operator=(const NestingGuard&) = delete;
 };
+
+// The declared range of a number, as the reader holds it.
+void CheckRange(const PropertyInfo& p, double value, std::string_view text) {
+    const bool low = p.minimum && value < *p.minimum;
+    const bool high = p.maximum && value > *p.maximum;
+    if (!low && !high) return;
+    if (!p.maximum)
+        throw EConvertError(Format("Waarde %s buiten het bereik (%s of meer)", TextExcerpt(text).c_str(),
+                                   FloatToXmlText(*p.minimum).c_str()));
+    throw EConvertError(Format("Waarde %s buiten het bereik (%s tot en met %s)", TextExcerpt(text).c_str(),
+                               FloatToXmlText(p.minimum.value_or(-HUGE_VAL)).c_str(),
+                               FloatToXmlText(*p.maximum).c_str()));
+}
 
 PropValue DefaultValue(const PropertyInfo& p) {
     PropValue v;
@@ -126,9 +144,9 @@ void ReadProperty(TPersistent& object, const PropertyInfo& p, pugi::xml_node chi
         const pugi::xml_attribute cls = child.attribute("Class");
         if (cls) {
             if (!target)
-                throw EStorageError(Format("Expected %s object. Could not populate nil object property", cls.value()));
+                throw EStorageError(Format("Object van klasse %s op een plaats zonder object", cls.value()));
             if (target->ClassName() != cls.value())
-                throw EStorageError(Format("Expected %s object. Could not populate %s object property", cls.value(),
+                throw EStorageError(Format("Object van klasse %s op de plaats van een %s", cls.value(),
                                            target->ClassName().c_str()));
         }
         if (target) ReadObject(*target, child);
@@ -137,18 +155,19 @@ void ReadProperty(TPersistent& object, const PropertyInfo& p, pugi::xml_node chi
     const std::string_view text = child.text().get();
     PropValue v;
     switch (p.kind) {
-        case PropKind::Integer: v.i = ParseInteger32(text); break;
+        case PropKind::Integer:
+            v.i = ParseInteger32(text);
+            CheckRange(p, double(v.i), text);
+            break;
         case PropKind::Int64: v.i = ParseInteger(text); break;
         case PropKind::Double:
             v.d = XmlTextToFloat(text);
-            if (p.minimum && v.d < *p.minimum)
-                throw EConvertError(Format("Value %.*s out of range (%s or more)", int(text.size()), text.data(),
-                                           FloatToXmlText(*p.minimum).c_str()));
+            CheckRange(p, v.d, text);
             break;
         case PropKind::String: v.s = XmlText(text, true); break;
         case PropKind::Enum: {
             const int ordinal = p.enumInfo->Find(text);
-            if (ordinal < 0) throw EConvertError("Invalid property value");
+            if (ordinal < 0) throw EConvertError(Format("'%s' is geen geldige waarde", TextExcerpt(text).c_str()));
             v.i = ordinal;
             break;
         }
@@ -216,7 +235,7 @@ double XmlTextToFloat(std::string_view text) {
         while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++expDigits;
         ok = expDigits > 0;
     }
-    if (!ok || i != n) throw EConvertError("Cannot convert value to float");
+    if (!ok || i != n) NotANumber(text);
     const char* first = t + (t[0] == '+' ? 1 : 0);
     double value = 0;
     const auto [end, error] = std::from_chars(first, t + n, value);
@@ -224,7 +243,7 @@ double XmlTextToFloat(std::string_view text) {
     // Out of range: below it the C library gives zero, which stands; beyond it infinity, which no
     // quantity of a project can be.
     value = std::strtod(std::string(t, n).c_str(), nullptr);
-    if (!std::isfinite(value)) throw EConvertError("Cannot convert value to float");
+    if (!std::isfinite(value)) NotANumber(text);
     return value;
 }
 
@@ -261,7 +280,7 @@ public:
             case PropKind::Double:
                 // Reading refuses it, so a document must never hold it.
                 if (!std::isfinite(v.d))
-                    throw EStorageError(Format("Cannot write %s, not a finite number, at %s",
+                    throw EStorageError(Format("Kan %s niet schrijven, geen eindig getal, bij %s",
                                                FloatToXmlText(v.d).c_str(), ElementPath(child).c_str()),
                                         true);
                 child.text() = FloatToXmlText(v.d).c_str();
@@ -318,16 +337,16 @@ void ReadObject(TPersistent& object, pugi::xml_node element) {
                 ReadProperty(object, p, child);
             } catch (const EStorageError& e) {
                 if (e.CarriesPath()) throw;
-                throw EStorageError(Format("%s at %s", e.what(), ElementPath(child).c_str()), true);
+                throw EStorageError(Format("%s bij %s", e.what(), ElementPath(child).c_str()), true);
             } catch (const std::exception& e) {
-                throw EStorageError(Format("%s at %s", e.what(), ElementPath(child).c_str()), true);
+                throw EStorageError(Format("%s bij %s", e.what(), ElementPath(child).c_str()), true);
             }
         } else if (p.kind != PropKind::Object) {
             try {
                 p.set(object, DefaultValue(p));
             } catch (const std::exception& e) {
                 throw EStorageError(
-                    Format("%s while reading property %s at %s", e.what(), p.name.c_str(), ElementPath(element).c_str()),
+                    Format("%s, eigenschap %s bij %s", e.what(), p.name.c_str(), ElementPath(element).c_str()),
                     true);
             }
         }
@@ -351,9 +370,9 @@ void ReadObject(TPersistent& object, pugi::xml_node element) {
             object.ReadDefinedData(Base64Decode(defined.text().get()));
         } catch (const EStorageError& e) {
             if (e.CarriesPath()) throw;
-            throw EStorageError(Format("%s at %s", e.what(), ElementPath(defined).c_str()), true);
+            throw EStorageError(Format("%s bij %s", e.what(), ElementPath(defined).c_str()), true);
         } catch (const std::exception& e) {
-            throw EStorageError(Format("%s at %s", e.what(), ElementPath(defined).c_str()), true);
+            throw EStorageError(Format("%s bij %s", e.what(), ElementPath(defined).c_str()), true);
         }
     }
     object.EndRead();
@@ -463,7 +482,7 @@ std::string Base64Decode(std::string_view text) {
     for (const char c : text) {
         if (c == '=' || c == ' ' || c == '\r' || c == '\n' || c == '\t') continue;
         const char* pos = std::strchr(kAlphabet, c);
-        if (!pos || c == '\0') throw EConvertError("Invalid Base64 text");
+        if (!pos || c == '\0') throw EConvertError("Ongeldige Base64-tekst");
         buffer = (buffer << 6) | static_cast<uint32_t>(pos - kAlphabet);
         bits += 6;
         if (bits >= 8) {

@@ -24,7 +24,7 @@ public:
 // Float text of the project file: 9 significant digits, "." as separator, no leading zero
 // (.5), exponent form for very small and very large values (5E-3, 1.23456789E11).
 std::string FloatToXmlText(double value);
-// Accepts "," as well as "."; raises "Cannot convert value to float".
+// Accepts "," as well as "."; refuses anything else, and infinities, with "'<text>' is geen geldig getal".
 double XmlTextToFloat(std::string_view text);
 
 // Writes the object's stored properties, list items and defined data into element. Characters

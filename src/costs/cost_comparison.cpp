@@ -11,6 +11,12 @@
 
 namespace ravelo {
 
+bool IsValidUserAmount(double amount) { return std::isfinite(amount) && std::fabs(amount) <= kMaxUserAmount; }
+
+std::string UserAmountRangeText() {
+    return FloatToStrGeneral(-kMaxUserAmount) + " tot en met " + FloatToStrGeneral(kMaxUserAmount) + " euro";
+}
+
 double RoundToCents(double amount) {
     if (!std::isfinite(amount)) return amount;
     // Fifteen significant digits are what the amount stands for; the digits beyond are
@@ -90,6 +96,11 @@ constexpr std::array<double TPakketKosten::*, 19> kAlleBedragen = {
     &TPakketKosten::Installaties, &TPakketKosten::Bruto,       &TPakketKosten::Subsidies,
     &TPakketKosten::Netto,
 };
+constexpr std::array<const char*, 19> kAlleBedragNamen = {
+    "begane grondvloer", "gevel", "dak", "beglazing", "zonwering", "verwarming", "tapwater", "afgifte",
+    "ventilatie", "douche-WTW", "koeling", "zonneboiler", "PV-panelen", "extra kosten", "bouwkundig",
+    "installaties", "bruto", "subsidies", "netto",
+};
 }  // namespace
 
 TKostenVergelijking VergelijkKosten(const TCostManager& costs, const TPakketKeuzes& referentie,
@@ -100,6 +111,17 @@ TKostenVergelijking VergelijkKosten(const TCostManager& costs, const TPakketKeuz
     for (double TPakketKosten::*bedrag : kAlleBedragen)
         v.Verschil.*bedrag = RoundToCents(v.Keuze.*bedrag - v.Referentie.*bedrag);
     v.MeerKosten = v.Verschil.Netto;
+    // Amounts are bounded where they are read and typed; should one still overflow, no pane, table
+    // or command shows "inf" or "nan" as a price.
+    const auto check = [](const TPakketKosten& k, const char* pakket) {
+        for (size_t i = 0; i < kAlleBedragen.size(); ++i)
+            if (!std::isfinite(k.*kAlleBedragen[i]))
+                throw EKostenfout(Format("De kostenvergelijking geeft geen eindig bedrag: %s van het %s.",
+                                         kAlleBedragNamen[i], pakket));
+    };
+    check(v.Referentie, "referentiepakket");
+    check(v.Keuze, "keuzepakket");
+    check(v.Verschil, "verschil");
     v.StavenReferentie = KostenStaven(v.Referentie);
     v.StavenKeuze = KostenStaven(v.Keuze);
     v.AsStap = KostenAsStap(v.Referentie.Bruto, v.Keuze.Bruto);

@@ -5,7 +5,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "core/errors.h"
 
 #include "costs/cost_table.h"
 
@@ -38,6 +41,20 @@ struct TGeprijsdeKeuze {
     std::optional<TCostBlock> Blok;
     int Optie = 0;
     double Schaal = 1.0;
+};
+
+// Extra costs and subsidies that the user enters: a finite amount no further from 0 than the
+// highest price of a row of the cost table.
+inline constexpr double kMaxUserAmount = kMaxCostPrice;
+bool IsValidUserAmount(double amount);
+// "-10000000 tot en met 10000000 euro"
+std::string UserAmountRangeText();
+
+// A cost comparison that would show an amount that is no finite number.
+class EKostenfout : public EEpgError {
+public:
+    using EEpgError::EEpgError;
+    const char* className() const override { return "EKostenfout"; }
 };
 
 // The choices of one package that have a price, and the user's amounts. The caller reads them from

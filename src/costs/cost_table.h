@@ -83,6 +83,8 @@ public:
     double getCost(int row, int type) const;
     std::string getComment(int row) const;
     int getItemCount() const { return static_cast<int>(FItems.size()); }
+    // Every row the measures need was read: the amounts are prices.
+    bool Complete() const { return getItemCount() >= kCostTableRows; }
 
     // Price of an option of a measure. An index outside the measure's options has no price (0)
     // rather than the price of a neighbouring measure's row.

@@ -221,13 +221,13 @@ void StoreLE(std::uint32_t v, std::uint8_t* p) {
 
 void WriteAll(std::ostream& out, const std::uint8_t* data, std::size_t size) {
     out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
-    if (!out) throw ECipherError("Could not write the cipher output.");
+    if (!out) throw ECipherError("Kan de versleutelde uitvoer niet schrijven.");
 }
 
 // Reads up to size bytes; a short count means the end of the stream.
 std::size_t ReadSome(std::istream& in, std::uint8_t* data, std::size_t size) {
     in.read(reinterpret_cast<char*>(data), std::streamsize(size));
-    if (in.bad()) throw ECipherError("Could not read the cipher input.");
+    if (in.bad()) throw ECipherError("Kan de versleutelde invoer niet lezen.");
     return std::size_t(in.gcount());
 }
 
@@ -235,10 +235,10 @@ std::size_t ReadSome(std::istream& in, std::uint8_t* data, std::size_t size) {
 
 void TBlockCipher::CheckKeyLength(std::size_t length) const {
     if (length < MinKeyLength())
-        throw ECipherError(WithNumber("Key must be at least ", MinKeyLength(), " bytes long."));
+        throw ECipherError(WithNumber("De sleutel is minstens ", MinKeyLength(), " bytes lang."));
     // Longer keys would be cut off silently by the key schedule.
     if (length > MaxKeyLength())
-        throw ECipherError(WithNumber("Key must be at most ", MaxKeyLength(), " bytes long."));
+        throw ECipherError(WithNumber("De sleutel is hoogstens ", MaxKeyLength(), " bytes lang."));
 }
 
 std::uint64_t TBlockCipher::CiphertextLength(std::uint64_t plaintextLength) const {
@@ -282,23 +282,23 @@ void TBlockCipher::DecryptStream(std::istream& ciphertext, std::ostream& plainte
     ciphertext.seekg(0, std::ios::end);
     const std::istream::pos_type end = ciphertext.tellg();
     ciphertext.seekg(start);
-    if (!ciphertext || end == std::istream::pos_type(-1)) throw ECipherError("Could not read the cipher input.");
+    if (!ciphertext || end == std::istream::pos_type(-1)) throw ECipherError("Kan de versleutelde invoer niet lezen.");
     std::uint64_t remaining = std::uint64_t(end - start);
     if (remaining == 0 || remaining % bs != 0)
-        throw ECipherError(WithNumber("Ciphertext length is not a multiple of ", bs, "."));
+        throw ECipherError(WithNumber("De lengte van de versleutelde tekst is geen veelvoud van ", bs, "."));
 
     std::vector<std::uint8_t> chunk(kBlocksPerChunk * bs);
     while (remaining > 0) {
         const std::size_t want = std::size_t(std::min<std::uint64_t>(remaining, chunk.size()));
         if (ReadSome(ciphertext, chunk.data(), want) != want)
-            throw ECipherError("Unexpected end of the ciphertext.");
+            throw ECipherError("De versleutelde tekst houdt onverwacht op.");
         remaining -= want;
         for (std::size_t i = 0; i < want; i += bs) DecryptBlock(&chunk[i]);
         std::size_t keep = want;
         if (remaining == 0) {
             const std::size_t pad = chunk[want - 1];
             // A padding count outside 1..BlockSize means a wrong key or damaged data.
-            if (pad < 1 || pad > bs) throw ECipherError("Invalid padding in the ciphertext.");
+            if (pad < 1 || pad > bs) throw ECipherError("Ongeldige opvulling in de versleutelde tekst.");
             keep -= pad;
         }
         WriteAll(plaintext, chunk.data(), keep);
@@ -332,7 +332,7 @@ std::string T64BitBlockCipher::EncryptedString(const std::string& plaintext) con
 
 std::string T64BitBlockCipher::DecryptedString(const std::string& ciphertext) const {
     if (ciphertext.empty() || ciphertext.size() % 8 != 0)
-        throw ECipherError("Ciphertext is not a multiple of 8 bytes.");
+        throw ECipherError("De versleutelde tekst is geen veelvoud van 8 bytes.");
     std::istringstream in(ciphertext);
     std::ostringstream out;
     DecryptStream(in, out);

@@ -212,6 +212,9 @@ void WriteFileSafely(const std::filesystem::path& requested, const std::function
         throw EProjectFileError("Kan " + requested.string() + " niet opslaan: " + why);
     };
 
+    // Only a file is replaced: a device, a folder or a pipe under the name is never swapped for one.
+    if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) fail("dat is geen gewoon bestand.");
+
     // The whole content first: an error while producing it leaves the disk untouched.
     std::ostringstream content(std::ios::out | std::ios::binary);
     write(content);

@@ -113,7 +113,7 @@ int DocumentDataversie(pugi::xml_node projecten) {
     if (!node) return 100;
     const std::string_view text = node.text().get();
     const auto refuse = [&] {
-        return EStorageError(Format("'%.*s' is not a valid integer value at %s", int(text.size()), text.data(),
+        return EStorageError(Format("'%.*s' is geen geldig geheel getal bij %s", int(text.size()), text.data(),
                                     ElementPath(node).c_str()),
                              true);
     };

@@ -11,6 +11,9 @@ namespace ravelo {
 
 namespace {
 constexpr double kRatioTolerance = 4e-9;
+// A part without any thermal resistance of its own keeps that of its surfaces, at least 0.14
+// m²·K/W (upward flow): no U above 1 / 0.14 = 7.1. Single glass is 5.8.
+constexpr double kMaxU = 10.0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -49,9 +52,9 @@ RAVELO_DEFINE_CLASS(TBelemmeringsData, TEpgBaseData,
         .StoredWhen<Self>([](const Self& b) { return b.TypeBelemmering() == tbBConstanteHoogte_1; }),
     Prop("Overstek", &Self::Overstek)
         .StoredWhen<Self>([](const Self& b) { return b.TypeBelemmering() == tbCOverstek_2; }),
-    Prop("FShObH", &Self::FShObH),
-    Prop("FShObC", &Self::FShObC),
-    Prop("FShObAn", &Self::FShObAn))
+    Prop("FShObH", &Self::FShObH).Fraction(),
+    Prop("FShObC", &Self::FShObC).Fraction(),
+    Prop("FShObAn", &Self::FShObAn).Fraction())
 
 bool TZijBelemmeringData::Verwaarloosbaar() const {
     if (!Aanwezig || Breedte <= 0 || Afstand <= 0) return true;
@@ -187,10 +190,10 @@ RAVELO_DEFINE_CLASS(TConstructieDeel, TEpgBaseData,
     Prop("Isol", &Self::Isol),
     Prop("fi_HSol", &Self::fi_HSol),
     Prop("fi_CSol", &Self::fi_CSol),
-    Prop("U", &Self::U),
+    Prop("U", &Self::U).Range(0.0, kMaxU),
     Prop("A", &Self::A).NotNegative(),
     Prop("Orientatie", &Self::Orientatie).Default(orNoord_0),
-    Prop("Hellingshoek", &Self::Hellingshoek).Default(90),
+    Prop("Hellingshoek", &Self::Hellingshoek).Default(90).Range(0, 180),
     Prop("BelemmeringsData", &Self::BelemmeringsData),
     Prop("ASolH", &Self::ASolH),
     Prop("ASolC", &Self::ASolC),
@@ -199,12 +202,12 @@ RAVELO_DEFINE_CLASS(TConstructieDeel, TEpgBaseData,
 
 RAVELO_DEFINE_CLASS(TPassiefZonneEnergieDeel, TEpgBaseData,
     Prop("Geventileerd", &Self::Geventileerd).Default(false),
-    Prop("FF", &Self::FF).Default(0.25),
-    Prop("gGl", &Self::gGl),
+    Prop("FF", &Self::FF).Default(0.25).Fraction(),
+    Prop("gGl", &Self::gGl).Fraction(),
     Prop("Re", &Self::Re),
     Prop("Zonwering", &Self::Zonwering).Default(zwGeen_0),
-    Prop("FShGlH", &Self::FShGlH),
-    Prop("FShGlC", &Self::FShGlC))
+    Prop("FShGlH", &Self::FShGlH).Fraction(),
+    Prop("FShGlC", &Self::FShGlC).Fraction())
 
 RAVELO_DEFINE_CLASS(TDichtDeel, TConstructieDeel,
     Prop("Rc", &Self::Rc),
@@ -213,11 +216,11 @@ RAVELO_DEFINE_CLASS(TDichtDeel, TConstructieDeel,
     Prop("PassiefZonneEnergieDeel", &Self::PassiefZonneEnergieDeel))
 
 RAVELO_DEFINE_CLASS(TTransparantDeel, TConstructieDeel,
-    Prop("FF", &Self::FF).Default(0.25),
-    Prop("gGl", &Self::gGl),
+    Prop("FF", &Self::FF).Default(0.25).Fraction(),
+    Prop("gGl", &Self::gGl).Fraction(),
     Prop("Zonwering", &Self::Zonwering).Default(zwGeen_0),
-    Prop("FShGlH", &Self::FShGlH),
-    Prop("FShGlC", &Self::FShGlC),
+    Prop("FShGlH", &Self::FShGlH).Fraction(),
+    Prop("FShGlC", &Self::FShGlC).Fraction(),
     Prop("HulpUw", &Self::HulpUw))
 
 RAVELO_DEFINE_CLASS(TKoudebrugLD, TEpgBaseData,

@@ -156,7 +156,7 @@ RAVELO_DEFINE_CLASS(TDistributieTapwData, TEpgBaseData,
 RAVELO_DEFINE_CLASS(TDoucheWTWData, TEpgBaseData,
     Prop("Aanwezig", &Self::Aanwezig).Default(false),
     Prop("TypeDWTW", &Self::TypeDWTW).StoredWhen<Self>([](const Self& d) { return d.Aanwezig; }),
-    Prop("nWshRcd", &Self::nWshRcd).Default(0.4).StoredWhen<Self>([](const Self& d) { return d.Aanwezig; }),
+    Prop("nWshRcd", &Self::nWshRcd).Default(0.4).Fraction().StoredWhen<Self>([](const Self& d) { return d.Aanwezig; }),
     Prop("KwalVerklaring", &Self::KwalVerklaring).StoredWhen<Self>([](const Self& d) { return d.Aanwezig; }))
 
 RAVELO_DEFINE_CLASS(TAfgifteTapwData, TEpgBaseData,

@@ -8,6 +8,14 @@
 
 namespace ravelo {
 
+namespace {
+// The largest area the screens take.
+constexpr double kMaxCollectorArea = 99999.0;
+// Peak power per square metre at the standard irradiance of 1000 W/m²: a panel cannot give more
+// than falls on it.
+constexpr double kMaxPeakPower = 1000.0;
+}  // namespace
+
 
 RAVELO_DEFINE_CLASS(TVerlichtingsZoneData, TEpgBaseData,
     Prop("EL", &Self::EL),
@@ -43,7 +51,7 @@ RAVELO_DEFINE_CLASS(TVerlichtingsData, TEpgBaseData,
 
 RAVELO_DEFINE_CLASS(TZonneEnergiesysteemData, TEpgBaseData,
     Prop("Orientatie", &Self::Orientatie),
-    Prop("Hellingshoek", &Self::Hellingshoek),
+    Prop("Hellingshoek", &Self::Hellingshoek).Range(0, 180),
     Prop("BelemmeringsData", &Self::BelemmeringsData),
     Prop("PVTsysteem", &Self::PVTsysteem).Default(false),
     Prop("PVTafgedekt", &Self::PVTafgedekt).Default(false),
@@ -51,7 +59,7 @@ RAVELO_DEFINE_CLASS(TZonneEnergiesysteemData, TEpgBaseData,
 
 RAVELO_DEFINE_CLASS(TZonnecollectorData, TZonneEnergiesysteemData,
     Prop("Orientatie", &Self::Orientatie).Default(orZuid_4),
-    Prop("Hellingshoek", &Self::Hellingshoek).Default(45),
+    Prop("Hellingshoek", &Self::Hellingshoek).Default(45).Range(0, 180),
     Prop("BelemmeringsData", &Self::BelemmeringsData),
     Prop("PVTsysteem", &Self::PVTsysteem).Default(false),
     Prop("PVTafgedekt", &Self::PVTafgedekt).Default(false),
@@ -69,7 +77,7 @@ RAVELO_DEFINE_CLASS(TZonnecollectorData, TZonneEnergiesysteemData,
     Prop("WarmteOpslag", &Self::WarmteOpslag).Default(woVerwarmd_0),
     Prop("Collectortype", &Self::Collectortype).Default(ctPlaatGeenAfdekking_0),
     Prop("VermogenCollectorpomp", &Self::VermogenCollectorpomp).Default(vcForfaitair_1),
-    Prop("Acol", &Self::Acol).NotNegative(),
+    Prop("Acol", &Self::Acol).Range(0.0, kMaxCollectorArea),
     Prop("Vsto", &Self::Vsto).NotNegative(),
     Prop("Zonnekeur", &Self::Zonnekeur).Default(false),
     Prop("MethodeBbijlageI", &Self::MethodeBbijlageI).Default(false),
@@ -99,18 +107,19 @@ RAVELO_DEFINE_CLASS(TZonnecollectorData, TZonneEnergiesysteemData,
     Prop("WWauxSolAn", &Self::WWauxSolAn),
     Prop("WWauxSolPumpAn", &Self::WWauxSolPumpAn),
     Prop("Regeneratie", &Self::Regeneratie).Default(false),
-    Prop("KwalVerklaring", &Self::KwalVerklaring))
+    Prop("KwalVerklaring", &Self::KwalVerklaring),
+    Prop("Aantal", &Self::Aantal).Default(1).Range(1, kMaxDwellings))
 
 RAVELO_DEFINE_CLASS(TPVdata, TZonneEnergiesysteemData,
     Prop("Orientatie", &Self::Orientatie).Default(orZuid_4),
-    Prop("Hellingshoek", &Self::Hellingshoek).Default(45),
+    Prop("Hellingshoek", &Self::Hellingshoek).Default(45).Range(0, 180),
     Prop("BelemmeringsData", &Self::BelemmeringsData),
     Prop("PVTsysteem", &Self::PVTsysteem).Default(false),
     Prop("PVTafgedekt", &Self::PVTafgedekt).Default(false),
     Prop("Isol", &Self::Isol),
     Prop("Apv", &Self::Apv).NotNegative(),
-    Prop("Spv", &Self::Spv),
-    Prop("RFpv", &Self::RFpv),
+    Prop("Spv", &Self::Spv).Range(0.0, kMaxPeakPower),
+    Prop("RFpv", &Self::RFpv).Fraction(),
     Prop("fPVTpv", &Self::fPVTpv),
     Prop("csPV", &Self::csPV),
     Prop("QpvOpv", &Self::QpvOpv),

@@ -130,6 +130,9 @@ public:
     double WWauxSolAn = 0;
     double WWauxSolPumpAn = 0;
     bool Regeneratie = false;
+    // Identical collectors that this one stands for (one per dwelling of a building): each gives
+    // the same yield, so one object serves where a list of copies would only cost memory.
+    int32_t Aantal = 1;
     TKwalVerklaringsdata* KwalVerklaring() const { return FKwalVerklaring.get(); }
 
 private:

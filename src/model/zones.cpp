@@ -133,7 +133,7 @@ RAVELO_DEFINE_CLASS(TRekenzone, TZone,
     Prop("VentilatorData", &Self::VentilatorData),
     Prop("KoelingData", &Self::KoelingData),
     Prop("Woningbouw", &Self::Woningbouw, &Self::SetWoningbouw),
-    Prop("Nwoon", &Self::Nwoon),
+    Prop("Nwoon", &Self::Nwoon).Range(0.0, kMaxDwellings),
     Prop("Ag", &Self::Ag).NotNegative())
 
 RAVELO_DEFINE_CLASS(TRekenzoneLijst, TEpgCollection)

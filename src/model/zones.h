@@ -21,6 +21,10 @@
 
 namespace ravelo {
 
+// The most dwellings a building can hold: the largest number the screens take. A calculation
+// zone's number of dwellings, and the copies a solar collector stands for, stay within it.
+inline constexpr int kMaxDwellings = 99999;
+
 class TGebrFunc;
 class TRekenzone;
 class TKlimatiseringsZoneData;

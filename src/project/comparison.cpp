@@ -19,7 +19,23 @@ TComparison Compare(TRaveloProject& project, const TCostManager& costs) {
     comparison.Kosten = CompareCosts(costs, project);
     comparison.VerschilEPC = comparison.Pakketten[0].EPC - comparison.Pakketten[1].EPC;
     comparison.MeerKosten = comparison.Kosten.MeerKosten;
+    comparison.PrijzenVolledig = costs.Complete();
     return comparison;
+}
+
+std::string NotCalculatedText(const TComparison& comparison) {
+    std::string text;
+    for (int p = 0; p < kPackageCount; ++p)
+        if (!comparison.Doorgerekend[size_t(p)])
+            text += std::string(text.empty() ? "" : " ") + (p == kReferencePackage ? "Referentiepakket" : "Keuzepakket") +
+                    ": geen verwarmde gebruiksoppervlakte; niet doorgerekend, er is geen EPC.";
+    return text;
+}
+
+std::string IncompletePricesText(const TCostManager& costs) {
+    if (costs.Complete()) return {};
+    return "De kostentabel is niet volledig (" + std::to_string(costs.getItemCount()) + " van de " +
+           std::to_string(kCostTableRows) + " prijsregels gelezen): de bedragen zijn geen prijzen.";
 }
 
 TPackageFigures PackageFigures(TRaveloProject& project, int Idx, const TCostManager& costs) {

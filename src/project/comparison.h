@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "calc/finite_results.h"  // ERekenfout, which Compare raises
 #include "core/object_state.h"
@@ -24,6 +25,8 @@ struct TComparison {
     // Whether the package was calculated at all: without heated area the chain stops, and its
     // zeros are no figures.
     std::array<bool, kPackageCount> Doorgerekend{};
+    // Whether the cost table had every row: otherwise the amounts are no prices.
+    bool PrijzenVolledig = true;
     TKostenVergelijking Kosten;
     double VerschilEPC = 0;  // reference minus choice
     double MeerKosten = 0;   // what the choice package costs more, VAT included
@@ -32,6 +35,11 @@ struct TComparison {
 // Calculates both packages and prices them; gives the project its extra cost. A calculation whose
 // figures are no finite numbers raises ERekenfout.
 TComparison Compare(TRaveloProject& project, const TCostManager& costs);
+
+// What a reader is told when a package was not calculated (no heated area), or when the prices
+// are no prices; empty when there is nothing to say.
+std::string NotCalculatedText(const TComparison& comparison);
+std::string IncompletePricesText(const TCostManager& costs);
 
 // What an adviser weighs in one package: EPC, CO2 (kg) and the net cost "Kosten netto, incl.
 // subsidie en BTW".

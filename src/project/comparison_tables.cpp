@@ -63,13 +63,25 @@ TComparisonTable Measures(const TRaveloProject& project) {
     return table;
 }
 
+// A row of amounts, or of "--" where the amounts are no prices.
+TTableRow Priced(std::string caption, double reference, double choice, const TComparison& comparison) {
+    TTableRow row = Compared(std::move(caption), reference, choice, 2);
+    if (!comparison.PrijzenVolledig)
+        for (size_t c = 1; c < row.Cells.size(); ++c) row.Cells[c] = TTableCell::OfFigure("--");
+    return row;
+}
+
 TComparisonTable Results(const TComparison& comparison) {
     const auto& r = comparison.Pakketten;
     TComparisonTable table{"Resultaten", {"", kPackageNames[0], kPackageNames[1], kChoiceMinusReference}, {}};
     table.Rows.push_back(Compared("EPC", r[0].EPC, r[1].EPC, 2));
     table.Rows.push_back(Compared("CO2 [kg]", RoundHalfEven(r[0].CO2), RoundHalfEven(r[1].CO2), 0));
-    table.Rows.push_back(Compared("Kosten netto, incl. subsidie en BTW [€]", comparison.Kosten.Referentie.Netto,
-                                  comparison.Kosten.Keuze.Netto, 2));
+    table.Rows.push_back(Priced("Kosten netto, incl. subsidie en BTW [€]", comparison.Kosten.Referentie.Netto,
+                                comparison.Kosten.Keuze.Netto, comparison));
+    // A package without heated area has no figures; its zeros would read as perfect ones.
+    for (int p = 0; p < kPackageCount; ++p)
+        if (!comparison.Doorgerekend[size_t(p)])
+            for (TTableRow& row : table.Rows) row.Cells[size_t(p) + 1] = row.Cells[3] = TTableCell::OfFigure("--");
     return table;
 }
 
@@ -108,14 +120,17 @@ TComparisonTable Carriers(const TPackageResult& r, int package) {
     return table;
 }
 
-TComparisonTable Costs(const TKostenVergelijking& costs) {
-    TComparisonTable table{"Kosten [€]", {"", kPackageNames[0], kPackageNames[1], kChoiceMinusReference}, {}};
+TComparisonTable Costs(const TComparison& comparison) {
+    const TKostenVergelijking& costs = comparison.Kosten;
+    TComparisonTable table{comparison.PrijzenVolledig ? "Kosten [€]" : "Kosten [€] (kostentabel onvolledig: geen prijzen)",
+                           {"", kPackageNames[0], kPackageNames[1], kChoiceMinusReference},
+                           {}};
     table.Rows.push_back(Heading("Bouwkundig"));
     for (const TKostenRegel& line : kKostenTabel) {
         if (line.Rij == 8) table.Rows.push_back(Heading("Installaties"));
         if (line.Rij == 18) table.Rows.push_back(Heading("Totalen"));
-        TTableRow row{{TTableCell::Of(line.Tekst), TTableCell::Of(costs.Referentie.*line.Bedrag, 2),
-                       TTableCell::Of(costs.Keuze.*line.Bedrag, 2), TTableCell::Of(costs.Verschil.*line.Bedrag, 2)}};
+        TTableRow row = Priced(line.Tekst, costs.Referentie.*line.Bedrag, costs.Keuze.*line.Bedrag, comparison);
+        row.Cells[3] = comparison.PrijzenVolledig ? TTableCell::Of(costs.Verschil.*line.Bedrag, 2) : TTableCell::OfFigure("--");
         row.Total = line.Rij == 21 || line.Rij == 23;
         table.Rows.push_back(row);
     }
@@ -125,8 +140,11 @@ TComparisonTable Costs(const TKostenVergelijking& costs) {
 TComparisonTable Differences(const TComparison& comparison) {
     TComparisonTable table{"Verschil keuzepakket t.o.v. referentiepakket", {"", "Waarde"}, {}};
     // Both EPCs are whole hundredths; their difference is one too, without the float's noise.
-    table.Rows.push_back({{TTableCell::Of("∆EPC"), TTableCell::Of(AfrondenDecimalen(comparison.VerschilEPC, 2), 2)}});
-    table.Rows.push_back({{TTableCell::Of("Meerkosten incl. BTW [€]"), TTableCell::Of(comparison.MeerKosten, 2)}});
+    const bool both = comparison.Doorgerekend[0] && comparison.Doorgerekend[1];
+    table.Rows.push_back({{TTableCell::Of("∆EPC (referentie − keuze)"),
+                           both ? TTableCell::Of(AfrondenDecimalen(comparison.VerschilEPC, 2), 2) : TTableCell::OfFigure("--")}});
+    table.Rows.push_back({{TTableCell::Of("Meerkosten incl. BTW [€]"),
+                           comparison.PrijzenVolledig ? TTableCell::Of(comparison.MeerKosten, 2) : TTableCell::OfFigure("--")}});
     return table;
 }
 
@@ -158,7 +176,7 @@ TComparisonTables ComparisonTables(const TRaveloProject& project, const TCompari
             Results(comparison),
             Posts(comparison),
             {Carriers(comparison.Pakketten[0], 0), Carriers(comparison.Pakketten[1], 1)},
-            Costs(comparison.Kosten),
+            Costs(comparison),
             Differences(comparison)};
 }
 
@@ -171,7 +189,6 @@ std::string WithDifference(double value, double difference, int decimals) {
 }
 
 TComparisonTable BestChangesTable(const TWhatIf& table, size_t count) {
-    const TBestChanges best = BestChanges(table, count);
     TComparisonTable result{"Beste enkele wijzigingen van het " + PackageWord(table.Package),
                             {"Maatregel", "Optie", "EPC (verschil)", "Kosten netto (verschil) [\u20ac]", "EPC-winst per \u20ac 1000"},
                             {}};
@@ -187,6 +204,12 @@ TComparisonTable BestChangesTable(const TWhatIf& table, size_t count) {
         }
         if (changes.empty()) result.Rows.push_back({{TTableCell::Of("(geen)")}});
     };
+    // Without prices a change cannot be weighed against its cost.
+    if (!table.PrijzenVolledig) {
+        result.Rows.push_back({{TTableCell::Of("(de kostentabel is niet volledig: zonder prijzen is niets af te wegen)")}});
+        return result;
+    }
+    const TBestChanges best = BestChanges(table, count);
     add("Meeste EPC-winst per euro", best.PerEuro);
     add("Lagere EPC zonder meerkosten", best.Cheaper);
     return result;

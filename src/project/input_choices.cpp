@@ -167,12 +167,13 @@ constexpr std::array<TMeasureRow, kMeasureCount> kMeasureRows{{
      .Optimiser = R::NotVaried, .Note = "niet op het invoerscherm"},
 }};
 
-// Every row says what the optimiser may do with it, and can be set; a row on the screen sits in
-// order of its section.
+// Every row says what the optimiser may do with it; a row on the screen sits in order of its
+// section. (That each can be set is a test's: function pointers are no constant expressions under
+// the sanitizers.)
 constexpr bool WellFormed(std::span<const TMeasureRow> rows) {
     TGridSection last = TGridSection::Hidden;
     for (const TMeasureRow& row : rows) {
-        if (row.Optimiser == TOptimiserRole::Unset || !row.Set || !row.Offered || !row.All) return false;
+        if (row.Optimiser == TOptimiserRole::Unset) return false;
         if (row.Section == TGridSection::Hidden) continue;
         if (row.Section < last) return false;
         last = row.Section;
@@ -277,11 +278,12 @@ void Apply(TRaveloProject& project, const TMeasureRow& row, int i, int Idx, std:
         throw EChoiceError(Format("%s: optie %d bestaat niet (kies 0 tot en met %d).", PlainCaption(row.Caption).c_str(),
                                   i, int(catalogue.size()) - 1));
     if (row.Editable && !row.Editable(choices)) throw EChoiceError(std::string(row.Locked));
-    if (row.OwnValue) {
+    // An own value is kept while another option is chosen, for a return to "Eigen waarde"; chosen
+    // without one (and none stored), it is the first option's value.
+    if (row.OwnValue && i == kOwnValueOption) {
         const TOwnValueInfo& info = OwnValueInfo(*row.OwnValue);
-        // The own-value dialog, cancelled, leaves the value of the first option.
-        const double stored = i != kOwnValueOption ? -1.0 : ownValue ? *ownValue : info.Options[0].Value;
-        project.SetFloatIndexValue(info.ValueKey, Idx, stored);
+        const double own = ownValue ? *ownValue : StoredOwnValue(project, row, Idx).value_or(info.Options[0].Value);
+        project.SetFloatIndexValue(info.ValueKey, Idx, own);
     }
     row.Set(project, i, Idx);
     if (row.Update) (project.*row.Update)(Idx);
@@ -403,6 +405,9 @@ bool ApplyGeometryEdit(TRaveloProject& project, TGeometry cell, double value) {
                                   FloatToStrGeneral(value).c_str()));
     if (cell == G::AantalWoningen && (value < 1 || value != std::floor(value)))
         throw EChoiceError("Het aantal woningen is een geheel getal vanaf 1.");
+    // Without heated area there is no EPC to show.
+    if (cell == G::GebruiksOpp && value <= 0)
+        throw EChoiceError("De gebruiksoppervlakte moet groter zijn dan 0 m²: zonder verwarmde oppervlakte is er geen EPC.");
     if (GeometryValue(project, cell, kReferencePackage) == value && GeometryValue(project, cell, kChoicePackage) == value)
         return false;
     if (cell != G::AantalWoningen) {

@@ -132,8 +132,8 @@ bool IsShownChoice(const TRaveloProject& project, const TMeasureRow& row, int i,
                    std::optional<double> ownValue = std::nullopt);
 // Option i of the row for package Idx, with its follow-ups: a heat generation also sets hot tap
 // water and no cooling; a ventilation system its first variant (and for natural supply no heat
-// recovery); an own-value row stores the own value at option 4 (ownValue, or as a cancelled
-// dialog the value of option 0 without one) and -1 below it. The option the row shows already
+// recovery); an own-value row stores the own value at option 4 (ownValue, else the one stored,
+// else option 0's value) and keeps it while another option is chosen. The option the row shows already
 // changes nothing, follow-ups included: false. Raises EChoiceError for a choice the screen would
 // not offer. The caller calculates afterwards.
 bool ApplyMeasureChoice(TRaveloProject& project, const TMeasureRow& row, int i, int Idx,

@@ -311,18 +311,19 @@ void TRaveloProject::SetZonneBoilerSysteem(int i, int Idx) {
     package.ZonnecollLijst->Clear();
     const std::optional<TCatalogueOption> option = OptionAt(SolarWaterHeaterOptions(), i);
     if (i <= 0 || !option) return;
-    TTapwaterSysteemData& tapwater = TapWaterSystem(Idx);
+    // One collector per dwelling, all alike: one object stands for them all, so that a building
+    // of many dwellings costs no more memory or time than one.
     const int dwellings = GetAantalWoningen(Idx);
-    for (int k = 1; k <= dwellings; ++k) {
-        TZonnecollectorData* collector = package.ZonnecollLijst->Add();
-        collector->Omschrijving = "Zonnecollector " + std::to_string(k);
-        collector->Acol = option->Value;
-        collector->MethodeBbijlageI = false;
-        collector->Zonnekeur = true;
-        collector->Vsto = 110.0;
-        collector->GekoppeldTapwSys = &tapwater;
-        collector->BelemmeringsData->SetTypeBelemmering(tbAMinimaal_0);
-    }
+    if (dwellings < 1) return;
+    TZonnecollectorData* collector = package.ZonnecollLijst->Add();
+    collector->Omschrijving = "Zonnecollector 1";
+    collector->Aantal = dwellings;
+    collector->Acol = option->Value;
+    collector->MethodeBbijlageI = false;
+    collector->Zonnekeur = true;
+    collector->Vsto = 110.0;
+    collector->GekoppeldTapwSys = &TapWaterSystem(Idx);
+    collector->BelemmeringsData->SetTypeBelemmering(tbAMinimaal_0);
 }
 
 void TRaveloProject::SetPV(int i, int Idx) {

@@ -10,6 +10,7 @@
 #include "files/importer.h"
 #include "files/project_list.h"
 #include "model/project.h"
+#include "project/stored_checks.h"
 
 namespace ravelo {
 
@@ -44,7 +45,14 @@ bool TRaveloProject::LoadFromFile() {
         throw EEpgImportError(Format("%s bevat %d projecten; een vergelijking bestaat uit precies twee pakketten "
                                      "(referentiepakket en keuzepakket).",
                                      FProjectFile.c_str(), list->Count()));
-    FRefProjectLijst = std::move(list);
+    // Values no screen could have made are refused; the project keeps its packages then.
+    std::swap(FRefProjectLijst, list);
+    try {
+        CheckStoredValues(*this);
+    } catch (...) {
+        std::swap(FRefProjectLijst, list);
+        throw;
+    }
     return true;
 }
 
@@ -53,7 +61,7 @@ bool TRaveloProject::LoadFromFile() {
 // Stored values
 
 void TRaveloProject::ShowFieldNotFound(std::string_view name) const {
-    if (FMessages) FMessages->ShowMessage("Field : " + std::string(name) + " Not found");
+    if (FMessages) FMessages->ShowMessage("Veld " + std::string(name) + " niet gevonden");
 }
 
 void TRaveloProject::SetIndexValue(std::string_view Name, int ItemIndex, int Idx) {
@@ -104,10 +112,9 @@ std::string TRaveloProject::OptionText(TOwnValueList list, int i, int Idx) const
     if (i < kOwnValueOption) return text;
     const double own = GetFloatIndexValue(info.ValueKey, Idx);
     if (own == -1.0) return text;
-    char number[64];
-    std::snprintf(number, sizeof number, info.Format, own);
-    for (char* c = number; *c; ++c)
-        if (*c == '.') *c = FormatSettings().DecimalSeparator;
+    std::string number = Format(info.Format, own);
+    for (char& c : number)
+        if (c == '.') c = FormatSettings().DecimalSeparator;
     return text + " ( " + number + " )";
 }
 

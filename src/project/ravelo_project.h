@@ -55,7 +55,8 @@ public:
     void SaveToFile();
     // Reads any project file the importers know. False when no reader could read it: the project
     // keeps its packages. A file that does not hold exactly two packages is refused (EEpgError),
-    // as are the file layer's own errors.
+    // as are the file layer's own errors and stored values that no screen could have made
+    // (CheckStoredValues, project/stored_checks.h); the project keeps its packages then too.
     bool LoadFromFile();
 
     TEPGProjectenLijst& RefProjectLijst() const { return *FRefProjectLijst; }
@@ -72,7 +73,7 @@ public:
     // Null: messages go nowhere.
     void SetMessages(IUserMessages* messages) { FMessages = messages; }
 
-    // Stored values. A missing key shows "Field : <key> Not found" and reads -1.
+    // Stored values. A missing key shows "Veld <key> niet gevonden" and reads -1.
     void SetIndexValue(std::string_view Name, int ItemIndex, int Idx);
     void SetFloatIndexValue(std::string_view Name, int Idx, double Value);
     int GetIndexValue(std::string_view Name, int Idx) const;

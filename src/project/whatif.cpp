@@ -113,6 +113,7 @@ TWhatIf WhatIf(const TRaveloProject& project, int Idx, const TCostManager& costs
     AddTrials(project, Idx, table, trials);
     RunTrials(project, costs, trials, settings.Threads);
     FillDifferences(table);
+    table.PrijzenVolledig = costs.Complete();
     return table;
 }
 
@@ -122,7 +123,10 @@ std::array<TWhatIf, kPackageCount> WhatIfBoth(const TRaveloProject& project, con
     std::vector<TTrial> trials;
     for (int p = 0; p < kPackageCount; ++p) AddTrials(project, p, tables[size_t(p)], trials);
     RunTrials(project, costs, trials, settings.Threads);
-    for (TWhatIf& table : tables) FillDifferences(table);
+    for (TWhatIf& table : tables) {
+        FillDifferences(table);
+        table.PrijzenVolledig = costs.Complete();
+    }
     return tables;
 }
 

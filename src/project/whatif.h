@@ -33,6 +33,7 @@ struct TMeasureEffects {
 
 struct TWhatIf {
     int Package = kChoicePackage;
+    bool PrijzenVolledig = true;  // the cost table had every row: the costs are prices
     TPackageFigures Current;
     std::vector<TMeasureEffects> Measures;  // in the order of the measures grid
 

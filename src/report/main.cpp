@@ -50,6 +50,8 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
             return parsed;
         },
         [&](TOpenComparison& document) {
+            RefuseOverwritingInput(parsed, pdf, "--pdf");
+            RequireCalculated(document);
             const TReportData data = ReportData(document, QString::fromStdString(RunningProgram().VersionText), QDate::currentDate());
             const auto qt = StartQt();
             WriteReportPdf(QString::fromStdString(pdf), data);

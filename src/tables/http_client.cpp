@@ -285,8 +285,7 @@ THttpClient::THttpClient(const std::string& url) : UserAgent(ExecutableBaseName(
     const size_t schemeEnd = url.find("://");
     const std::string scheme = schemeEnd == std::string::npos ? std::string() : Lower(url.substr(0, schemeEnd));
     if (scheme != "http" && scheme != "https")
-        throw EHttpError("Unsupported scheme used in URL \"" + url +
-                         "\". Only http:// and https:// are supported");
+        throw EHttpError("Ongeldig schema in de URL \"" + url + "\": alleen http:// en https:// worden ondersteund.");
     EnsureCurlInitialised();
     std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), &curl_url_cleanup);
     if (!parts || curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)

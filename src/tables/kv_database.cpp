@@ -214,7 +214,7 @@ std::string DatabaseFault(std::string_view xml) {
     try {
         ReadObject(list, root);
     } catch (const std::exception&) {
-        // The reader's own message is English and may quote the file's bytes.
+        // The reader's own message may quote the file's bytes.
         return "het bevat een onleesbare of ongeldige waarde";
     }
     if (list.Count() == 0) return "het bevat geen kwaliteitsverklaringen";
@@ -229,15 +229,43 @@ bool HoldsDeclarations(const fs::path& file) {
     }
 }
 
+// The names ReplaceDatabase works with, beside the database and its update.ini.
+struct TUpdateFiles {
+    explicit TUpdateFiles(const fs::path& folder)
+        : target(folder / kDatabaseFile), part(WithInfix(target, ".part")), keep(WithInfix(target, ".old")),
+          backup(WithInfix(target, ".bak")), iniFile(folder / kIniFile), iniPart(WithInfix(iniFile, ".part")),
+          iniKeep(WithInfix(iniFile, ".old")) {}
+    fs::path target, part, keep, backup, iniFile, iniPart, iniKeep;
+};
+
+// An update killed between its steps leaves its files beside the database, and the database and
+// update.ini may disagree (the new database with the old date). This puts the pair in order:
+// before the new database moved into place the update is undone (the old pair still stands),
+// after it the update is finished (its update.ini follows, the old database becomes the backup
+// as the update would have made it). Best effort: what cannot be moved now stays for the next use.
+void FinishInterruptedUpdate(const fs::path& folder) {
+    const TUpdateFiles f(folder);
+    std::error_code ec;
+    if (fs::exists(f.part, ec)) {
+        // The .old names are second names of the files still in place.
+        for (const fs::path& leftover : {f.part, f.iniPart, f.keep, f.iniKeep}) fs::remove(leftover, ec);
+        return;
+    }
+    if (fs::exists(f.iniPart, ec) && std::rename(f.iniPart.c_str(), f.iniFile.c_str()) != 0) return;
+    if (fs::exists(f.keep, ec)) {
+        if (!HoldsDeclarations(f.keep) || std::rename(f.keep.c_str(), f.backup.c_str()) != 0) fs::remove(f.keep, ec);
+    }
+    fs::remove(f.iniKeep, ec);
+}
+
 // Puts a new database and its update.ini in place together. Both are written beside the old
 // ones first; a failure while swapping puts the old pair back, so the database and the date of
 // its download never disagree. The database in use becomes the backup only when it holds
 // declarations: a bad one never replaces a good backup.
 void ReplaceDatabase(const fs::path& folder, const std::string& database, const std::string& ini) {
-    const fs::path target = folder / kDatabaseFile, part = WithInfix(target, ".part"),
-                   keep = WithInfix(target, ".old"), backup = WithInfix(target, ".bak");
-    const fs::path iniFile = folder / kIniFile, iniPart = WithInfix(iniFile, ".part"),
-                   iniKeep = WithInfix(iniFile, ".old");
+    const TUpdateFiles f(folder);
+    const fs::path &target = f.target, &part = f.part, &keep = f.keep, &backup = f.backup;
+    const fs::path &iniFile = f.iniFile, &iniPart = f.iniPart, &iniKeep = f.iniKeep;
 
     std::vector<std::function<bool()>> undo;  // each returns whether it succeeded
     const auto remove = [](const fs::path& file) {
@@ -379,7 +407,12 @@ void CheckDocumentName(const std::string& name) {
 
 // ---------------------------------------------------------------------------------------------
 
-TKVDatabase::TKVDatabase(TKVSettings settings) : FSettings(std::move(settings)) { FLijst.Folder = FSettings.Folder; }
+TKVDatabase::TKVDatabase(TKVSettings settings) : FSettings(std::move(settings)) {
+    FLijst.Folder = FSettings.Folder;
+    // Every kv command and the program's start make one: an interrupted update is settled
+    // before anything reads the database or its date.
+    FinishInterruptedUpdate(FSettings.Folder);
+}
 
 void TKVDatabase::Load(const std::function<void(const std::string&)>& warn) {
     std::error_code ec;

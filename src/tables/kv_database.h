@@ -71,6 +71,7 @@ extern const char* const kKVEigenVerklaring;
 
 class TKVDatabase {
 public:
+    // Finishes or undoes an update of the folder that was killed between its steps.
     explicit TKVDatabase(TKVSettings settings);
     TKVDatabase(const TKVDatabase&) = delete;
     TKVDatabase& operator=(const TKVDatabase&) = delete;

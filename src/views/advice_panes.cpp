@@ -7,6 +7,7 @@
 
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
+#include "core/dutch_number.h"
 #include "project/comparison_tables.h"
 #include "project/presentation.h"
 
@@ -18,18 +19,6 @@ const QColor kBetter(0, 120, 0);
 const QColor kWorse(185, 0, 0);
 const QColor kSame(100, 100, 100);
 constexpr int kColumns = 5;
-
-// "−0,03", "+0,02", "±0,00": a gain and a loss read apart.
-QString SignedNumber(double value, int decimals) {
-    const QString text = FormatNumber(std::abs(value), decimals);
-    if (FormatNumber(0, decimals) == text) return QString(QChar(0x00B1)) + text;
-    return QString(QChar(value < 0 ? 0x2212 : u'+')) + text;
-}
-
-QString SignedEuro(double amount) {
-    const QString number = SignedNumber(amount, 0);
-    return number.left(1) + QString::fromUtf8(" € ") + number.mid(1);
-}
 
 // "Meeste EPC-winst per euro" after "Keuzepakket: ".
 std::string Lowered(std::string text) {
@@ -59,16 +48,27 @@ QList<TComboNote> TWhatIfEffects::Notes(const TMeasureRow& row, int Idx, int ite
     const TMeasureEffects* effects = table ? table->Find(row.Measure) : nullptr;
     if (!effects) return notes;
     for (const TOptionEffect& option : effects->Options)
-        if (option.Index >= 0 && option.Index < items) notes[option.Index] = EffectNote(option, table->Current);
+        if (option.Index >= 0 && option.Index < items)
+            notes[option.Index] = EffectNote(option, table->Current, table->PrijzenVolledig);
     return notes;
 }
 
-TComboNote EffectNote(const TOptionEffect& option, const TPackageFigures& current) {
-    if (option.Current)
-        return {"EPC " + FormatNumber(current.EPC, 2) + QString::fromUtf8("\t€ ") + FormatNumber(current.KostenNetto, 0), QColor(), false};
-    const bool better = option.DeltaEPC < 0;
-    return {"EPC " + SignedNumber(option.DeltaEPC, 2) + "\t" + SignedEuro(option.DeltaKosten),
-            better ? kBetter : option.DeltaEPC > 0 ? kWorse : kSame, LowersEpcAtNoExtraCost(option)};
+TComboNote EffectNote(const TOptionEffect& option, const TPackageFigures& current, bool prices) {
+    const QString cost = [&] {
+        if (!prices) return QString("€ --");
+        return option.Current ? QString::fromStdString("€ " + DutchNumber(current.KostenNetto, 0))
+                              : QString::fromStdString("€ " + WithDifference(option.Figures.KostenNetto, option.DeltaKosten, 0));
+    }();
+    if (option.Current) return {"EPC " + QString::fromStdString(DutchNumber(current.EPC, 2)) + "\t" + cost, QColor(), false};
+    // The figure the option gives, its difference to the package in brackets; each coloured by
+    // whether it is better or worse for the adviser.
+    const auto colour = [](double difference, double same) {
+        return difference < -same ? kBetter : difference > same ? kWorse : kSame;
+    };
+    TComboNote note{"EPC " + QString::fromStdString(WithDifference(option.Figures.EPC, option.DeltaEPC, 2)) + "\t" + cost,
+                    QColor(), LowersEpcAtNoExtraCost(option)};
+    note.ColumnColors = {colour(option.DeltaEPC, 0.0), prices ? colour(option.DeltaKosten, 0.005) : kSame};
+    return note;
 }
 
 // ---------------------------------------------------------------------------------------------

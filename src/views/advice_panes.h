@@ -33,9 +33,11 @@ private:
     const TWhatIfTables* FTables = nullptr;
 };
 
-// "EPC −0,03\t+ € 837" and its colour: green for a lower EPC (bold when it costs nothing extra),
-// red for a higher one; the package's own option "EPC 0,57\t€ 32 546".
-TComboNote EffectNote(const TOptionEffect& option, const TPackageFigures& current);
+// "EPC 0,54 (−0,03)\t€ 24 518 (+837)": the figures the option gives with their differences to the
+// package, the EPC green when lower and red when higher, the cost green when lower and red when
+// higher (bold when the EPC drops at no extra cost); the package's own option "EPC 0,57\t€ 32 546".
+// Without whole prices the cost is "--".
+TComboNote EffectNote(const TOptionEffect& option, const TPackageFigures& current, bool prices = true);
 
 // Per package the changes with the largest EPC gain per euro, and those with a lower EPC without
 // extra cost.

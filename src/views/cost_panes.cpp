@@ -8,6 +8,7 @@
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
 #include "controls/visual_settings.h"
+#include "costs/cost_comparison.h"
 #include "project/comparison.h"
 #include "project/open_comparison.h"
 #include "project/presentation.h"
@@ -65,8 +66,10 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
     layout->addWidget(FPages, 1);
     layout->addWidget(HelpStrip(kCostHelp, this));
 
-    FAmountEditor.MinValue = -9999999999.0;
-    FAmountEditor.MaxValue = 999999999.0;
+    // The bounds of a price of the cost table, as reading a project holds them: the grid refuses
+    // an amount beyond them with its range.
+    FAmountEditor.MinValue = -kMaxUserAmount;
+    FAmountEditor.MaxValue = kMaxUserAmount;
     FAmountEditor.EmptyValue = 0;
     FAmountEditor.EmptyString = "--";
     FAmountEditor.NumberOfDecimals = 2;
@@ -104,6 +107,14 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
     };
     grid.OnCanEditCell = [this](int col, int row) { return grdCostGridCanEditCell(col, row); };
     grid.OnCellValidate = [this](int col, int row) { grdCostGridCellValidate(col, row); };
+    // An amount beyond the bounds of a price would give totals that are no number.
+    grid.OnRefusedText = [this](int col, int row, const QString& text) {
+        if (!FHost || !IsUserAmount(col, row)) return;
+        FHost->ReportError(QString("%1: \"%2\" ligt niet binnen %3.")
+                               .arg(row == kExtraKostenRow ? "Extra kosten" : "Subsidie", text,
+                                    QString::fromStdString(UserAmountRangeText()))
+                               .toStdString());
+    };
 }
 
 bool TfrmD_Kosten::grdCostGridCanEditCell(int column, int row) const { return IsUserAmount(column, row); }
@@ -113,6 +124,7 @@ void TfrmD_Kosten::FillForm(const TRaveloProject* project) {
     if (!FProject || !FHost) return;
     TSetScope writing(*this);
     const TKostenVergelijking& costs = FHost->Comparison().Kosten;
+    const bool prices = FHost->Comparison().PrijzenVolledig;
     const TPakketKosten* columns[] = {&costs.Referentie, &costs.Keuze, &costs.Verschil};
     for (const TKostenRegel& line : kKostenTabel) {
         for (int col = 1; col <= 3; ++col) {
@@ -120,7 +132,8 @@ void TfrmD_Kosten::FillForm(const TRaveloProject* project) {
             if (IsUserAmount(col, line.Rij))
                 FCostGrid->SetFloat(col, line.Rij, amount);
             else
-                FCostGrid->SetCells(col, line.Rij, FormatNumber(amount, 2));
+                // Amounts without a whole cost table are no prices.
+                FCostGrid->SetCells(col, line.Rij, prices ? FormatNumber(amount, 2) : QString("--"));
         }
     }
     ShowCostBars(*FChart, costs);
@@ -189,9 +202,10 @@ TfrmM_Kosten::TfrmM_Kosten(IPaneHost* host, QWidget* parent) : TMasterForm(paren
 void TfrmM_Kosten::FillControls() {
     if (!Project() || !FHost) return;
     const TKostenVergelijking& costs = FHost->Comparison().Kosten;
+    const bool prices = FHost->Comparison().PrijzenVolledig;
     for (const TKostenRegel& line : kKostenOverzicht) {
-        FGrid->SetCells(1, line.Rij, FormatNumber(costs.Referentie.*line.Bedrag, 2));
-        FGrid->SetCells(2, line.Rij, FormatNumber(costs.Keuze.*line.Bedrag, 2));
+        FGrid->SetCells(1, line.Rij, prices ? FormatNumber(costs.Referentie.*line.Bedrag, 2) : QString("--"));
+        FGrid->SetCells(2, line.Rij, prices ? FormatNumber(costs.Keuze.*line.Bedrag, 2) : QString("--"));
     }
 }
 

@@ -145,10 +145,10 @@ TEST_F(RaveloCalc, ImpossibleInputsAndFiguresThatAreNoNumber) {
         std::string fout;  // part of standard error
     } gevallen[] = {
         {"negative area", vervang("<Ag>124.3</Ag>", "<Ag>-1</Ag>"), 1,
-         "Value -1 out of range (0 or more) at EPG/Projecten/TProjectData/KlimZoneLijst/TKlimatiseringsZoneData/"
+         "Waarde -1 buiten het bereik (0 of meer) bij EPG/Projecten/TProjectData/KlimZoneLijst/TKlimatiseringsZoneData/"
          "RekenzoneLijst/TRekenzone/GebrFuncLijst/TGebrFunc/Ag"},
-        {"not a number", vervang("<Ag>124.3</Ag>", "<Ag>NaN</Ag>"), 1, "Cannot convert value to float at EPG/"},
-        {"infinite", vervang("<Ag>124.3</Ag>", "<Ag>-INF</Ag>"), 1, "Cannot convert value to float at EPG/"},
+        {"not a number", vervang("<Ag>124.3</Ag>", "<Ag>NaN</Ag>"), 1, "'NaN' is geen geldig getal bij EPG/"},
+        {"infinite", vervang("<Ag>124.3</Ag>", "<Ag>-INF</Ag>"), 1, "'-INF' is geen geldig getal bij EPG/"},
         {"overflowing in the calculation", vervang("<Ag>124.3</Ag>", "<Ag>1E308</Ag>"), 1, "ravelo: Rekenstap "},
         {"no heated area", vervang("<Ag>124.3</Ag>", "<Ag>0</Ag>"), 0,
          "geen verwarmde gebruiksoppervlakte; niet doorgerekend, de EPC 0 is geen uitkomst."},

@@ -196,6 +196,46 @@ TEST(RekenProject, FiguresThatAreNoNumberNameTheStepAndTheQuantity) {
     EXPECT_NO_THROW(RekenProject(*project, opties));
 }
 
+// Fans, lighting and auxiliary energy only consume. An input that no bound of its own catches
+// and that would make one of them negative is an error naming the step and the post.
+TEST(RekenProject, PostsThatOnlyConsumeNeverComeOutNegative) {
+    const auto installed = [](TProjectData& p) {
+        RekenProject(p);
+        const TVentilatieSysteemData& v = *p.VentSysLijst->Item(0);
+        return v.qveInst1a + v.qveInst1b + v.qveInst1c + v.qveInst1d;
+    };
+    const struct {
+        const char* naam;
+        std::function<void(TProjectData&)> pas;
+        std::string melding;  // empty: calculated without error
+    } gevallen[] = {
+        {"a recirculated flow of 1000", [](TProjectData& p) { p.VentSysLijst->Item(0)->qveInstRecirc = 1000; },
+         "Rekenstap 13 (RekenVentilatoren) geeft een negatieve energie voor EV (ventilatoren): "},
+        // Supply and exhaust fans each move (1 - share) and the recirculation the share: below zero
+        // once the recirculated flow passes twice the installed one.
+        {"a recirculated flow three times the installed one",
+         [&](TProjectData& p) { p.VentSysLijst->Item(0)->qveInstRecirc = installed(p) * 3; },
+         "Rekenstap 13 (RekenVentilatoren) geeft een negatieve energie voor EV (ventilatoren): "},
+        {"all the installed flow recirculated", [&](TProjectData& p) { p.VentSysLijst->Item(0)->qveInstRecirc = installed(p); },
+         ""},
+        {"no recirculation", [](TProjectData& p) { p.VentSysLijst->Item(0)->qveInstRecirc = 0; }, ""},
+    };
+    for (const auto& g : gevallen) {
+        auto project = MaakTussenwoning(true);
+        project->VentSysLijst->Item(0)->qvInstForfaitair = true;
+        g.pas(*project);
+        try {
+            RekenProject(*project);
+            EXPECT_EQ(g.melding, "") << g.naam << ": no error";
+            EXPECT_GE(project->EV[0], 0.0) << g.naam;
+            EXPECT_EQ(NegatieveVerbruikspost(*project), "") << g.naam;
+        } catch (const ERekenfout& e) {
+            EXPECT_NE(g.melding, "") << g.naam << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()).substr(0, g.melding.size()), g.melding) << g.naam << ": " << e.what();
+        }
+    }
+}
+
 TEST(RekenProject, StopsAfterTheGivenStepAndTimesEachStep) {
     auto project = MaakTussenwoning(true);
     std::vector<int> gerund;

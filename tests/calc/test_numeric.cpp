@@ -189,3 +189,31 @@ TEST(LookupTables, CwFactorBAtAndBetweenBreakpoints) {
 
 }  // namespace
 }  // namespace ravelo
+
+namespace ravelo {
+namespace {
+
+// A figure that rounds to nothing is 0: never "-0" in JSON nor "-0.00" on a screen.
+TEST(Rounding, NothingRoundsToNegativeZero) {
+    const struct {
+        const char* what;
+        double value;
+    } cases[] = {
+        {"cent up of a thousandth below 0", AfrondenCentBoven(-0.001)},
+        {"cent up of -0", AfrondenCentBoven(-0.0)},
+        {"cent up of just below 0", AfrondenCentBoven(-1e-12)},
+        {"two decimals of -0.004", AfrondenDecimalen(-0.004, 2)},
+        {"two decimals of -0", AfrondenDecimalen(-0.0, 2)},
+        {"no decimals of -0.4", AfrondenDecimalen(-0.4, 0)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.value, 0.0) << c.what;
+        EXPECT_FALSE(std::signbit(c.value)) << c.what;
+    }
+    // Below zero by a cent or more stays below zero.
+    EXPECT_EQ(AfrondenCentBoven(-0.015), -0.01);
+    EXPECT_EQ(AfrondenDecimalen(-0.006, 2), -0.01);
+}
+
+}  // namespace
+}  // namespace ravelo

@@ -227,7 +227,7 @@ TEST_F(CompareCommand, WrongUsageAndUnreadableInput) {
         {{Path("bestaat-niet.qvl")}, 1, "geen bestand"},
         {{Path("rommel.qvl")}, 1, "rommel.qvl"},
         {{Path("een.xml")}, 1, "precies twee pakketten"},
-        {{Path("kaal.xml")}, 1, "Field : BuildingType Not found"},
+        {{Path("kaal.xml")}, 1, "Veld BuildingType niet gevonden"},
     };
     for (const TCase& c : cases) {
         const TResult result = Compare(c.Arguments);

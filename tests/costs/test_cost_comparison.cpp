@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "costs/cost_comparison.h"
@@ -242,6 +243,59 @@ TEST(CostComparison, UserAmountsOnAnEmptyTable) {
         EXPECT_DOUBLE_EQ(v.Keuze.Bruto, c.brutoKeuze);
         EXPECT_DOUBLE_EQ(v.Keuze.Netto, c.nettoKeuze);
         EXPECT_DOUBLE_EQ(v.MeerKosten, c.meerKosten);
+    }
+}
+
+}  // namespace
+}  // namespace ravelo
+
+namespace ravelo {
+namespace {
+
+// Extra costs and subsidies obey the bounds of a price of the cost table.
+TEST(CostComparison, UserAmountsWithinThePriceBounds) {
+    const struct {
+        double amount;
+        bool valid;
+    } cases[] = {
+        {0, true},          {1000, true},          {10'000'000, true},      {-10'000'000, true},
+        {10'000'000.01, false}, {-10'000'000.01, false}, {1.7e308, false}, {-1e308, false},
+        {HUGE_VAL, false},  {-HUGE_VAL, false},    {std::nan(""), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsValidUserAmount(c.amount), c.valid) << c.amount;
+    EXPECT_EQ(UserAmountRangeText(), "-10000000 tot en met 10000000 euro");
+}
+
+// Should an amount overflow all the same, the comparison raises rather than show "inf" or "nan".
+TEST(CostComparison, AnAmountThatIsNoNumberIsAnError) {
+    const struct {
+        const char* name;
+        double extraRef, subsidieRef, extraKeuze, subsidieKeuze;
+        std::string fault;  // empty: priced
+    } cases[] = {
+        {"extra costs of 1.7e308 overflow with VAT", 0, 0, 1.7e308, 0,
+         "De kostenvergelijking geeft geen eindig bedrag: netto van het keuzepakket."},
+        {"extra costs of 1.6e308 in the reference", 1.6e308, 0, 0, 0,
+         "De kostenvergelijking geeft geen eindig bedrag: netto van het referentiepakket."},
+        {"subsidies that differ beyond any number", 0, 1.7e308, 0, -1.7e308,
+         "De kostenvergelijking geeft geen eindig bedrag: subsidies van het verschil."},
+        {"large amounts that stay numbers", 1e7, -1e7, -1e7, 1e7, ""},
+    };
+    const TCostManager empty;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPakketKeuzes ref, keuze;
+        ref.ExtraKosten = c.extraRef;
+        ref.Subsidies = c.subsidieRef;
+        keuze.ExtraKosten = c.extraKeuze;
+        keuze.Subsidies = c.subsidieKeuze;
+        try {
+            const TKostenVergelijking v = VergelijkKosten(empty, ref, keuze);
+            EXPECT_EQ(c.fault, "");
+            EXPECT_TRUE(std::isfinite(v.MeerKosten));
+        } catch (const EKostenfout& e) {
+            EXPECT_EQ(std::string(e.what()), c.fault);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "project/whatif.h"
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
+#include "core/numbers.h"
 #include "desktop/pane_window.h"
 #include "desktop/qtest_main.h"
 #include "project/input_choices.h"
@@ -96,46 +97,55 @@ private slots:
                 QVERIFY(note.Text.startsWith("EPC " + FormatNumber(table.Current.EPC, 2) + "\t"));
                 QVERIFY(note.Text.endsWith(FormatNumber(table.Current.KostenNetto, 0)));
             } else {
-                QVERIFY(note.Text.startsWith("EPC " + QString(option.DeltaEPC < 0 ? QChar(0x2212) : QChar('+'))));
-                QCOMPARE(note.Color, QColor(option.DeltaEPC < 0 ? QColor(0, 120, 0) : QColor(185, 0, 0)));
+                QVERIFY(note.Text.startsWith("EPC " + FormatNumber(option.Figures.EPC, 2) + " (" +
+                                             QString(option.DeltaEPC < 0 ? QChar(0x2212) : QChar('+'))));
+                QCOMPARE(note.ColumnColors.value(0), QColor(option.DeltaEPC < 0 ? QColor(0, 120, 0) : QColor(185, 0, 0)));
             }
         }
         // More panels lower the EPC and cost more.
         const TComboNote most = ComboNote(*combo, 3);
-        QVERIFY(most.Text.contains(QChar(0x2212)));
-        QVERIFY(most.Text.contains(QString::fromUtf8("+ € ")));
+        QVERIFY(most.Text.contains(QString("(") + QChar(0x2212)));
+        QVERIFY(most.Text.endsWith(")") && most.Text.contains(" (+"));
         QVERIFY(!most.Bold);
     }
 
+    // The figures an option gives, each followed by its difference in brackets, so that no
+    // difference reads the other way; the EPC coloured by the EPC, the cost by the cost.
     void noteTexts_data() {
-        QTest::addColumn<double>("deltaEpc");
-        QTest::addColumn<double>("deltaKosten");
-        QTest::addColumn<QString>("epc");
-        QTest::addColumn<QString>("euro");
-        QTest::addColumn<QColor>("color");
+        QTest::addColumn<double>("epc");
+        QTest::addColumn<double>("kosten");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("epcColour");
+        QTest::addColumn<QColor>("costColour");
         QTest::addColumn<bool>("bold");
-        const QChar minus(0x2212), plusMinus(0x00B1);
-        QTest::newRow("better, dearer") << -0.03 << 837.4 << minus + FormatNumber(0.03, 2) << "+ € 837" << QColor(0, 120, 0) << false;
-        QTest::newRow("better, cheaper") << -0.10 << -1200.0 << minus + FormatNumber(0.10, 2) << QString(minus) + " € " + FormatNumber(1200, 0)
-                                         << QColor(0, 120, 0) << true;
-        QTest::newRow("better, free") << -0.01 << 0.0 << minus + FormatNumber(0.01, 2) << QString(plusMinus) + " € 0" << QColor(0, 120, 0) << true;
-        QTest::newRow("worse, cheaper") << 0.15 << -11900.0 << "+" + FormatNumber(0.15, 2) << QString(minus) + " € " + FormatNumber(11900, 0)
-                                        << QColor(185, 0, 0) << false;
-        QTest::newRow("same EPC") << 0.0 << 289.0 << plusMinus + FormatNumber(0, 2) << "+ € 289" << QColor(100, 100, 100) << false;
+        const QColor green(0, 120, 0), red(185, 0, 0), grey(100, 100, 100);
+        const QString nbsp(QChar(0x00A0)), minus(QChar(0x2212)), plusMinus(QChar(0x00B1));
+        // The package: EPC 0,57, net cost 32 546,26.
+        QTest::newRow("better, dearer") << 0.54 << 33383.66 << "EPC 0,54 (" + minus + "0,03)\t€ 33" + nbsp + "384 (+837)" << green << red << false;
+        QTest::newRow("better, cheaper") << 0.47 << 31346.26 << "EPC 0,47 (" + minus + "0,10)\t€ 31" + nbsp + "346 (" + minus + "1" + nbsp + "200)"
+                                         << green << green << true;
+        QTest::newRow("better, free") << 0.56 << 32546.26 << "EPC 0,56 (" + minus + "0,01)\t€ 32" + nbsp + "546 (" + plusMinus + "0)"
+                                      << green << grey << true;
+        QTest::newRow("worse, cheaper") << 0.72 << 20646.26 << "EPC 0,72 (+0,15)\t€ 20" + nbsp + "646 (" + minus + "11" + nbsp + "900)"
+                                        << red << green << false;
+        QTest::newRow("same EPC") << 0.57 << 32835.26 << "EPC 0,57 (" + plusMinus + "0,00)\t€ 32" + nbsp + "835 (+289)" << grey << red << false;
     }
     void noteTexts() {
-        QFETCH(double, deltaEpc);
-        QFETCH(double, deltaKosten);
-        QFETCH(QString, epc);
-        QFETCH(QString, euro);
-        QFETCH(QColor, color);
+        QFETCH(double, epc);
+        QFETCH(double, kosten);
+        QFETCH(QString, text);
+        QFETCH(QColor, epcColour);
+        QFETCH(QColor, costColour);
         QFETCH(bool, bold);
+        const TPackageFigures package{0.57, 2000, 32546.26};
         TOptionEffect option;
-        option.DeltaEPC = deltaEpc;
-        option.DeltaKosten = deltaKosten;
-        const TComboNote note = EffectNote(option, {0.57, 2000, 32546.26});
-        QCOMPARE(note.Text, "EPC " + epc + "\t" + euro);
-        QCOMPARE(note.Color, color);
+        option.Figures = {epc, 2000, kosten};
+        option.DeltaEPC = AfrondenDecimalen(epc - package.EPC, 2);
+        option.DeltaKosten = kosten - package.KostenNetto;
+        const TComboNote note = EffectNote(option, package);
+        QCOMPARE(note.Text, text);
+        QCOMPARE(note.ColumnColors.value(0), epcColour);
+        QCOMPARE(note.ColumnColors.value(1), costColour);
         QCOMPARE(note.Bold, bold);
     }
 

@@ -42,10 +42,13 @@ class TestCostPanes : public QObject {
     QStringList warnings;  // caption and text of the warning boxes that loading showed
 
     // A cost table of the given lines, read by the window; a short one is warned about.
-    void UseCostTable(const QByteArray& lines) {
+    // The lines given, and as many lines without a price after them as a whole table has: the
+    // worked amounts are prices. Unpadded, the table is short.
+    void UseCostTable(QByteArray lines, bool padded = true) {
         const QString path = dir.filePath("kosten.csv");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        while (padded && lines.count('\n') < kCostTableRows) lines += "0;0;0;0;0;0;geen prijs\n";
         file.write(lines);
         file.close();
         warnings.clear();
@@ -66,13 +69,17 @@ private slots:
     }
     void cleanup() { ravelo::test::CloseWindow(window); }
 
+    // A short table is warned of, and its amounts are shown as what they are: no prices.
     void shortCostTableIsWarnedInABox() {
-        UseCostTable("1;2;3;4;5;6;gevel 0\n");
+        UseCostTable("1;2;3;4;5;6;gevel 0\n", false);
         QCOMPARE(warnings, QStringList({"Onvolledig bestand",
                                         dir.filePath("kosten.csv") +
                                             " heeft 1 van de 72 prijsregels; de laatste 71 ontbreken en die "
                                             "maatregelen kosten 0 euro"}));
         QCOMPARE(window->CostTable().getItemCount(), 1);
+        QCOMPARE(window->Results().Grid()->Cells(2, 5), QString("--"));
+        QCOMPARE(Table().Cells(1, 23), QString("--"));
+        QCOMPARE(Master().SummaryGrid()->Cells(2, 6), QString("--"));
     }
 
     void layout() {
@@ -90,7 +97,7 @@ private slots:
         QCOMPARE(Detail().Chart()->LegendTitle(), QString("Kosten in euro's "));
     }
 
-    // Empty cost table: an extra cost of 1000 on the choice package costs 1190 with VAT; a
+    // No prices: an extra cost of 1000 on the choice package costs 1190 with VAT; a
     // subsidy of 500 on the reference package lowers its net cost and raises the difference.
     void userAmountsWithoutPrices() {
         UseCostTable("");
@@ -117,8 +124,11 @@ private slots:
         QCOMPARE(window->Results().Grid()->Cells(2, 5), Amount("1 690,00"));
         QCOMPARE(Master().SummaryGrid()->Cells(1, 5), Amount("500,00"));
 
-        // Text that is no amount is refused; the stored amount stays.
+        // Text that is no amount is refused with a message; the stored amount stays.
+        QString message;
+        ravelo::test::AnswerMessage(0, &message);
         Table().WriteEditedText(2, 16, "veel");
+        QCOMPARE(message, QString("Extra kosten: \"veel\" ligt niet binnen -10000000 tot en met 10000000 euro."));
         QCOMPARE(Project().GetFloatIndexValue("ExtraKosten", kChoicePackage), 1000.0);
 
         // The amounts are undone like any other edit, the prices following.
@@ -128,6 +138,36 @@ private slots:
         QCOMPARE(Table().Cells(1, 22), QString("--"));
         window->UndoStack()->redo();
         QCOMPARE(window->Results().Grid()->Cells(2, 5), Amount("1 690,00"));
+    }
+
+    // Amounts obey the bounds of a price of the cost table: beyond them the grid refuses the text
+    // with a message and the stored amount stays; on them the amount is taken.
+    void userAmountsWithinThePriceBounds() {
+        UseCostTable("");
+        Table().WriteEditedText(2, 16, "1000");
+        const struct {
+            int column, row;
+            const char* text;
+            const char* key;
+            double stored;      // after the edit
+            const char* message;  // empty: taken without one
+        } cases[] = {
+            {2, 16, "10000001", "ExtraKosten", 1000,
+             "Extra kosten: \"10000001\" ligt niet binnen -10000000 tot en met 10000000 euro."},
+            {2, 16, "1E308", "ExtraKosten", 1000,
+             "Extra kosten: \"1E308\" ligt niet binnen -10000000 tot en met 10000000 euro."},
+            {1, 22, "-10000000,01", "Subsidies", 0,
+             "Subsidie: \"-10000000,01\" ligt niet binnen -10000000 tot en met 10000000 euro."},
+            {2, 16, "10000000", "ExtraKosten", 10'000'000, ""},
+            {1, 22, "-10000000", "Subsidies", -10'000'000, ""},
+        };
+        for (const auto& c : cases) {
+            QString message;
+            if (*c.message) ravelo::test::AnswerMessage(0, &message);
+            Table().WriteEditedText(c.column, c.row, c.text);
+            QCOMPARE(message, QString::fromUtf8(c.message));
+            QCOMPARE(Project().GetFloatIndexValue(c.key, c.column - 1), c.stored);
+        }
     }
 
     // Priced choices: facade option 0 costs 100,00 and option 1 250,50 for a terraced house, the

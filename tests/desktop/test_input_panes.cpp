@@ -185,8 +185,8 @@ private slots:
         combo->hidePopup();
     }
 
-    // The own facade Rc reaches the four facades of that package only; a cancelled dialog keeps
-    // what the row had; another option drops the own value.
+    // The own facade Rc reaches the four facades of that package only; another option keeps the
+    // own value without using it; a cancelled dialog keeps what the row had.
     void ownValue() {
         const TMeasureRow& row = MeasureRowOf(TMeasure::RcGevel);
         double askedStart = 0;
@@ -218,15 +218,20 @@ private slots:
         QCOMPARE(FacadeRc(Project(), kVoorgevel, kChoicePackage), 6.0);
         QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(row)), shown);
 
+        // Another option: the own value is kept, not used.
         Detail().DataGridComboChange(2, GridRow(row), 2);
-        QCOMPARE(Project().GetFloatIndexValue("RcGevelValue", kChoicePackage), -1.0);
+        QCOMPARE(Project().GetFloatIndexValue("RcGevelValue", kChoicePackage), 6.0);
+        QCOMPARE(FacadeRc(Project(), kVoorgevel, kChoicePackage), 4.5);
         QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(row)), QString("4,5"));
-        // Without an own value, a cancelled dialog keeps the option the row had.
+        QCOMPARE(Detail().DataGridGetEditorProp(2, GridRow(row)).at(kOwnValueOption), shown);
+        // Back to "Eigen waarde", cancelled: the row keeps the option it had, and nothing is a step.
         const int steps = window->UndoStack()->count();
         Detail().DataGridComboChange(2, GridRow(row), kOwnValueOption);
+        QCOMPARE(askedStart, 6.0);
         QCOMPARE(Project().GetIndexValue("RcGevelIdx", kChoicePackage), 2);
         QCOMPARE(FacadeRc(Project(), kVoorgevel, kChoicePackage), 4.5);
         QCOMPARE(window->UndoStack()->count(), steps);
+        QCOMPARE(Detail().DataGrid()->Cells(2, GridRow(row)), QString("4,5"));
     }
 
     // Escape in the real dialog, reached from the grid: the stored own value and the results stay.

@@ -194,24 +194,22 @@ private slots:
         QCOMPARE(window->Project()->GetBuildingType(0), 0);
     }
 
-    // Without heated area no package is calculated: "--", not an EPC of 0,00 that would read as a
-    // perfect dwelling.
+    // A file without heated area: no package is calculated, "--" and not an EPC of 0,00 that
+    // would read as a perfect dwelling, and the window says why where the figures would be.
     void packageWithoutHeatedAreaShowsDashes() {
+        TRaveloProject empty;
+        empty.Initialize();
+        for (int p = 0; p < kPackageCount; ++p) empty.SetGebruiksOpp(p, 0);
+        empty.SetProjectFile(Path("leeg.qvl").toStdString());
+        empty.SaveToFile();
+        QVERIFY(window->Files().Open(Path("leeg.qvl"), 0));
         const TplixGrid& grid = *window->Results().Grid();
-        const QString epc = grid.Cells(1, 1);
-        const auto area = [this](double value) {
-            window->Edit("Gebruiksoppervlakte", [value](TOpenComparison& document) {
-                document.SetGeometryEditable(true);
-                return document.SetGeometry(TGeometry::GebruiksOpp, value);
-            });
-        };
-        area(0);
         for (int column : {1, 2})
             for (int row : {1, 2}) QCOMPARE(grid.Cells(column, row), QString("--"));
         QCOMPARE(grid.Cells(2, 4), QString("--"));
-        area(124.3);
-        QCOMPARE(grid.Cells(1, 1), epc);
-        QCOMPARE(grid.Cells(2, 1), epc);
+        QVERIFY(window->Results().BuildingNote()->isVisible());
+        QVERIFY2(window->Results().BuildingNote()->text().contains("geen verwarmde gebruiksoppervlakte"),
+                 qPrintable(window->Results().BuildingNote()->text()));
     }
 
     void categoryKeys_data() {

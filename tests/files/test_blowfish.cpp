@@ -98,13 +98,13 @@ TEST(Blowfish, KeyLengthLimits) {
         TBlowfishCipher bf(key.data(), 7);
         FAIL() << "a 7-byte key was accepted";
     } catch (const ECipherError& e) {
-        EXPECT_STREQ(e.what(), "Key must be at least 8 bytes long.");
+        EXPECT_STREQ(e.what(), "De sleutel is minstens 8 bytes lang.");
     }
     try {
         TBlowfishCipher bf(key.data(), 57);
         FAIL() << "a 57-byte key was accepted";
     } catch (const ECipherError& e) {
-        EXPECT_STREQ(e.what(), "Key must be at most 56 bytes long.");
+        EXPECT_STREQ(e.what(), "De sleutel is hoogstens 56 bytes lang.");
     }
     EXPECT_NO_THROW(TBlowfishCipher(key.data(), 8));
     EXPECT_NO_THROW(TBlowfishCipher(key.data(), 56));
@@ -185,7 +185,7 @@ TEST_F(BlowfishStream, MisalignedOrEmptyCiphertextIsRefusedBeforeDeciphering) {
             bf.DecryptStream(in, out);
             FAIL() << "accepted";
         } catch (const ECipherError& e) {
-            EXPECT_STREQ(e.what(), "Ciphertext length is not a multiple of 8.");
+            EXPECT_STREQ(e.what(), "De lengte van de versleutelde tekst is geen veelvoud van 8.");
         }
         EXPECT_TRUE(out.str().empty());
     }
@@ -210,7 +210,7 @@ TEST_F(BlowfishStream, Strings) {
             bf.DecryptedString(bad);
             FAIL() << "accepted " << bad.size() << " bytes";
         } catch (const ECipherError& e) {
-            EXPECT_STREQ(e.what(), "Ciphertext is not a multiple of 8 bytes.");
+            EXPECT_STREQ(e.what(), "De versleutelde tekst is geen veelvoud van 8 bytes.");
         }
     }
 }

@@ -117,8 +117,8 @@ TEST_F(Envelope, WorksFromTheCurrentPositions) {
 }
 
 TEST_F(Envelope, MisalignedFileIsRefusedBeforeDeciphering) {
-    ExpectRefused(std::string(4097, 'x'), "Ciphertext length is not a multiple of 8.");
-    ExpectRefused("", "Ciphertext length is not a multiple of 8.");
+    ExpectRefused(std::string(4097, 'x'), "De lengte van de versleutelde tekst is geen veelvoud van 8.");
+    ExpectRefused("", "De lengte van de versleutelde tekst is geen veelvoud van 8.");
 }
 
 TEST_F(Envelope, StoredLengthIsNotTrusted) {

@@ -308,7 +308,7 @@ TEST(ProjectList, AValueErrorDiscardsTheList) {
         Lees(document);
         FAIL();
     } catch (const EStorageError& e) {
-        EXPECT_NE(std::string(e.what()).find("Cannot convert value to float"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("'veel' is geen geldig getal"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("TRekenzone/Nwoon"), std::string::npos) << e.what();
     }
 }

@@ -69,7 +69,9 @@ TEST(XmlFloatText, ReadsDotCommaExponentAndSign) {
                 try {
                     XmlTextToFloat(bad);
                 } catch (const EConvertError& e) {
-                    EXPECT_STREQ(e.what(), "Cannot convert value to float");
+                    // The text is quoted; a long one is cut so that the message stays a line.
+                    const std::string shown = bad.size() <= 40 ? bad : bad.substr(0, 40) + "…";
+                    EXPECT_EQ(std::string(e.what()), "'" + shown + "' is geen geldig getal");
                     throw;
                 }
             },
@@ -166,8 +168,8 @@ TEST(XmlWriting, NonFiniteNumbersAreRefusedWithTheirPath) {
             ObjectToXml(project);
             ADD_FAILURE() << c.text << ": written";
         } catch (const EStorageError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Cannot write ") + c.text +
-                                                 ", not a finite number, at TTestProject/Apparaten/TApparaat[2]/Rendement");
+            EXPECT_EQ(std::string(e.what()), std::string("Kan ") + c.text +
+                                                 " niet schrijven, geen eindig getal, bij TTestProject/Apparaten/TApparaat[2]/Rendement");
         }
     }
 }
@@ -298,24 +300,24 @@ struct ReadErrorCase {
 
 TEST(XmlReading, ErrorsCarryTheElementPath) {
     const ReadErrorCase cases[] = {
-        {"enum", "<TApparaat><Kleur>paars</Kleur></TApparaat>", "Invalid property value at TApparaat/Kleur"},
-        {"boolean", "<TApparaat><Actief>ja</Actief></TApparaat>", "Invalid property value at TApparaat/Actief"},
+        {"enum", "<TApparaat><Kleur>paars</Kleur></TApparaat>", "'paars' is geen geldige waarde bij TApparaat/Kleur"},
+        {"boolean", "<TApparaat><Actief>ja</Actief></TApparaat>", "'ja' is geen geldige waarde bij TApparaat/Actief"},
         {"float", "<TApparaat><Rendement>1x</Rendement></TApparaat>",
-         "Cannot convert value to float at TApparaat/Rendement"},
+         "'1x' is geen geldig getal bij TApparaat/Rendement"},
         {"integer", "<TApparaat><Vermogen>vijf</Vermogen></TApparaat>",
-         "'vijf' is not a valid integer value at TApparaat/Vermogen"},
+         "'vijf' is geen geldig geheel getal bij TApparaat/Vermogen"},
         {"not a number", "<TApparaat><Rendement>NaN</Rendement></TApparaat>",
-         "Cannot convert value to float at TApparaat/Rendement"},
+         "'NaN' is geen geldig getal bij TApparaat/Rendement"},
         {"overflowing", "<TApparaat><Onderdelen><TOnderdeel><Lengte>1e308</Lengte></TOnderdeel>"
                         "<TOnderdeel><Lengte>-1e999</Lengte></TOnderdeel></Onderdelen></TApparaat>",
-         "Cannot convert value to float at TApparaat/Onderdelen/TOnderdeel[2]/Lengte"},
+         "'-1e999' is geen geldig getal bij TApparaat/Onderdelen/TOnderdeel[2]/Lengte"},
         {"repeated siblings",
          "<TApparaat><Onderdelen><TOnderdeel/><TOnderdeel><Lengte>?</Lengte></TOnderdeel></Onderdelen></TApparaat>",
-         "Cannot convert value to float at TApparaat/Onderdelen/TOnderdeel[2]/Lengte"},
+         "'?' is geen geldig getal bij TApparaat/Onderdelen/TOnderdeel[2]/Lengte"},
         {"other class", "<TApparaat><Hoofdonderdeel Class='TApparaat'/></TApparaat>",
-         "Expected TApparaat object. Could not populate TOnderdeel object property at TApparaat/Hoofdonderdeel"},
+         "Object van klasse TApparaat op de plaats van een TOnderdeel bij TApparaat/Hoofdonderdeel"},
         {"nil object", "<TApparaat><Optioneel Class='TOnderdeel'/></TApparaat>",
-         "Expected TOnderdeel object. Could not populate nil object property at TApparaat/Optioneel"},
+         "Object van klasse TOnderdeel op een plaats zonder object bij TApparaat/Optioneel"},
     };
     for (const auto& c : cases) {
         TTestProject project;
@@ -351,7 +353,7 @@ TEST(XmlReading, ErrorWhileResettingAnAbsentPropertyNamesIt) {
         ObjectFromXml(object, "<TStrictTest><Blok/><Blok><x/></Blok></TStrictTest>");
         FAIL() << "no error";
     } catch (const EStorageError& e) {
-        EXPECT_STREQ(e.what(), "te klein while reading property Streng at TStrictTest");
+        EXPECT_STREQ(e.what(), "te klein, eigenschap Streng bij TStrictTest");
     }
 }
 

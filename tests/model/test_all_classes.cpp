@@ -233,7 +233,7 @@ const std::map<std::string, DefaultRows>& ModelTableDefaults() {
                 {"QauxNet", "0"}, {"LambdaIso", "0.05"}, {"dIso", "0.05"}, {"Asto", "0"}, {"n0", "0"}, {"a1", "0"},
                 {"a2", "0"}, {"IAM", "0"}, {"nLoop", "0"}, {"UstoHx", "0"}, {"VorstbeveilingAanwezig", "False"},
                 {"Pdefrost", "0"}, {"Ppump", "0"}, {"Pctr", "2.0"}, {"WWauxSolAn", "0"}, {"WWauxSolPumpAn", "0"},
-                {"Regeneratie", "False"}, {"Orientatie", "orZuid_4"}, {"Hellingshoek", "45"}}},
+                {"Regeneratie", "False"}, {"Orientatie", "orZuid_4"}, {"Hellingshoek", "45"}, {"Aantal", "1"}}},
         {"TPVdata", {{"Orientatie", "orZuid_4"}, {"Hellingshoek", "45"}, {"Apv", "0"}, {"RFpv", "0"}, {"fPVTpv", "0"},
                 {"csPV", "0"}, {"QpvOpv", "0"}, {"EprElPV", "0"}, {"EexpEl", "0"}, {"Spv", ""},
                 {"BouwintegratieType", ""}, {"PaneelType", ""}}},

@@ -57,7 +57,7 @@ TEST_F(ExtraPropertiesTest, EveryConversionOfTheTable) {
     const int32_t minusFive = -5;
     const float quarter = 0.25f;
     const double date = EncodeDateTime(2026, 12, 13, 14, 30, 0);  // 46369.60417
-    const std::string noStream = "!Cannot cast value to TStream.";
+    const std::string noStream = "!Kan waarde niet omzetten naar TStream.";
     const ConversionRow rows[] = {
         {"empty", [](TExtraProperty&) {}, "0", "0", "", "0", "null"},
         {"integer", [](TExtraProperty& p) { p.SetAsInteger(12); }, "12", "12", "12", "12", noStream},
@@ -67,18 +67,18 @@ TEST_F(ExtraPropertiesTest, EveryConversionOfTheTable) {
         {"text 1,5", [](TExtraProperty& p) { p.SetAsText("1,5"); }, "!convert", "1.5", "1,5", "!convert", noStream},
         {"text date", [](TExtraProperty& p) { p.SetAsText("13-12-2026 14:30:00"); }, "!convert", "!convert",
          "13-12-2026 14:30:00", Num(date), noStream},
-        {"blob 1 byte", [](TExtraProperty& p) { p.SetAsBlobBytes("\xFF"); }, "255", "!Cannot cast BLOB to Double.",
-         "\xFF", "!Cannot cast BLOB to TDateTime.", "1 bytes"},
+        {"blob 1 byte", [](TExtraProperty& p) { p.SetAsBlobBytes("\xFF"); }, "255", "!Kan BLOB niet omzetten naar Double.",
+         "\xFF", "!Kan BLOB niet omzetten naar TDateTime.", "1 bytes"},
         {"blob 2 bytes", [](TExtraProperty& p) { p.SetAsBlobBytes(std::string("\x01\x80", 2)); }, "-32767",
-         "!Cannot cast BLOB to Double.", "\x01\x80", "!Cannot cast BLOB to TDateTime.", "2 bytes"},
+         "!Kan BLOB niet omzetten naar Double.", "\x01\x80", "!Kan BLOB niet omzetten naar TDateTime.", "2 bytes"},
         {"blob 4 bytes", [&](TExtraProperty& p) { p.SetAsBlobBytes(LittleEndian(&minusFive, 4)); }, "-5", "!skip",
-         "!skip", "!Cannot cast BLOB to TDateTime.", "4 bytes"},
+         "!skip", "!Kan BLOB niet omzetten naar TDateTime.", "4 bytes"},
         {"blob float", [&](TExtraProperty& p) { p.SetAsBlobBytes(LittleEndian(&quarter, 4)); }, "!skip", "0.25",
-         "!skip", "!Cannot cast BLOB to TDateTime.", "4 bytes"},
+         "!skip", "!Kan BLOB niet omzetten naar TDateTime.", "4 bytes"},
         {"blob 8 bytes", [&](TExtraProperty& p) { p.SetAsBlobBytes(LittleEndian(&date, 8)); }, "!skip", Num(date),
          "!skip", Num(date), "8 bytes"},
-        {"blob 3 bytes", [](TExtraProperty& p) { p.SetAsBlobBytes("abc"); }, "!Cannot cast BLOB to Integer.",
-         "!Cannot cast BLOB to Double.", "abc", "!Cannot cast BLOB to TDateTime.", "3 bytes"},
+        {"blob 3 bytes", [](TExtraProperty& p) { p.SetAsBlobBytes("abc"); }, "!Kan BLOB niet omzetten naar Integer.",
+         "!Kan BLOB niet omzetten naar Double.", "abc", "!Kan BLOB niet omzetten naar TDateTime.", "3 bytes"},
         {"date-time", [&](TExtraProperty& p) { p.SetAsDateTime(date); }, "46370", Num(date), "13-12-2026 14:30:00",
          Num(date), noStream},
     };

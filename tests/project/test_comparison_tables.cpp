@@ -34,6 +34,7 @@ TEST(ComparisonCsv, ByteOrderMarkSemicolonsQuotesAndOneTitleLinePerTable) {
 class ComparisonTablesOf : public testing::Test {
 protected:
     void SetUp() override {
+        for (int row = 0; row < kCostTableRows; ++row) costs.AddCost({});
         project.Initialize();
         ApplyMeasureChoice(project, *FindMeasureRow("Opwekking"), 1, kChoicePackage);
         project.SetFloatIndexValue(TKey::ExtraKosten, kChoicePackage, 1000);
@@ -47,7 +48,7 @@ protected:
         return table.Rows.front();
     }
     TRaveloProject project;
-    TCostManager costs;  // empty: every price 0
+    TCostManager costs;  // every row there, every price 0
     TComparison comparison;
     TComparisonTables tables;
 };
@@ -80,12 +81,39 @@ TEST_F(ComparisonTablesOf, ResultsCostsAndDifferencesAreTheComparisons) {
     EXPECT_DOUBLE_EQ(*netto.Cells[3].Number, 1190.0);
     EXPECT_TRUE(netto.Total);
     EXPECT_DOUBLE_EQ(*Row(tables.Verschil, "Meerkosten incl. BTW [€]").Cells[1].Number, 1190.0);
-    EXPECT_DOUBLE_EQ(*Row(tables.Verschil, "∆EPC").Cells[1].Number,
+    EXPECT_DOUBLE_EQ(*Row(tables.Verschil, "∆EPC (referentie − keuze)").Cells[1].Number,
                      AfrondenDecimalen(comparison.Pakketten[0].EPC - comparison.Pakketten[1].EPC, 2));
     const TTableRow& total = Row(tables.EnergiePerDrager[1], "Totaal");
     for (size_t e = 0; e < kEnergiedragerCount; ++e)
         EXPECT_EQ(*total.Cells[e + 1].Number, comparison.Pakketten[1].Geleverd[e]);
     EXPECT_EQ(tables.InOrder().size(), 8u);
+}
+
+// Amounts from a cost table that lacks rows are no prices, and a package that was not calculated
+// has no figures: the tables say "--" where a zero would read as a price or a perfect dwelling.
+TEST_F(ComparisonTablesOf, NoFigureWhereThereIsNone) {
+    TCostManager partial;
+    partial.AddCost({});
+    TRaveloProject empty;
+    empty.Initialize();
+    for (int p = 0; p < kPackageCount; ++p) empty.SetGebruiksOpp(p, 0);  // as a file may hold it
+    const TComparison none = Compare(empty, partial);
+    ASSERT_FALSE(none.PrijzenVolledig);
+    const TComparisonTables shown = ComparisonTables(empty, none);
+    for (const char* caption : {"Kosten netto, incl. subsidie en BTW", "Gevel", "Kosten bouwkundig"}) {
+        const TTableRow& row = Row(shown.Kosten, caption);
+        for (size_t c = 1; c < row.Cells.size(); ++c) EXPECT_EQ(CellText(row.Cells[c], true), "--") << caption;
+    }
+    EXPECT_NE(shown.Kosten.Title.find("onvolledig"), std::string::npos);
+    EXPECT_EQ(CellText(Row(shown.Verschil, "Meerkosten incl. BTW [€]").Cells[1], true), "--");
+    for (const char* caption : {"EPC", "CO2 [kg]"}) {
+        const TTableRow& row = Row(shown.Resultaten, caption);
+        for (size_t c = 1; c < row.Cells.size(); ++c) EXPECT_EQ(CellText(row.Cells[c], true), "--") << caption;
+    }
+    EXPECT_EQ(CellText(Row(shown.Verschil, "∆EPC (referentie − keuze)").Cells[1], true), "--");
+    EXPECT_NE(NotCalculatedText(none).find("Referentiepakket: geen verwarmde gebruiksoppervlakte"), std::string::npos);
+    EXPECT_NE(IncompletePricesText(partial).find("1 van de 72 prijsregels"), std::string::npos);
+    EXPECT_EQ(IncompletePricesText(costs), "");
 }
 
 }  // namespace

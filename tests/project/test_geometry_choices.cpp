@@ -80,7 +80,9 @@ void ExpectType(const TRaveloProject& project, const TTypeRow& row) {
         EXPECT_EQ(project.Rekenzone(p).VentilatieData->GebouwType, DwellingDimensions(row.Type).GebouwType);
         EXPECT_NEAR(test::TapWaterAppliance(project, p).nWGen[0], TapWaterEfficiency(row.Type), 1e-12);
         EXPECT_EQ(project.Rekenzone(p).TapwaterData->TapwSysLijst->Item(0)->AgZiSi, row.Ag);
-        EXPECT_EQ(project.Package(p).ZonnecollLijst->Count(), row.Dwellings);
+        // The template's solar water heater: one collector per dwelling, in one object.
+        ASSERT_EQ(project.Package(p).ZonnecollLijst->Count(), 1);
+        EXPECT_EQ(project.Package(p).ZonnecollLijst->Item(0)->Aantal, row.Dwellings);
     }
 }
 
@@ -169,8 +171,9 @@ TEST(GeometryChoices, DwellingCountBringsItsCollectors) {
         [](TRaveloProject& project, int p) { project.SetAantalWoningen(12, p); },
         [](TRaveloProject& project, int p) {
             EXPECT_EQ(project.Rekenzone(p).Nwoon, 12.0);
-            ASSERT_EQ(project.Package(p).ZonnecollLijst->Count(), 12);
-            EXPECT_EQ(project.Package(p).ZonnecollLijst->Item(11)->Acol, 4.8);
+            ASSERT_EQ(project.Package(p).ZonnecollLijst->Count(), 1);
+            EXPECT_EQ(project.Package(p).ZonnecollLijst->Item(0)->Aantal, 12);
+            EXPECT_EQ(project.Package(p).ZonnecollLijst->Item(0)->Acol, 4.8);
         });
 }
 

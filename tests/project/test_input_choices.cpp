@@ -162,11 +162,17 @@ const TOwnValueRow kOwnValueRows[] = {
      }},
 };
 
-TEST(InputChoices, OwnValueRowsStoreTheirValueAtOptionFourOnly) {
+// An own value is used at option 4 only, and kept while another option is chosen: the adviser's
+// number is there again on a return to "Eigen waarde". Without one, option 4 takes option 0's value.
+TEST(InputChoices, OwnValueRowsKeepTheirValueWhileAnotherOptionIsChosen) {
     for (const TOwnValueRow& row : kOwnValueRows) {
         const TOwnValueInfo& info = OwnValueInfo(row.List);
         SCOPED_TRACE(info.ValueKey);
         const auto project = NewComparison();
+        Choose(*project, row.Measure, 4, 1);  // without a value
+        EXPECT_EQ(project->GetFloatIndexValue(info.ValueKey, 1), row.Cancelled);
+
+        Choose(*project, row.Measure, 1, 1);
         Choose(*project, row.Measure, 4, 1, row.Own);
         EXPECT_EQ(project->GetFloatIndexValue(info.ValueKey, 1), row.Own);
         EXPECT_EQ(row.ModelValue(*project, 1), row.Own);
@@ -176,12 +182,10 @@ TEST(InputChoices, OwnValueRowsStoreTheirValueAtOptionFourOnly) {
         EXPECT_EQ(project->GetFloatIndexValue(info.ValueKey, 1), row.Own);
 
         Choose(*project, row.Measure, 1, 1);
-        EXPECT_EQ(project->GetFloatIndexValue(info.ValueKey, 1), -1.0);
-        EXPECT_EQ(project->OptionText(row.List, 4, 1), "Eigen waarde");
-
-        Choose(*project, row.Measure, 4, 1);  // without a value
-        EXPECT_EQ(project->GetFloatIndexValue(info.ValueKey, 1), row.Cancelled);
-        EXPECT_EQ(project->GetIndexValue(info.IndexKey, 1), 4);
+        EXPECT_EQ(project->GetFloatIndexValue(info.ValueKey, 1), row.Own) << "kept";
+        EXPECT_NE(row.ModelValue(*project, 1), row.Own) << "but not used";
+        Choose(*project, row.Measure, 4, 1);  // back, without a value: the kept one
+        EXPECT_EQ(row.ModelValue(*project, 1), row.Own);
     }
 }
 
@@ -317,7 +321,8 @@ TEST(InputChoices, DwellingCountOnlyForABuildingAndItScalesTheSolarSystems) {
     ApplyGeometryEdit(*project, TGeometry::AantalWoningen, 30);
     for (int p = 0; p < kPackageCount; ++p) {
         EXPECT_EQ(project->GetAantalWoningen(p), 30) << p;
-        EXPECT_EQ(project->Package(p).ZonnecollLijst->Count(), 30) << p;
+        ASSERT_EQ(project->Package(p).ZonnecollLijst->Count(), 1) << p;
+        EXPECT_EQ(project->Package(p).ZonnecollLijst->Item(0)->Aantal, 30) << p;
     }
     EXPECT_DOUBLE_EQ(project->Package(1).PVLijst->Item(0)->Apv, 144.0);  // 30 x 4.8
     EXPECT_EQ(GeometryValue(*project, TGeometry::AantalWoningen, 1), 30.0);

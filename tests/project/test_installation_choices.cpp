@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "model/project.h"
 #include "project/ravelo_project.h"
@@ -466,7 +467,7 @@ TEST(InstallationChoices, NoCoolingAfterCoolingRemovesTheSystemButKeepsTheZoneFl
 
 struct TSolarRow {
     int Type, Option;
-    int Collectors;
+    int Collectors;  // one per dwelling, held by one object that stands for them all (0: none)
     double Acol;
 };
 
@@ -474,7 +475,7 @@ const TSolarRow kSolarRows[] = {
     {0, 0, 0, 0}, {0, 1, 1, 2.4}, {0, 3, 1, 7.2}, {4, 1, 36, 2.4}, {5, 2, 27, 4.8}, {0, 4, 0, 0},  // no option 4
 };
 
-TEST(InstallationChoices, SolarWaterHeaterOneCollectorPerDwelling) {
+TEST(InstallationChoices, SolarWaterHeaterOneCollectorPerDwellingInOneObject) {
     for (const TSolarRow& row : kSolarRows) {
         SCOPED_TRACE(testing::Message() << "type " << row.Type << " option " << row.Option);
         InEachPackage(
@@ -482,10 +483,11 @@ TEST(InstallationChoices, SolarWaterHeaterOneCollectorPerDwelling) {
             [&](TRaveloProject& project, int p) {
                 EXPECT_EQ(project.GetZonneBoilerSysteem(p), row.Option);
                 const TZonnecollectorLijst& collectors = *project.Package(p).ZonnecollLijst;
-                ASSERT_EQ(collectors.Count(), row.Collectors);
+                ASSERT_EQ(collectors.Count(), row.Collectors > 0 ? 1 : 0);
                 for (int k = 0; k < collectors.Count(); ++k) {
                     const TZonnecollectorData& c = *collectors.Item(k);
-                    EXPECT_EQ(c.Omschrijving, "Zonnecollector " + std::to_string(k + 1));
+                    EXPECT_EQ(c.Omschrijving, "Zonnecollector 1");
+                    EXPECT_EQ(c.Aantal, row.Collectors);
                     EXPECT_EQ(c.Acol, row.Acol);
                     EXPECT_FALSE(c.MethodeBbijlageI);
                     EXPECT_TRUE(c.Zonnekeur);
@@ -496,6 +498,70 @@ TEST(InstallationChoices, SolarWaterHeaterOneCollectorPerDwelling) {
                     EXPECT_EQ(c.Hellingshoek, 45);
                 }
             });
+    }
+}
+
+// One collector object standing for n dwellings calculates as n separate collectors did, to the
+// last bit: the same building is calculated both ways and every stored value compared.
+struct TScaledCollectorRow {
+    int Type, Dwellings, Option;
+    TZonnecollector Serves;  // tap water only, heating only (coupled to the heating system), or both
+};
+
+const TScaledCollectorRow kScaledCollectorRows[] = {
+    {4, 1, 1, zcTapw_0},  {4, 2, 1, zcTapw_0}, {4, 3, 3, zcTapw_0},  {5, 7, 2, zcTapw_0},
+    {4, 12, 2, zcTapw_0}, {5, 5, 1, zcVerw_1}, {4, 4, 3, zcCombi_2}, {5, 9, 3, zcCombi_2},
+};
+
+std::unique_ptr<TRaveloProject> BuildingWithCollector(const TScaledCollectorRow& row) {
+    std::unique_ptr<TRaveloProject> project = test::NewComparison();
+    project->ApplyDwellingType(row.Type);
+    project->SetAantalWoningen(row.Dwellings, kChoicePackage);
+    project->SetZonneBoilerSysteem(row.Option, kChoicePackage);
+    TProjectData& package = project->Package(kChoicePackage);
+    TZonnecollectorData& collector = *package.ZonnecollLijst->Item(0);
+    collector.TypeZonnecol = row.Serves;
+    if (row.Serves != zcTapw_0) collector.GekoppeldVerwSys = package.VerwSysLijst->Item(0);
+    if (row.Serves == zcVerw_1) collector.GekoppeldTapwSys = nullptr;
+    return project;
+}
+
+TEST(InstallationChoices, OneScaledCollectorCalculatesAsOnePerDwelling) {
+    for (const TScaledCollectorRow& row : kScaledCollectorRows) {
+        SCOPED_TRACE(testing::Message() << "type " << row.Type << ", " << row.Dwellings << " dwellings, option "
+                                        << row.Option << ", serves " << EnumName(row.Serves));
+        const std::unique_ptr<TRaveloProject> scaled = BuildingWithCollector(row);
+        const std::unique_ptr<TRaveloProject> separate = BuildingWithCollector(row);
+        TZonnecollectorLijst& list = *separate->Package(kChoicePackage).ZonnecollLijst;
+        ASSERT_EQ(list.Count(), 1);
+        ASSERT_EQ(list.Item(0)->Aantal, row.Dwellings);
+        list.Item(0)->Aantal = 1;
+        for (int k = 1; k < row.Dwellings; ++k) list.Add()->Assign(*list.Item(0));
+        ASSERT_EQ(list.Count(), row.Dwellings);
+
+        scaled->Calculate(kChoicePackage);
+        separate->Calculate(kChoicePackage);
+        const TProjectData& a = scaled->Package(kChoicePackage);
+        const TProjectData& b = separate->Package(kChoicePackage);
+        ASSERT_GT(a.EPC, 0.0);
+        // Bit for bit where the copies add up.
+        EXPECT_EQ(a.EPC, b.EPC);
+        EXPECT_EQ(a.EPTot, b.EPTot);
+        const TTapwaterSysteemData& ta = *a.TapwSysLijst->Item(0);
+        const TTapwaterSysteemData& tb = *b.TapwSysLijst->Item(0);
+        EXPECT_EQ(ta.WWAux, tb.WWAux);
+        const TVerwarmingSysteemData& va = *a.VerwSysLijst->Item(0);
+        const TVerwarmingSysteemData& vb = *b.VerwSysLijst->Item(0);
+        for (int m = 0; m <= 12; ++m) {
+            EXPECT_EQ(ta.QWdisNren[m], tb.QWdisNren[m]) << "month " << m;
+            EXPECT_EQ(va.WHaux[m], vb.WHaux[m]) << "month " << m;
+            EXPECT_EQ(va.QHdisNren[m], vb.QHdisNren[m]) << "month " << m;
+        }
+        // Every other stored value: the copies hold what the first one holds, so without them the
+        // two models are the same document.
+        while (list.Count() > 1) list.Remove(list.Item(list.Count() - 1));
+        list.Item(0)->Aantal = row.Dwellings;
+        EXPECT_EQ(test::FirstDifference(test::ComparableModel(a), test::ComparableModel(b)), "");
     }
 }
 

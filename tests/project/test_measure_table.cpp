@@ -44,6 +44,9 @@ TEST(MeasureTable, EveryRowReachesItsOptionsTextsOwnValueDefaultAndPrice) {
         EXPECT_EQ(FindMeasureRow(KeyName(row.Key)), &row);
         EXPECT_EQ(&MeasureRowOf(row.Measure), &row);
         ASSERT_NE(row.Set, nullptr);
+        ASSERT_NE(row.Offered, nullptr);
+        ASSERT_NE(row.All, nullptr);
+        EXPECT_NE(row.Optimiser, TOptimiserRole::Unset);
 
         size_t mostOptions = 0;
         for (const TPackageChoices& state : States()) {

@@ -245,7 +245,7 @@ TEST(Optimiser, RefusesWhatIsNoVariableMeasureAndADwellingWithoutHeatedArea) {
     EXPECT_THROW(Optimise(*project, test::ShippedCosts(), request), EChoiceError);
 
     project->SetEditable(true);
-    ApplyGeometryEdit(*project, TGeometry::GebruiksOpp, 0);
+    for (int p = 0; p < kPackageCount; ++p) project->SetGebruiksOpp(p, 0);  // as a file may hold it
     request.Package = kChoicePackage;
     EXPECT_THROW(Optimise(*project, test::ShippedCosts(), request), EEpgError);
 

@@ -116,9 +116,9 @@ TEST(ComparisonProject, AMissingKeyIsShownAndReadsMinusOne) {
     project.SetFloatIndexValue("PVSysteemValue", 1, 5.0);
     EXPECT_TRUE(project.isWoning(0));  // -1 counts as a single dwelling
     EXPECT_EQ(messages.Messages,
-              (std::vector<std::string>{"Field : Opwekking Not found", "Field : RcDakValue Not found",
-                                        "Field : Orientatie Not found", "Field : PVSysteemValue Not found",
-                                        "Field : BuildingType Not found"}));
+              (std::vector<std::string>{"Veld Opwekking niet gevonden", "Veld RcDakValue niet gevonden",
+                                        "Veld Orientatie niet gevonden", "Veld PVSysteemValue niet gevonden",
+                                        "Veld BuildingType niet gevonden"}));
     EXPECT_EQ(project.Package(0).Extra().Count(), 0);  // nothing was created on the way
 }
 

@@ -62,14 +62,19 @@ protected:
     }
 
     // Exit status of `ravelo kv ARGS`, with standard output and error in uit.txt and fout.txt.
-    int Kv(const std::string& args, bool withServer = true) {
-        const std::string command = "RAVELO_KV_DIR='" + (map / "kv").string() + "' RAVELO_KV_SERVER='" +
-                                    (withServer ? server->BaseUrl() : "") + "' '" + RAVELO_BINARY_DIR +
-                                    "/src/ravelo' kv " + args + " > '" + (map / "uit.txt").string() + "' 2> '" +
-                                    (map / "fout.txt").string() + "'";
+    // onTerminal: standard error is a terminal (script(1) gives the command one); its transcript,
+    // with the terminal's line ends made plain again, is what fout.txt holds.
+    int Kv(const std::string& args, bool withServer = true, bool onTerminal = false) {
+        const std::string run = "RAVELO_KV_DIR='" + (map / "kv").string() + "' RAVELO_KV_SERVER='" +
+                                (withServer ? server->BaseUrl() : "") + "' '" + RAVELO_BINARY_DIR + "/src/ravelo' kv " +
+                                args + " > '" + (map / "uit.txt").string() + "'";
+        const std::string command = onTerminal ? "script -qec \"" + run + "\" /dev/null > '" + (map / "fout.txt").string() + "'"
+                                               : run + " 2> '" + (map / "fout.txt").string() + "'";
         const int status = std::system(command.c_str());
         out = FileText(map / "uit.txt");
         err = FileText(map / "fout.txt");
+        if (onTerminal)
+            for (size_t at = err.find("\r\n"); at != std::string::npos; at = err.find("\r\n", at)) err.erase(at, 1);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -97,7 +102,7 @@ TEST_F(RaveloKv, StatusCheckUpdateAndDocument) {
 
     ASSERT_EQ(Kv("update"), 0) << err;
     EXPECT_EQ(FileText(map / "kv" / "kvdb.xml"), database);
-    EXPECT_NE(err.find("100%"), std::string::npos) << "progress bar on standard error: " << err;
+    EXPECT_EQ(err, "") << "no progress bar when standard error is a file";
 
     ASSERT_EQ(Kv("status"), 0) << err;
     EXPECT_NE(out.find("Kwaliteitsverklaringen: 2\n"), std::string::npos) << out;
@@ -164,10 +169,7 @@ TEST_F(RaveloKv, ARefusedUpdateSaysWhyOnALineOfItsOwnAndChangesNothing) {
     const std::string message =
         "ravelo: Het gedownloade kvdb.xml is onbruikbaar: het is geen lijst van kwaliteitsverklaringen maar een "
         "document <EPG>. De database in gebruik blijft.\n";
-    ASSERT_GE(err.size(), message.size() + 1) << err;
-    EXPECT_EQ(err.substr(err.size() - message.size()), message) << err;
-    EXPECT_EQ(err[err.size() - message.size() - 1], '\n') << "after the progress line: " << err;
-    EXPECT_NE(err.find("100%"), std::string::npos) << err;
+    EXPECT_EQ(err, message) << "standard error is a file: the message alone";
     EXPECT_EQ(FileText(kv / "kvdb.xml"), before[0]);
     EXPECT_EQ(FileText(kv / "kvdb.bak.xml"), before[1]);
     EXPECT_EQ(FileText(kv / "update.ini"), before[2]);
@@ -187,6 +189,48 @@ TEST_F(RaveloKv, StatusWarnsAboutAnUnreadableDatabaseAndGoesOn) {
     ASSERT_EQ(Kv("status"), 0);
     EXPECT_NE(err.find("waarschuwing: Er is een fout opgetreden bij het inlezen"), std::string::npos) << err;
     EXPECT_NE(out.find("Kwaliteitsverklaringen: 0\n"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace ravelo
+
+namespace ravelo {
+namespace {
+
+// The progress bar is drawn only when standard error is a terminal; a message after it starts on
+// a line of its own.
+TEST_F(RaveloKv, TheProgressBarOnlyOnATerminal) {
+    const std::string refused =
+        "ravelo: Het gedownloade kvdb.xml is onbruikbaar: het is geen lijst van kwaliteitsverklaringen maar een "
+        "document <EPG>. De database in gebruik blijft.\n";
+    const struct {
+        const char* what;
+        bool onTerminal, refusedDownload;
+        int status;
+    } cases[] = {
+        {"a file", false, false, 0},
+        {"a terminal", true, false, 0},
+        {"a file, refused", false, true, 1},
+        {"a terminal, refused", true, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(map / "kv");
+        fs::create_directories(map / "kv");
+        if (c.refusedDownload) AnswerAlways(Answer(200, "OK", test::MakeZip(map, {{"kvdb.xml", "<EPG><Foo/></EPG>"}})));
+        EXPECT_EQ(Kv("update", true, c.onTerminal), c.status) << err;
+        EXPECT_EQ(err.find("100%") != std::string::npos, c.onTerminal) << err;
+        EXPECT_EQ(err.find('\r') != std::string::npos, c.onTerminal) << err;
+        if (c.refusedDownload) {
+            ASSERT_GE(err.size(), refused.size()) << err;
+            EXPECT_EQ(err.substr(err.size() - refused.size()), refused) << err;
+            if (c.onTerminal) {
+                EXPECT_EQ(err[err.size() - refused.size() - 1], '\n') << "after the bar: " << err;
+            }
+        } else {
+            EXPECT_EQ(FileText(map / "kv" / "kvdb.xml"), database);
+        }
+    }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(HttpClientUrl, SplitsTheUrlAndRefusesOtherSchemes) {
             ADD_FAILURE() << "accepted";
         } catch (const EHttpError& e) {
             EXPECT_EQ(std::string(e.what()),
-                      "Unsupported scheme used in URL \"" + url + "\". Only http:// and https:// are supported");
+                      "Ongeldig schema in de URL \"" + url + "\": alleen http:// en https:// worden ondersteund.");
         }
     }
 }

@@ -527,3 +527,61 @@ TEST_F(KVDatabase, DocumentErrorsAndNamesThatWouldLeaveTheFolder) {
 
 }  // namespace
 }  // namespace ravelo
+
+namespace ravelo {
+namespace {
+
+// An update killed between its renames leaves its files beside the database. The next use of the
+// folder (every kv command and the program's start make a TKVDatabase) finishes it once the new
+// database is in place, and undoes it before that; the database and its date agree again.
+TEST_F(KVDatabase, AnUpdateKilledBetweenItsStepsIsFinishedOrUndoneAtTheNextUse) {
+    const std::string old = ListXml(scratch, {{"K1", "Oud"}});
+    const std::string fresh = ListXml(scratch, {{"K1", "Nieuw"}});
+    const std::string oldIni = "[Kwaliteitsverklaringen]\nLast-Modified=Mon, 01 Jan 2001 00:00:00 GMT\n";
+    const std::string newIni = "[Kwaliteitsverklaringen]\nLast-Modified=" + kStamp + "\n";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;  // name -> content, as the kill left them
+        std::string database, ini, backup;                        // after (empty backup: none)
+    };
+    const std::vector<Case> cases = {
+        {"killed between the two renames",
+         {{"kvdb.xml", fresh}, {"kvdb.old.xml", old}, {"update.ini", oldIni}, {"update.old.ini", oldIni},
+          {"update.part.ini", newIni}},
+         fresh, newIni, old},
+        {"killed before the first rename",
+         {{"kvdb.xml", old}, {"kvdb.old.xml", old}, {"kvdb.part.xml", fresh}, {"update.ini", oldIni},
+          {"update.old.ini", oldIni}, {"update.part.ini", newIni}},
+         old, oldIni, ""},
+        {"killed while writing the new files",
+         {{"kvdb.xml", old}, {"kvdb.part.xml", fresh}, {"update.ini", oldIni}, {"update.part.ini", "[Kwal"}},
+         old, oldIni, ""},
+        {"killed after both renames", {{"kvdb.xml", fresh}, {"kvdb.old.xml", old}, {"update.ini", newIni},
+                                       {"update.old.ini", oldIni}},
+         fresh, newIni, old},
+        {"a first download killed between the renames", {{"kvdb.xml", fresh}, {"update.part.ini", newIni}}, fresh,
+         newIni, ""},
+        {"the old database held no declarations", {{"kvdb.xml", fresh}, {"kvdb.old.xml", "<kapot"},
+                                                   {"update.ini", oldIni}, {"update.part.ini", newIni}},
+         fresh, newIni, ""},
+        {"nothing interrupted", {{"kvdb.xml", old}, {"update.ini", oldIni}}, old, oldIni, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& [name, content] : c.files) WriteFileText(folder / name, content);
+        TKVDatabase db(Settings());
+        EXPECT_EQ(FileText(folder / "kvdb.xml"), c.database);
+        EXPECT_EQ(FileText(folder / "update.ini"), c.ini);
+        EXPECT_EQ(fs::exists(folder / "kvdb.bak.xml"), !c.backup.empty());
+        if (!c.backup.empty()) EXPECT_EQ(FileText(folder / "kvdb.bak.xml"), c.backup);
+        for (const char* leftover : {"kvdb.part.xml", "kvdb.old.xml", "update.part.ini", "update.old.ini"})
+            EXPECT_FALSE(fs::exists(folder / leftover)) << leftover;
+        db.Load(nullptr);
+        EXPECT_EQ(db.Lijst().Item(1)->Merk, c.database == fresh ? "Nieuw" : "Oud");
+    }
+}
+
+}  // namespace
+}  // namespace ravelo
