@@ -25,7 +25,7 @@ void StartupWholeCommand(benchmark::State& state, std::vector<std::string> argum
     const std::filesystem::path program = std::filesystem::path(RAVELO_BINARY_DIR) / "src" / "ravelo";
     for (auto _ : state) {
         std::ostringstream out, err;
-        if (RunChildProgram(program, arguments, out, err) != 0) {
+        if (RunChildProgram(program, arguments, out, err).Status != 0) {
             state.SkipWithError(("ravelo failed: " + err.str()).c_str());
             break;
         }

@@ -99,19 +99,17 @@ void CopyOutput(int outFd, int errFd, std::ostream& out, std::ostream& err) {
     err.flush();
 }
 
-int WaitFor(pid_t pid, const fs::path& program) {
+TChildEnd WaitFor(pid_t pid, const fs::path& program) {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) throw EEpgError("Kan niet op " + program.string() + " wachten: " + SystemError(errno) + ".");
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    const int signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    throw EEpgError(program.string() + " is afgebroken (signaal " + std::to_string(signal) + ": " +
-                    (signal ? strsignal(signal) : "onbekend") + ").");
+    if (WIFSIGNALED(status)) return {128 + WTERMSIG(status), WTERMSIG(status)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 1, 0};
 }
 
 }  // namespace
 
-int RunChildProgram(const fs::path& program, const std::vector<std::string>& arguments, std::ostream& out,
+TChildEnd RunChildProgram(const fs::path& program, const std::vector<std::string>& arguments, std::ostream& out,
                     std::ostream& err) {
     TPipe outPipe, errPipe;
     TSpawnSetup setup;

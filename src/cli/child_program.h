@@ -10,11 +10,16 @@
 
 namespace ravelo {
 
+// How the program ended.
+struct TChildEnd {
+    int Status = 0;  // its exit status, or 128 + the signal that ended it, as a shell gives it
+    int Signal = 0;  // the signal that ended it; 0 when it exited
+};
+
 // Runs `program` with `arguments` (without the program name) and the environment of this
-// process; standard input is shared. Returns the program's exit status. Raises EEpgError when the
-// program cannot be started or is ended by a signal.
-int RunChildProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                    std::ostream& out, std::ostream& err);
+// process; standard input is shared. Raises EEpgError when the program cannot be started.
+TChildEnd RunChildProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                          std::ostream& out, std::ostream& err);
 
 // The places where the package puts a helper program, as seen from the folder of the running
 // executable: beside it (the build tree), then under ../libexec/ravelo (the installed package).

@@ -4,6 +4,8 @@
 // them with the parser of the other comparison commands, and passes on what it writes and its
 // exit status.
 
+#include <cstring>
+
 #include "cli/child_program.h"
 #include "cli/command.h"
 #include "core/program_info.h"
@@ -22,9 +24,13 @@ const TCommandRegistration registration{{
                 // Beside this executable, never through PATH: the report of this very program.
                 const std::filesystem::path program =
                     FindHelperProgram(ExecutablePath().parent_path(), "ravelo-report");
-                io.out.flush();
-                io.err.flush();
-                return RunChildProgram(program, args.Unparsed(), io.out, io.err);
+                const TChildEnd end = RunChildProgram(program, args.Unparsed(), io.out, io.err);
+                // Ended by a signal (a file size limit, a kill): said, and the status a shell
+                // gives such a program, as if the report had been written in this process.
+                if (end.Signal)
+                    io.err << "ravelo report: " << program.string() << " is afgebroken (signaal " << end.Signal << ": "
+                           << strsignal(end.Signal) << ").\n";
+                return end.Status;
             } catch (const std::exception& e) {
                 io.err << "ravelo report: " << e.what() << "\n";
                 return kExitFailed;

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 
 struct TChildRun {
     int Status = -1;
+    int Signal = -1;
     std::string Out, Err;
 };
 
@@ -32,7 +33,9 @@ TChildRun RunShell(const std::string& script, const std::vector<std::string>& ex
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     std::ostringstream out, err;
     TChildRun run;
-    run.Status = RunChildProgram("/bin/sh", arguments, out, err);
+    const TChildEnd end = RunChildProgram("/bin/sh", arguments, out, err);
+    run.Status = end.Status;
+    run.Signal = end.Signal;
     run.Out = out.str();
     run.Err = err.str();
     return run;
@@ -44,6 +47,7 @@ TEST(ChildProgram, StreamsAndExitStatusReachTheCommand) {
         std::string Script;
         int Status;
         std::string Out, Err;
+        int Signal = 0;
     };
     const TCase cases[] = {
         {"both streams and a status", "printf uit; printf fout >&2; exit 3", 3, "uit", "fout"},
@@ -55,11 +59,14 @@ TEST(ChildProgram, StreamsAndExitStatusReachTheCommand) {
          "head -c 300000 /dev/zero | tr '\\0' e >&2; head -c 200000 /dev/zero | tr '\\0' o", 0,
          std::string(200000, 'o'), std::string(300000, 'e')},
         {"bytes as they are", "printf 'a\\000b\\r\\n\\377'", 0, std::string("a\0b\r\n\377", 6), ""},
+        // As a shell gives it: 128 and the signal.
+        {"ended by a signal after writing", "printf half; kill -TERM $$", 128 + SIGTERM, "half", "", SIGTERM},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const TChildRun run = RunShell(c.Script);
         EXPECT_EQ(run.Status, c.Status);
+        EXPECT_EQ(run.Signal, c.Signal);
         EXPECT_EQ(run.Out.size(), c.Out.size());
         EXPECT_TRUE(run.Out == c.Out);
         EXPECT_TRUE(run.Err == c.Err) << run.Err.substr(0, 200);
@@ -79,7 +86,7 @@ TEST(ChildProgram, TheChildSeesThisProcesssEnvironment) {
     EXPECT_EQ(run.Out, "doorgegeven");
 }
 
-TEST(ChildProgram, AProgramThatCannotStartOrDiesIsAnError) {
+TEST(ChildProgram, AProgramThatCannotStartIsAnError) {
     const fs::path folder = fs::temp_directory_path() / ("ravelo-child-" + std::to_string(getpid()));
     fs::create_directories(folder);
     test::WriteFileText(folder / "niet-uitvoerbaar", "#!/bin/sh\nexit 0\n");
@@ -93,7 +100,6 @@ TEST(ChildProgram, AProgramThatCannotStartOrDiesIsAnError) {
         {"missing", folder / "bestaat-niet", {}, "niet starten"},
         {"not executable", folder / "niet-uitvoerbaar", {}, "niet starten"},
         {"a folder", folder, {}, "niet starten"},
-        {"ended by a signal", "/bin/sh", {"-c", "kill -TERM $$"}, "afgebroken (signaal 15"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
