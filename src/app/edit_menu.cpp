@@ -1,39 +1,47 @@
 #include "app/edit_menu.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <memory>
 
 namespace ravelo {
 
-void TEditMenuFilter::Translate(QMenu& menu) {
-    // Qt's own commands, known by their untranslated captions.
-    struct Caption {
-        const char* standard;
-        const char* text;
+std::unique_ptr<QMenu> TEditMenuFilter::CreateMenu(QLineEdit& edit) {
+    auto menu = std::make_unique<QMenu>();
+    QLineEdit* target = &edit;
+    const auto add = [&](const char* caption, bool enabled, auto command) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setEnabled(enabled);
+        QObject::connect(action, &QAction::triggered, target, command);
     };
-    static const Caption captions[] = {{"Undo", "&Ongedaan maken\tCtrl+Z"}, {"Cut", "Kn&ippen\tCtrl+X"},
-                                       {"Copy", "&Kopiëren\tCtrl+C"},       {"Paste", "&Plakken\tCtrl+V"},
-                                       {"Delete", "&Wissen\tDelete"},       {"Select All", "&Alles selecteren\tCtrl+A"}};
-    for (QAction* action : menu.actions()) {
-        if (action->isSeparator()) continue;
-        const QString standard = action->text().section(u'\t', 0, 0).remove(u'&');
-        bool offered = false;
-        for (const Caption& caption : captions) {
-            if (standard != caption.standard) continue;
-            action->setText(QString::fromUtf8(caption.text));
-            offered = true;
-        }
-        if (!offered) menu.removeAction(action);
+    const bool editable = !edit.isReadOnly();
+    // A password's text is neither shown nor copied.
+    const bool selected = edit.hasSelectedText() && edit.echoMode() == QLineEdit::Normal;
+    if (editable) {
+        add("&Ongedaan maken\tCtrl+Z", edit.isUndoAvailable(), [target] { target->undo(); });
+        menu->addSeparator();
+        add("Kn&ippen\tCtrl+X", selected, [target] { target->cut(); });
     }
+    add("&Kopiëren\tCtrl+C", selected, [target] { target->copy(); });
+    if (editable) {
+        add("&Plakken\tCtrl+V", !QGuiApplication::clipboard()->text().isEmpty(), [target] { target->paste(); });
+        // With a selection, del() removes just the selection.
+        add("&Wissen\tDelete", edit.hasSelectedText(), [target] {
+            if (target->hasSelectedText()) target->del();
+        });
+    }
+    menu->addSeparator();
+    add("&Alles selecteren\tCtrl+A", !edit.text().isEmpty() && edit.selectedText() != edit.text(),
+        [target] { target->selectAll(); });
+    return menu;
 }
 
 bool TEditMenuFilter::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit || event->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, event);
-    std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-    Translate(*menu);
+    const std::unique_ptr<QMenu> menu = CreateMenu(*edit);
     menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
     return true;
 }

@@ -16,6 +16,10 @@
 
 namespace ravelo {
 
+bool LoadQtTexts(QTranslator& translator, const QLocale& language) {
+    return translator.load(language, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 void InitializeProgram() {
     QCoreApplication::setOrganizationName("Plix");
     QCoreApplication::setApplicationName(ProgramKey());
@@ -27,8 +31,7 @@ void InitializeProgram() {
     static bool translated = false;
     if (!translated && qApp) {
         auto* qtTexts = new QTranslator(qApp);
-        if (qtTexts->load(QLocale(QLocale::Dutch, QLocale::Netherlands), "qtbase", "_",
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (LoadQtTexts(*qtTexts, QLocale(QLocale::Dutch, QLocale::Netherlands)))
             QCoreApplication::installTranslator(qtTexts);
         translated = true;
     }

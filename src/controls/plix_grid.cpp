@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "controls/validate_edit.h"
 #include "controls/visual_settings.h"
@@ -331,11 +332,21 @@ void TplixGrid::UpdateFrozenView() {
         FFrozen->setColumnWidth(col, columnWidth(col));
         width += columnWidth(col);
     }
+    // The grid's spans as they are now, each set once from its top left cell: rowSpan and
+    // columnSpan answer for every cell a span covers, and a span set from inside another is
+    // refused with a warning.
+    FFrozen->clearSpans();
+    std::vector<bool> covered(size_t(RowCount()) * size_t(FFrozenCols), false);
     for (int row = 0; row < RowCount(); ++row) {
         FFrozen->setRowHeight(row, rowHeight(row));
-        for (int col = 0; col < FFrozenCols; ++col)
-            if (rowSpan(row, col) > 1 || columnSpan(row, col) > 1)
-                FFrozen->setSpan(row, col, rowSpan(row, col), std::min(columnSpan(row, col), FFrozenCols - col));
+        for (int col = 0; col < FFrozenCols; ++col) {
+            const int rows = rowSpan(row, col);
+            const int cols = std::min(columnSpan(row, col), FFrozenCols - col);
+            if (covered[size_t(row) * size_t(FFrozenCols) + size_t(col)] || (rows <= 1 && cols <= 1)) continue;
+            for (int r = row; r < std::min(row + rows, RowCount()); ++r)
+                for (int c = col; c < col + cols; ++c) covered[size_t(r) * size_t(FFrozenCols) + size_t(c)] = true;
+            FFrozen->setSpan(row, col, rows, cols);
+        }
     }
     FFrozen->setGeometry(frameWidth(), frameWidth(), width, viewport()->height());
 }

@@ -22,6 +22,7 @@
 #include "files/project_list.h"
 #include "model/project.h"
 #include "support/file_helpers.h"
+#include "support/test_environment.h"
 
 namespace ravelo {
 namespace {
@@ -41,33 +42,17 @@ std::string ReadAll(int fd) {
     return text;
 }
 
-// Sets environment variables for as long as it lives (an empty value removes the variable).
-class TScopedEnvironment {
-public:
-    explicit TScopedEnvironment(const std::map<std::string, std::string>& env) {
-        for (const auto& [name, value] : env) {
-            const char* old = std::getenv(name.c_str());
-            FSaved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-            Set(name, value.empty() ? std::nullopt : std::optional<std::string>(value));
-        }
-    }
-    ~TScopedEnvironment() {
-        for (auto it = FSaved.rbegin(); it != FSaved.rend(); ++it) Set(it->first, it->second);
-    }
-
-private:
-    static void Set(const std::string& name, const std::optional<std::string>& value) {
-        if (value)
-            setenv(name.c_str(), value->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-    std::vector<std::pair<std::string, std::optional<std::string>>> FSaved;
-};
+// Environment changes as the tests write them: an empty value removes the variable.
+std::vector<test::TScopedEnvironment::TChange> Changes(const std::map<std::string, std::string>& env) {
+    std::vector<test::TScopedEnvironment::TChange> changes;
+    for (const auto& [name, value] : env)
+        changes.emplace_back(name, value.empty() ? std::nullopt : std::optional<std::string>(value));
+    return changes;
+}
 
 // Runs the command line in this process with the arguments and the environment changes.
 TRun Ravelo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {}) {
-    const TScopedEnvironment scoped(env);
+    const test::TScopedEnvironment scoped(Changes(env));
     std::istringstream in;
     std::ostringstream out, err;
     TCommandIO io{in, out, err};
@@ -327,7 +312,7 @@ TEST_F(Cli, OutputThatCannotBeWrittenFailsTheCommand) {
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());
-        const TScopedEnvironment scoped(defaultKey);
+        const test::TScopedEnvironment scoped(Changes(defaultKey));
         TFailingBuffer full;
         std::istringstream in;
         std::ostream out(&full);

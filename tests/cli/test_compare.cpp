@@ -20,6 +20,7 @@
 #include "model/project.h"
 #include "project/input_choices.h"
 #include "project/ravelo_project.h"
+#include "support/test_environment.h"
 
 namespace ravelo {
 namespace {
@@ -256,16 +257,6 @@ TEST_F(CompareCommand, TheProgramHandsItsArgumentsToTheCommands) {
     EXPECT_NE(help.find("options"), std::string::npos);
 }
 
-// Sets an environment variable for the life of the object.
-class TEnvironment {
-public:
-    TEnvironment(const char* name, const std::string& value) : FName(name) { setenv(name, value.c_str(), 1); }
-    ~TEnvironment() { unsetenv(FName); }
-
-private:
-    const char* FName;
-};
-
 TEST_F(CompareCommand, PricesBothPackagesFromTheCostTable) {
     // Worked example: only the facade differs, Rc 5.0 against 3.5 on the terraced house; the
     // extra cost is the price difference with 19 % VAT.
@@ -291,7 +282,7 @@ TEST_F(CompareCommand, PricesBothPackagesFromTheCostTable) {
 
 TEST_F(CompareCommand, AMissingOrDamagedCostTableIsSaidAndTheComparisonGoesOn) {
     {
-        const TEnvironment missing("RAVELO_KOSTEN_CSV", Path("geen-kosten.csv"));
+        const test::TScopedEnvironment missing("RAVELO_KOSTEN_CSV", Path("geen-kosten.csv"));
         const TResult result = Compare({"--json", "--set", "1:RcGevelIdx=3"});
         EXPECT_EQ(result.Status, 0);
         EXPECT_NE(result.Err.find("Ontbrekend bestand: Het kosten.csv bestand kan niet worden gelocaliseerd"),
@@ -300,7 +291,7 @@ TEST_F(CompareCommand, AMissingOrDamagedCostTableIsSaidAndTheComparisonGoesOn) {
         EXPECT_EQ(json::parse(result.Out)["verschil"]["meerkosten"], 0.0);
     }
     std::ofstream(Path("kosten.csv")) << "100,00;200,00;300,00;400,00;500,00;600,00;gevel\nkapot\n";
-    const TEnvironment damaged("RAVELO_KOSTEN_CSV", Path("kosten.csv"));
+    const test::TScopedEnvironment damaged("RAVELO_KOSTEN_CSV", Path("kosten.csv"));
     const TResult result = Compare({"--json"});
     EXPECT_EQ(result.Status, 0);
     EXPECT_NE(result.Err.find("kosten.csv, regel 2"), std::string::npos) << result.Err;

@@ -15,6 +15,7 @@
 
 #include "cli/cmd_compare.h"
 #include "support/file_helpers.h"
+#include "support/test_environment.h"
 
 namespace ravelo {
 namespace {
@@ -60,7 +61,7 @@ std::string RunComparison(std::vector<std::string> arguments, std::string& error
 
 TEST(RecordedComparisons, DocumentsAndJsonAreUnchanged) {
     const fs::path recorded = fs::path(RAVELO_TEST_DATA_DIR) / "compare_recorded";
-    const bool record = std::getenv("RAVELO_RECORD_COMPARISONS") != nullptr;
+    const bool record = test::TestRunSetting("RAVELO_RECORD_COMPARISONS").has_value();
     const fs::path scratch = fs::temp_directory_path() / ("ravelo-recorded-" + std::to_string(getpid()));
     fs::create_directories(scratch);
     for (const TScenario& scenario : kScenarios) {

@@ -21,6 +21,7 @@
 #include "project/ravelo_project.h"
 #include "support/command_run.h"
 #include "support/file_helpers.h"
+#include "support/test_environment.h"
 
 namespace ravelo {
 namespace {
@@ -34,10 +35,7 @@ protected:
         folder = fs::temp_directory_path() / ("ravelo-mislead-" + std::to_string(getpid()));
         fs::create_directories(folder);
     }
-    void TearDown() override {
-        unsetenv("RAVELO_KOSTEN_CSV");
-        fs::remove_all(folder);
-    }
+    void TearDown() override { fs::remove_all(folder); }
     std::string Path(const char* name) const { return (folder / name).string(); }
 
     // The program itself, for the report and for what only a process shows; the exit status.
@@ -108,7 +106,7 @@ TEST_F(NeverMislead, AmountsWithoutAWholeCostTableAreNoPrices) {
     std::ofstream(Path("kapot.csv")) << "100,00;200,00;300,00;400,00;500,00;600,00;gevel\n1,00;x;3;4;5;6;kapot\n";
     for (const std::string& table : {Path("bestaat-niet.csv"), Path("kapot.csv")}) {
         SCOPED_TRACE(table);
-        setenv("RAVELO_KOSTEN_CSV", table.c_str(), 1);
+        const test::TScopedEnvironment costTable("RAVELO_KOSTEN_CSV", table);
         const test::TCommandResult compared = test::RunInProcess(RunCompare, {});
         EXPECT_EQ(compared.Status, 0);
         EXPECT_NE(compared.Out.find("de kostentabel is niet volledig"), std::string::npos);

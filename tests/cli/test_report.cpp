@@ -119,6 +119,40 @@ TEST_F(ReportCommand, WrongUsageAndUnwritableFiles) {
     EXPECT_FALSE(fs::exists(Path("x.pdf")));
 }
 
+// The command line links no Qt: `report` runs the report program found beside it, or in
+// ../libexec/ravelo as the package installs it, and passes its streams and status on.
+TEST_F(ReportCommand, TheCommandLineRunsTheReportProgramOfItsOwnPackage) {
+    ASSERT_EQ(Run("ldd " + Ravelo()), 0);
+    const std::string libraries = test::FileText(Path("uit.txt"));
+    EXPECT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
+    EXPECT_EQ(libraries.find("Qt"), std::string::npos) << libraries;
+
+    ASSERT_EQ(Run(Ravelo() + "report --help"), 0) << test::FileText(Path("fout.txt"));
+    const std::string usage = test::FileText(Path("uit.txt"));
+    EXPECT_EQ(usage.rfind("Gebruik: ravelo report [FILE]", 0), 0u) << usage;
+    EXPECT_NE(usage.find("--pdf OUT"), std::string::npos) << usage;
+
+    // The installed layout: bin/ravelo and libexec/ravelo/ravelo-report.
+    fs::create_directories(folder / "bin");
+    fs::create_directories(folder / "libexec" / "ravelo");
+    fs::copy_file(fs::path(RAVELO_BINARY_DIR) / "src" / "ravelo", folder / "bin" / "ravelo");
+    const std::string installed = "'" + Path("bin/ravelo") + "' ";
+    fs::create_symlink(fs::path(RAVELO_BINARY_DIR) / "src" / "ravelo-report",
+                       folder / "libexec" / "ravelo" / "ravelo-report");
+    EXPECT_EQ(Run(installed + "report --help"), 0) << test::FileText(Path("fout.txt"));
+    EXPECT_EQ(test::FileText(Path("uit.txt")), usage);
+    EXPECT_EQ(Run(installed + "report --pdf"), 2);
+    EXPECT_NE(test::FileText(Path("fout.txt")).find("--pdf verwacht een waarde"), std::string::npos);
+
+    // Without it the command says what is missing; a report program on PATH is not taken.
+    fs::remove(folder / "libexec" / "ravelo" / "ravelo-report");
+    EXPECT_EQ(Run("PATH='" + std::string(RAVELO_BINARY_DIR) + "/src':\"$PATH\" " + installed + "report --help"), 1);
+    const std::string missing = test::FileText(Path("fout.txt"));
+    EXPECT_EQ(missing.rfind("ravelo report: Het programma ravelo-report ontbreekt", 0), 0u) << missing;
+    EXPECT_NE(missing.find(Path("libexec/ravelo/ravelo-report")), std::string::npos) << missing;
+    EXPECT_TRUE(test::FileText(Path("uit.txt")).empty());
+}
+
 TEST_F(ReportCommand, CompareWritesItsTablesAsCsvAndPrintsAsBefore) {
     std::ostringstream plain, withCsv, err;
     ASSERT_EQ(RunCompare({"--set", "1:Opwekking=1"}, plain, err), 0);

@@ -14,6 +14,7 @@
 
 #include "core/format_settings.h"
 #include "costs/cost_table.h"
+#include "support/test_environment.h"
 
 namespace ravelo {
 namespace {
@@ -47,24 +48,6 @@ public:
     void ShowMessage(const std::string& text) override { Seen.emplace_back("", text); }
     void Warn(const std::string& caption, const std::string& text) override { Seen.emplace_back(caption, text); }
     std::vector<std::pair<std::string, std::string>> Seen;
-};
-
-// An environment variable set for one test and put back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : FName(name) {
-        if (const char* old = std::getenv(name)) FOld = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (FOld) ::setenv(FName, FOld->c_str(), 1);
-        else ::unsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
 };
 
 TEST(CostTableReading, OneLineGivesSixPricesAndAComment) {
@@ -395,24 +378,24 @@ TEST(CostTableLocation, SearchOrder) {
 
 TEST(CostTableLocation, FindsTheOverrideElseTheSourceTreeFromABuildTree) {
     {
-        ScopedEnv unset("RAVELO_KOSTEN_CSV", nullptr);
+        test::TScopedEnvironment unset("RAVELO_KOSTEN_CSV", std::nullopt);
         EXPECT_TRUE(fs::equivalent(FindCostTable(), fs::path(RAVELO_SHIPPED_DATA_DIR) / "kosten.csv"));
     }
     TempDir dir;
     const fs::path own = dir.Write("prijzen.csv", "1;2;3;4;5;6;eigen\n");
     {
-        ScopedEnv set("RAVELO_KOSTEN_CSV", own.c_str());
+        test::TScopedEnvironment set("RAVELO_KOSTEN_CSV", own.string());
         EXPECT_EQ(FindCostTable(), own);
     }
     {
         // A named file that is missing is not replaced by another: loading it warns.
         const fs::path missing = dir.Path() / "weg.csv";
-        ScopedEnv set("RAVELO_KOSTEN_CSV", missing.c_str());
+        test::TScopedEnvironment set("RAVELO_KOSTEN_CSV", missing.string());
         EXPECT_EQ(FindCostTable(), missing);
     }
     // The warning names the path the setting gave, also when it is a folder.
     for (const auto& [named, why] : {std::pair{dir.Path() / "weg.csv", " bestaat niet"}, std::pair{dir.Path(), " is een map"}}) {
-        ScopedEnv set("RAVELO_KOSTEN_CSV", named.c_str());
+        test::TScopedEnvironment set("RAVELO_KOSTEN_CSV", named.string());
         TCostManager costs;
         RecordingWarnings warnings;
         costs.LoadFromFile(FindCostTable(), warnings);

@@ -10,16 +10,23 @@
 #include "app/main_window.h"
 #include "app/result_display.h"
 #include "app/startup.h"
+#include "desktop/scoped_settings.h"
 #include "files/project_list.h"
 #include "model/project.h"
 #include "project/input_choices.h"
 
 namespace ravelo::test {
 
+// Dutch numbers from before the window is made until after it is gone: the base class is made
+// first and goes last.
+struct TDutchNumbers {
+    TScopedDefaultLocale Locale{QLocale(QLocale::Dutch, QLocale::Netherlands)};
+};
+class TPaneTestWindow : private TDutchNumbers, public TRavelo_MainForm {};
+
 inline std::unique_ptr<TRavelo_MainForm> ShowWindowWithPanes() {
     InitializeProgram();
-    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    auto window = std::make_unique<TRavelo_MainForm>();
+    auto window = std::make_unique<TPaneTestWindow>();
     window->CreatePanes();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;

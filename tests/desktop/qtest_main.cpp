@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "support/test_environment.h"
+
 namespace ravelo::test {
 
 std::map<std::string, TestFactory>& QtTestRegistry() {
@@ -20,7 +22,7 @@ std::map<std::string, TestFactory>& QtTestRegistry() {
 int main(int argc, char** argv) {
     // What a user's environment may point elsewhere: the tests rely on the shipped cost table and
     // the program's own project key.
-    for (const char* variable : {"RAVELO_PROJECT_KEY", "RAVELO_KOSTEN_CSV"}) qunsetenv(variable);
+    ravelo::test::PinTestEnvironment();
     QApplication application(argc, argv);
     // Settings of a test run never reach the user's own.
     QStandardPaths::setTestModeEnabled(true);

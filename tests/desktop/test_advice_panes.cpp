@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "project/whatif.h"
 #include "controls/number_text.h"
@@ -38,6 +39,8 @@ void CompareTables(const TWhatIf& shown, const TWhatIf& expected) {
 
 class TestAdvicePanes : public QObject {
     Q_OBJECT
+    // Dutch numbers also while the rows of a data-driven check are made, before its window is.
+    std::optional<test::TScopedDefaultLocale> dutch;
     std::unique_ptr<TRavelo_MainForm> window;
 
     TfrmM_Ravelo& Master() const { return *static_cast<TfrmM_Ravelo*>(window->MasterForm(0)); }
@@ -63,6 +66,8 @@ class TestAdvicePanes : public QObject {
     }
 
 private slots:
+    void initTestCase() { dutch.emplace(QLocale(QLocale::Dutch, QLocale::Netherlands)); }
+    void cleanupTestCase() { dutch.reset(); }
     void init() {
         window = ravelo::test::ShowWindowWithPanes();
         QVERIFY(window);

@@ -6,12 +6,15 @@
 #include <QSignalSpy>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 #include "controls/number_text.h"
 #include "controls/plix_grid.h"
 #include "controls/validate_edit.h"
 #include "controls/visual_settings.h"
 #include "desktop/qtest_main.h"
+#include "desktop/scoped_settings.h"
 
 using namespace ravelo;
 
@@ -45,8 +48,6 @@ TplixGridIntegerEdit CountEditor() {
 class TestNumberText : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
-
     void formatNumber_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<double>("value");
@@ -66,7 +67,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(int, decimals);
         QFETCH(QString, expected);
-        QLocale::setDefault(locale);
+        const test::TScopedDefaultLocale scopedLocale(locale);
         QCOMPARE(FormatNumber(value, decimals), expected);
     }
 };
@@ -74,8 +75,6 @@ private slots:
 class TestNumberEditors : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
-
     void doubleToString_data() {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<double>("value");
@@ -92,7 +91,7 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(double, value);
         QFETCH(QString, expected);
-        QLocale::setDefault(locale);
+        const test::TScopedDefaultLocale scopedLocale(locale);
         QCOMPARE(GeometryEditor().DoubleToString(value), expected);
     }
 
@@ -122,7 +121,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(QString, reformatted);
         QFETCH(double, number);
-        QLocale::setDefault(kDutch);
+        const test::TScopedDefaultLocale scopedLocale(kDutch);
         const TplixGridDoubleEdit editor = GeometryEditor();
         QCOMPARE(editor.IsValid(text), valid);
         QCOMPARE(editor.ReformatString(text), reformatted);
@@ -145,7 +144,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, number);
         QFETCH(QString, shown);
-        QLocale::setDefault(locale);
+        const test::TScopedDefaultLocale scopedLocale(locale);
         const TplixGridDoubleEdit editor = GeometryEditor();
         QCOMPARE(editor.StringToDouble(text), number);
         QCOMPARE(editor.ReformatString(text), shown);
@@ -173,7 +172,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(QString, reformatted);
         QFETCH(int, number);
-        QLocale::setDefault(kDutch);
+        const test::TScopedDefaultLocale scopedLocale(kDutch);
         const TplixGridIntegerEdit editor = CountEditor();
         QCOMPARE(editor.IsValid(text), valid);
         QCOMPARE(editor.ReformatString(text), reformatted);
@@ -181,7 +180,7 @@ private slots:
     }
 
     void rangeText() {
-        QLocale::setDefault(kDutch);
+        const test::TScopedDefaultLocale scopedLocale(kDutch);
         QCOMPARE(GeometryEditor().RangeText(), QString("-99999,00 <= Waarde <= 99999,00"));
         QCOMPARE(CountEditor().RangeText(), QString("-99999 <= Waarde <= 99999"));
     }
@@ -189,9 +188,11 @@ private slots:
 
 class TestValidateEdit : public QObject {
     Q_OBJECT
+    std::optional<test::TScopedDefaultLocale> dutch;
+
 private slots:
-    void init() { QLocale::setDefault(kDutch); }
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void init() { dutch.emplace(kDutch); }
+    void cleanup() { dutch.reset(); }
 
     void typing_data() {
         QTest::addColumn<bool>("integerKind");
@@ -301,11 +302,13 @@ private slots:
         QCOMPARE(edit->toolTip(), QString("Maximum value is 10,00"));
         QTRY_VERIFY(edit->hasFocus());
 
-        ComponentValidator().ErrorKeepsFocus = false;
+        const test::TScopedValue focusFree(ComponentValidator().ErrorKeepsFocus, false);
         other->setFocus();
-        QTest::qWait(20);
+        // What the edit queued on losing the focus has run once a call queued after it has.
+        bool settled = false;
+        QTimer::singleShot(0, [&settled] { settled = true; });
+        QTRY_VERIFY(settled);
         QVERIFY(other->hasFocus());
-        ComponentValidator().ErrorKeepsFocus = true;
     }
 
     void readOnlyLook() {
@@ -361,9 +364,41 @@ public:
 
 class TestPlixGrid : public QObject {
     Q_OBJECT
+    std::optional<test::TScopedDefaultLocale> dutch;
+
 private slots:
-    void init() { QLocale::setDefault(kDutch); }
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void init() { dutch.emplace(kDutch); }
+    void cleanup() { dutch.reset(); }
+
+    // The frozen columns show the grid's spans as they are, a span over several cells and one
+    // that goes, with no warning from Qt however often they are laid out again.
+    void frozenColumnsFollowTheSpans() {
+        QTest::failOnWarning(QRegularExpression("setSpan"));
+        TplixGrid grid;
+        grid.SetColCount(5);
+        grid.SetRowCount(6);
+        grid.setSpan(0, 0, 2, 2);
+        grid.setSpan(3, 0, 1, 4);
+        grid.setSpan(4, 1, 1, 2);
+        grid.FreezeLeadingColumns(2);
+        grid.resize(400, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.SetColWidth(0, 60);
+        grid.resize(420, 220);
+        const QTableView& frozen = *grid.FrozenView();
+        struct Span {
+            int row, col, rows, cols;
+        };
+        for (const Span& span : {Span{0, 0, 2, 2}, Span{1, 1, 2, 2}, Span{3, 0, 1, 2}, Span{4, 1, 1, 1}, Span{5, 0, 1, 1}}) {
+            QCOMPARE(frozen.rowSpan(span.row, span.col), span.rows);
+            QCOMPARE(frozen.columnSpan(span.row, span.col), span.cols);
+        }
+        grid.clearSpans();
+        grid.SetColWidth(0, 70);
+        QCOMPARE(frozen.rowSpan(0, 0), 1);
+        QCOMPARE(frozen.columnSpan(3, 0), 1);
+    }
 
     void writingNumbersFollowsTheEditor() {
         GridFixture f;

@@ -1,19 +1,26 @@
 // The message dialog's button rules and the about window.
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <optional>
 
 #include "app/artwork.h"
 #include "app/busy_cursor.h"
 #include "app/edit_menu.h"
 #include "app/error_handler.h"
+#include "app/startup.h"
 #include "app/message_dialog.h"
 #include "core/errors.h"
 #include "desktop/modal.h"
 #include "desktop/qtest_main.h"
+#include "desktop/scoped_settings.h"
 
 using namespace ravelo;
 using ravelo::test::AnswerNextDialog;
@@ -255,15 +262,68 @@ private slots:
         QCOMPARE(caption, QString("Ravelo"));
     }
 
+    // A right click on an edit field opens the program's Dutch menu whatever language Qt's own
+    // texts are in (the program installs Qt's Dutch ones), each command enabled as Qt would.
+    void editMenuInDutch_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList editable = {"&Ongedaan maken\tCtrl+Z (uit)", "Kn&ippen\tCtrl+X (uit)",
+                                      QString::fromUtf8("&Kopiëren\tCtrl+C (uit)"), "&Plakken\tCtrl+V",
+                                      "&Wissen\tDelete (uit)", "&Alles selecteren\tCtrl+A"};
+        QTest::newRow("Qt's own English") << QString() << false << editable;
+        QTest::newRow("Qt's Dutch texts, as the program installs them") << QString("nl_NL") << false << editable;
+        QTest::newRow("another language Qt speaks") << QString("de_DE") << false << editable;
+        QTest::newRow("read-only, Dutch") << QString("nl_NL") << true
+                                          << QStringList{QString::fromUtf8("&Kopiëren\tCtrl+C (uit)"), "&Alles selecteren\tCtrl+A"};
+    }
     void editMenuInDutch() {
-        QLineEdit edit;
-        std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
-        TEditMenuFilter::Translate(*menu);
-        QStringList texts;
-        for (QAction* action : menu->actions())
-            if (!action->isSeparator()) texts << action->text();
-        QCOMPARE(texts, (QStringList{"&Ongedaan maken\tCtrl+Z", "Kn&ippen\tCtrl+X", QString::fromUtf8("&Kopiëren\tCtrl+C"),
-                                     "&Plakken\tCtrl+V", "&Wissen\tDelete", "&Alles selecteren\tCtrl+A"}));
+        QFETCH(QString, language);
+        QFETCH(bool, readOnly);
+        QFETCH(QStringList, expected);
+        QTranslator qtTexts;
+        std::optional<test::TScopedTranslator> translated;
+        if (!language.isEmpty()) {
+            QVERIFY2(LoadQtTexts(qtTexts, QLocale(language)), "Qt's translations (qt6-translations-l10n) are missing");
+            translated.emplace(qtTexts);
+            QVERIFY(QLineEdit::tr("&Undo") != "&Undo");
+        } else if (QLineEdit::tr("&Undo") != "&Undo") {
+            QSKIP("an earlier class of this process installed the program's translations of Qt's texts");
+        }
+        const test::TScopedClipboardText clipboard("geplakt");
+        QWidget window;
+        auto* edit = new QLineEdit("tekst", &window);
+        edit->setReadOnly(readOnly);
+        TEditMenuFilter filter;
+        edit->installEventFilter(&filter);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // The menu is modal: looked at, and a command chosen, from the event loop it runs.
+        QStringList shown;
+        bool looked = false;
+        QTimer look;
+        look.setSingleShot(true);
+        connect(&look, &QTimer::timeout, [&] {
+            looked = true;
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            QAction* selectAll = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator()) continue;
+                shown << action->text() + (action->isEnabled() ? "" : " (uit)");
+                if (action->text().startsWith("&Alles selecteren")) selectAll = action;
+            }
+            if (selectAll) selectAll->trigger();
+            menu->close();
+        });
+        look.start(0);
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &event);
+        QTRY_VERIFY(looked);
+        QCOMPARE(shown, expected);
+        QCOMPARE(edit->selectedText(), QString("tekst"));
     }
 
     void busyCursorNests() {

@@ -67,12 +67,12 @@ private slots:
         window->resize(TRavelo_MainForm::FirstSize(QSize(1280, 800)));
         for (TplixGrid* grid : {Detail().EnergyGrid(), Detail().CO2Grid()}) {
             Detail().Pages()->setCurrentWidget(grid);
-            QTest::qWait(20);
+            // The page is laid out once it is shown.
+            QTRY_VERIFY(grid->FrozenView() && grid->FrozenView()->isVisible());
             QTableView* frozen = grid->FrozenView();
-            QVERIFY(frozen && frozen->isVisible());
-            QCOMPARE(frozen->columnWidth(0), grid->columnWidth(0));
+            QTRY_COMPARE(frozen->columnWidth(0), grid->columnWidth(0));
             QVERIFY(frozen->isColumnHidden(2));
-            QVERIFY(grid->horizontalScrollBar()->maximum() > 0);
+            QTRY_VERIFY(grid->horizontalScrollBar()->maximum() > 0);
             grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
             QVERIFY(grid->columnViewportPosition(0) < 0);
             QCOMPARE(frozen->geometry().left(), grid->frameWidth());

@@ -17,6 +17,7 @@
 #include "desktop/modal.h"
 #include "desktop/pane_window.h"
 #include "desktop/qtest_main.h"
+#include "desktop/scoped_settings.h"
 #include "model/envelope.h"
 #include "core/format_settings.h"
 #include "model/project.h"
@@ -460,12 +461,13 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        QLocale::setDefault(locale);
-        window->OpenCategory(0);
-        Master().GeometryCheck()->click();
         const TGeometryCell& roof = Cell("DakOpp");
-        TypeIntoCell(*Detail().GeoGrid(), roof.Column, roof.Row, typed);
-        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+        {
+            const test::TScopedDefaultLocale typing(locale);
+            window->OpenCategory(0);
+            Master().GeometryCheck()->click();
+            TypeIntoCell(*Detail().GeoGrid(), roof.Column, roof.Row, typed);
+        }
         QCOMPARE(GeometryValue(Project(), TGeometry::DakOpp, kChoicePackage), QLocale::c().toDouble(QString(typed).replace(',', '.')));
         QCOMPARE(Detail().GeoGrid()->Cells(roof.Column, roof.Row), shown);
     }

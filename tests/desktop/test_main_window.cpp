@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTextBrowser>
 #include <QUndoStack>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <QToolBox>
 #include <deque>
 #include <fstream>
@@ -28,6 +30,7 @@
 #include "controls/plix_grid.h"
 #include "desktop/modal.h"
 #include "desktop/qtest_main.h"
+#include "desktop/scoped_settings.h"
 #include "files/project_list.h"
 #include "model/project.h"
 #include "app/file_life_cycle.h"
@@ -142,6 +145,8 @@ int FacadeChoiceInFile(const QString& file) {
 class TestMainWindow : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
+    std::optional<test::TScopedDefaultLocale> dutch;
+    std::optional<test::TScopedSettingsStore> settings;
     std::unique_ptr<TScriptedMainForm> window;
 
     QString Path(const QString& name) const { return dir.filePath(name); }
@@ -149,19 +154,25 @@ class TestMainWindow : public QObject {
 private slots:
     void initTestCase() {
         InitializeProgram();
-        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+        dutch.emplace(QLocale(QLocale::Dutch, QLocale::Netherlands));
     }
+    void cleanupTestCase() { dutch.reset(); }
     void init() {
         // No case sees the recent files or the placement of another.
-        QSettings("Plix", ProgramKey()).clear();
+        settings.emplace("Plix", ProgramKey());
         window = std::make_unique<TScriptedMainForm>();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
     void cleanup() {
+        // The window goes whatever the checks give; the settings it stored go with it.
+        const auto closed = qScopeGuard([this] {
+            window.reset();
+            settings.reset();
+        });
+        QVERIFY(window);
         QCOMPARE(window->Unexpected, 0);
         QCOMPARE(window->Unasked(), 0);
-        window.reset();
     }
 
     void startsWithTheTemplate() {

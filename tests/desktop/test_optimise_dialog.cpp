@@ -18,10 +18,16 @@
 #include "project/open_comparison.h"
 #include "project/presentation.h"
 #include "project/ravelo_project.h"
+#include "support/test_environment.h"
 
 using namespace ravelo;
 
 namespace {
+
+// Where the pictures for the documentation go, when the run asks for them.
+QString ScreenshotFolder() {
+    return QString::fromStdString(test::TestRunSetting("RAVELO_SCREENSHOT_DIR").value_or(""));
+}
 
 // Only these measures ticked: a search of a few hundred packages.
 void TickOnly(TOptimiseDialog& dialog, const std::vector<TKey>& keys) {
@@ -74,9 +80,9 @@ private slots:
         const int row = dialog.FrontTable()->currentRow();
         QVERIFY(row >= 0);
         QCOMPARE(result.Front[size_t(row)].Keuzes, result.Beste->Keuzes);
-        if (const QByteArray folder = qgetenv("RAVELO_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        if (const QString folder = ScreenshotFolder(); !folder.isEmpty()) {
             QTest::qWait(300);  // the chart lays out its axes on the next paint
-            dialog.grab().save(QString::fromUtf8(folder) + "/optimaliseren.png");
+            dialog.grab().save(folder + "/optimaliseren.png");
         }
 
         dialog.TakeOver(row);
@@ -102,7 +108,7 @@ private slots:
 
     // For the documentation only: the whole grid, as the dialog opens.
     void wholeGridPicture() {
-        const QByteArray folder = qgetenv("RAVELO_SCREENSHOT_DIR");
+        const QString folder = ScreenshotFolder();
         if (folder.isEmpty()) QSKIP("RAVELO_SCREENSHOT_DIR not set");
         QVERIFY(window);
         TOptimiseDialog dialog(*window, window.get());
@@ -112,7 +118,7 @@ private slots:
         QVERIFY(finished.wait(600000));
         QVERIFY(dialog.Result() && !dialog.Result()->Cancelled);
         QTest::qWait(300);
-        dialog.grab().save(QString::fromUtf8(folder) + "/optimaliseren-alle-maatregelen.png");
+        dialog.grab().save(folder + "/optimaliseren-alle-maatregelen.png");
     }
 
     // Each front package is described from its own choices: the ventilation variant and the

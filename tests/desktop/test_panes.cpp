@@ -10,6 +10,7 @@
 #include "controls/validate_edit.h"
 #include "controls/visual_settings.h"
 #include "desktop/qtest_main.h"
+#include "desktop/scoped_settings.h"
 #include "views/base_form.h"
 
 using namespace ravelo;
@@ -167,12 +168,11 @@ private slots:
         pane.Other->setFocus();
         QCOMPARE(log.events, QStringList{"calc"});
         // An invalid value is kept from the project.
-        ComponentValidator().ErrorKeepsFocus = false;
+        const test::TScopedValue focusFree(ComponentValidator().ErrorKeepsFocus, false);
         pane.Number->setFocus();
         pane.Number->setText("40");
         pane.Other->setFocus();
         QCOMPARE(log.events, QStringList{"calc"});
-        ComponentValidator().ErrorKeepsFocus = true;
     }
 
     void detailChangesReachTheMainWindowOnlyWhileAttached() {

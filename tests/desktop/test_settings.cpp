@@ -6,12 +6,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "app/clipboard.h"
 #include "app/recent_files.h"
 #include "app/window_settings.h"
 #include "core/errors.h"
 #include "desktop/qtest_main.h"
+#include "desktop/scoped_settings.h"
 
 using namespace ravelo;
 
@@ -19,17 +21,16 @@ namespace {
 
 QString Name(int i) { return QString("/projecten/huis%1.qvl").arg(i); }
 
-void ClearStorage() {
-    QSettings settings("Plix", "Ravelo");
-    settings.clear();
-}
-
 }  // namespace
 
 class TestRecentFiles : public QObject {
     Q_OBJECT
+    // Each case starts from no stored settings; what was stored before comes back after it.
+    std::optional<test::TScopedSettingsStore> storage;
+
 private slots:
-    void init() { ClearStorage(); }
+    void init() { storage.emplace("Plix", "Ravelo"); }
+    void cleanup() { storage.reset(); }
 
     void newestFirst() {
         TPlixRecentFiles files;
@@ -155,8 +156,12 @@ private slots:
 
 class TestWindowSettings : public QObject {
     Q_OBJECT
+    // Each case starts from no stored settings; what was stored before comes back after it.
+    std::optional<test::TScopedSettingsStore> storage;
+
 private slots:
-    void init() { ClearStorage(); }
+    void init() { storage.emplace("Plix", "Ravelo"); }
+    void cleanup() { storage.reset(); }
 
     void key() {
         QWidget window;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the built tree's install rules, unpacks it into a scratch folder
 # and checks it as a user's machine would meet it: the control fields, the desktop entry, the
-# AppStream metadata, the file types and icons, and both programs run from the unpacked tree with
-# no environment variable of their own.
+# AppStream metadata, the file types and icons, and the programs run from the unpacked tree with
+# no environment variable of their own: the command line without Qt, its report, the desktop.
 #   test_package.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 build_dir=$1
@@ -35,7 +35,7 @@ done
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 share=$root/usr/share
-for file in usr/bin/ravelo usr/bin/ravelo-desktop usr/share/ravelo/kosten.csv usr/share/doc/ravelo/copyright \
+for file in usr/bin/ravelo usr/bin/ravelo-desktop usr/libexec/ravelo/ravelo-report usr/share/ravelo/kosten.csv usr/share/doc/ravelo/copyright \
   usr/share/applications/nl.plix.ravelo.desktop usr/share/metainfo/nl.plix.ravelo.metainfo.xml \
   usr/share/mime/packages/ravelo.xml usr/share/icons/hicolor/scalable/apps/ravelo.svg; do
   [ -f "$root/$file" ] || fail "the package lacks /$file"
@@ -92,6 +92,22 @@ if [ -f "$share/ravelo/kosten.csv" ]; then
     fail "the unpacked ravelo does not read ../share/ravelo/kosten.csv: '$(cat "$scratch/broken.err")'"
   cp "$source_dir/data/kosten.csv" "$share/ravelo/kosten.csv"
 fi
+# The command line loads no Qt library (its report is a program of its own)...
+qt=$(ldd "$root/usr/bin/ravelo" | grep -i qt || true)
+[ -z "$qt" ] || fail "the installed ravelo links Qt: $qt"
+[ -x "$root/usr/libexec/ravelo/ravelo-report" ] || fail "the report program is not executable"
+# ... and its report, run from the unpacked tree without a display, is a PDF of the comparison.
+if run "$root/usr/bin/ravelo" report --type 1 --set 1:Opwekking=1 --pdf "$scratch/rapport.pdf" \
+  >"$scratch/report.out" 2>"$scratch/report.err"; then
+  pages=$(pdfinfo "$scratch/rapport.pdf" 2>/dev/null | awk '/^Pages:/ {print $2}')
+  [ "${pages:-0}" -gt 0 ] || fail "ravelo report wrote no readable PDF"
+  [[ "$(pdftotext "$scratch/rapport.pdf" - 2>/dev/null)" == *"Woningtype: Hoekwoning"* ]] ||
+    fail "the report does not show the dwelling type"
+else
+  fail "the unpacked ravelo report failed: $(cat "$scratch/report.err")"
+fi
+[[ "$(run "$root/usr/bin/ravelo" report --help)" == "Gebruik: ravelo report "* ]] || fail "ravelo report --help shows no usage"
+
 # The desktop program starts, calculates and shows its window (a missing table would hold it in
 # a dialog until the timeout).
 started=$(run QT_QPA_PLATFORM=offscreen timeout 60 "$root/usr/bin/ravelo-desktop" --startup-time 2>"$scratch/desktop.err") ||

@@ -1,9 +1,12 @@
-// ravelo report [FILE] [--type N] [--set ...] [--value ...] [--geo ...] --pdf OUT
-// The comparison's printed report as a PDF, made as the desktop program makes it, without a
-// display.
+// ravelo-report [FILE] [--type N] [--set ...] [--value ...] [--geo ...] --pdf OUT
+// The program behind `ravelo report`: the comparison's printed report as a PDF, made as the
+// desktop program makes it, without a display. A program of its own so that the command line
+// does not load Qt's GUI libraries for every command; it reads the arguments as the other
+// comparison commands do, and speaks as `ravelo report`, the command the user typed.
 
 #include <QApplication>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <ostream>
 
@@ -29,10 +32,9 @@ const char* const kUsage =
 // The charts and pictures are widgets, drawn offscreen: a document needs no display, and a
 // display that is set but cannot be reached would stop the command.
 std::unique_ptr<QApplication> StartQt() {
-    if (QCoreApplication::instance()) return nullptr;
     if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
-    static char name[] = "ravelo";
+    static char name[] = "ravelo-report";
     static char* argv[] = {name, nullptr};
     return std::make_unique<QApplication>(argc, argv);
 }
@@ -56,14 +58,15 @@ int RunReport(const std::vector<std::string>& arguments, std::ostream& out, std:
         });
 }
 
-const TCommandRegistration registration{{
-    .name = "report",
-    .description = "Schrijft het rapport van de vergelijking als PDF (ravelo report --help).",
-    .parameters = {},
-    .run = [](const TArguments& args, TCommandIO& io) { return RunReport(args.Unparsed(), io.out, io.err); },
-    .ownArguments = true,
-}};
-
 }  // namespace
 
 }  // namespace ravelo
+
+int main(int argc, char** argv) {
+    try {
+        return ravelo::RunReport(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "ravelo report: " << e.what() << "\n";
+        return ravelo::kExitFailed;
+    }
+}
