@@ -73,8 +73,15 @@ void TObjectState::Take(const TPersistent& object, TObjectState& state) {
 }
 
 TObjectState TObjectState::Of(const TPersistent& object) {
+    // States of one thread are mostly of the same tree: room for the last one's size saves the
+    // copies of a growing vector.
+    thread_local size_t lastEntries = 0, lastText = 0;
     TObjectState state;
+    state.FEntries.reserve(lastEntries);
+    state.FText.reserve(lastText);
     Take(object, state);
+    lastEntries = state.FEntries.size();
+    lastText = state.FText.size();
     return state;
 }
 

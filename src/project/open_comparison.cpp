@@ -16,7 +16,6 @@ namespace ravelo {
 TOpenComparison::TOpenComparison(IUserMessages* messages)
     : FMessages(messages), FProject(std::make_unique<TRaveloProject>()) {
     FProject->SetMessages(FMessages);
-    FSaved = FProject->State();
 }
 
 TOpenComparison::~TOpenComparison() = default;
@@ -32,7 +31,7 @@ void TOpenComparison::Replace(std::unique_ptr<TRaveloProject> project) {
 
 void TOpenComparison::MarkSaved() {
     FModified = false;
-    FSaved = FProject->State();
+    FSavedIsCurrent = true;
     ++FGeneration;
 }
 
@@ -67,7 +66,7 @@ void TOpenComparison::SaveAs(const std::filesystem::path& file) {
     }
     FProject->SetProjectFile(file.string());
     FModified = false;
-    FSaved = FProject->State();
+    FSavedIsCurrent = true;
 }
 
 void TOpenComparison::Save() {
@@ -100,7 +99,7 @@ void TOpenComparison::SetCosts(const TCostManager& costs) {
 // Edits
 
 bool TOpenComparison::Edit(const std::function<bool(TRaveloProject&)>& edit) {
-    const TObjectState before = FProject->State();
+    TObjectState before = FProject->State();
     bool changed = false;
     try {
         changed = edit(*FProject);
@@ -109,6 +108,8 @@ bool TOpenComparison::Edit(const std::function<bool(TRaveloProject&)>& edit) {
         throw;
     }
     if (changed) {
+        if (FSavedIsCurrent) FSaved = std::move(before);
+        FSavedIsCurrent = false;
         FModified = true;
         ++FGeneration;
     }
@@ -181,6 +182,8 @@ bool TOpenComparison::SetSubsidies(int Idx, double amount) {
 // Undo
 
 void TOpenComparison::Restore(const TObjectState& state) {
+    if (FSavedIsCurrent) FSaved = FProject->State();
+    FSavedIsCurrent = false;
     FProject->RestoreState(state);
     FModified = !(state == FSaved);
     ++FGeneration;
@@ -200,7 +203,7 @@ const TComparison& TOpenComparison::Comparison() {
     }
     FCalculated = FGeneration;
     // The results written into the packages are no change of the adviser's.
-    if (!FModified) FSaved = FProject->State();
+    if (!FModified && !FSavedIsCurrent) FSaved = FProject->State();
     return FComparison;
 }
 

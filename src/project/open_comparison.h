@@ -107,7 +107,10 @@ private:
     std::unique_ptr<TRaveloProject> FProject;
     TCostManager FCosts;
     bool FModified = false;
-    TObjectState FSaved;  // the state New, Open or the last save left
+    // The state New, Open or the last save left; taken only when it is about to go (at the first
+    // edit or restore after it), as long as FSavedIsCurrent says the comparison is still in it.
+    TObjectState FSaved;
+    bool FSavedIsCurrent = true;
     std::uint64_t FGeneration = 0;
     std::uint64_t FCalculated = ~std::uint64_t(0);  // the generation FComparison was made of
     TComparison FComparison;
