@@ -24,28 +24,39 @@ TMainActions::TMainActions(QMainWindow& window, QUndoStack& undo, const THandler
         window.addAction(a);
         return a;
     };
-    QAction* newAction = action("Nieuw", QKeySequence("Ctrl+N"), handlers.New);
+    QAction* newAction = action("&Nieuw", QKeySequence("Ctrl+N"), handlers.New);
     newAction->setToolTip("Nieuw EPG-project aanmaken");
     newAction->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-    QAction* openAction = action("Open", QKeySequence("Ctrl+O"), handlers.Open);
+    QAction* openAction = action("&Open...", QKeySequence("Ctrl+O"), handlers.Open);
     openAction->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
-    QAction* saveAction = action("Opslaan", QKeySequence("Ctrl+S"), handlers.Save);
+    QAction* saveAction = action("Op&slaan", QKeySequence("Ctrl+S"), handlers.Save);
     saveAction->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    QAction* saveAsAction = action("Opslaan als...", QKeySequence("Ctrl+Shift+S"), handlers.SaveAs);
-    QAction* closeAction = action("Sluiten", QKeySequence(), handlers.Close);
-    QAction* undoAction = undo.createUndoAction(&window, "Ongedaan maken:");
-    undoAction->setText("Ongedaan maken");
-    undoAction->setShortcut(QKeySequence("Ctrl+Z"));
-    QAction* redoAction = undo.createRedoAction(&window, "Opnieuw:");
-    redoAction->setText("Opnieuw");
-    redoAction->setShortcut(QKeySequence("Ctrl+Y"));
-    window.addActions({undoAction, redoAction});
+    QAction* saveAsAction = action("Opslaan &als...", QKeySequence("Ctrl+Shift+S"), handlers.SaveAs);
+    QAction* closeAction = action("Af&sluiten", QKeySequence(), handlers.Close);
+    // Each names the edit it takes back or does again, and nothing dangles when there is none.
+    QAction* undoAction = action("&Ongedaan maken", QKeySequence("Ctrl+Z"), [&undo] { undo.undo(); });
+    QAction* redoAction = action("Opn&ieuw", QKeySequence("Ctrl+Y"), [&undo] { undo.redo(); });
+    undoAction->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
+    redoAction->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
+    const auto named = [](QAction* a, const QString& verb, const QString& edit) {
+        a->setText(edit.isEmpty() ? verb : verb + ": " + QString(edit).replace("&", "&&"));
+        a->setToolTip(edit.isEmpty() ? verb.mid(0).remove('&') : QString(verb).remove('&') + ": " + edit);
+    };
+    const auto refresh = [=, &undo] {
+        named(undoAction, "&Ongedaan maken", undo.undoText());
+        named(redoAction, "Opn&ieuw", undo.redoText());
+        undoAction->setEnabled(undo.canUndo());
+        redoAction->setEnabled(undo.canRedo());
+    };
+    connect(&undo, &QUndoStack::indexChanged, this, refresh);
+    connect(&undo, &QUndoStack::cleanChanged, this, refresh);
+    refresh();
     action("Toevoegen", QKeySequence("Ctrl+Insert"), handlers.AddRow);
     action("Verwijderen", QKeySequence("Ctrl+Delete"), handlers.DeleteRow);
     QAction* helpAction = action("Help", QKeySequence(Qt::Key_F1), [&window] { ShowHelpContents(&window); });
     helpAction->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
     QAction* contentsAction = action("&Inhoud...", QKeySequence(), [&window] { ShowHelpContents(&window); });
-    QAction* faqAction = action("FAQ", QKeySequence(), [&window] { ShowHelpFaq(&window); });
+    QAction* faqAction = action("&FAQ", QKeySequence(), [&window] { ShowHelpFaq(&window); });
     faqAction->setIcon(look->standardIcon(QStyle::SP_MessageBoxQuestion));
     FUpdateCheck = action("Controleer op &updates...", QKeySequence(), {});
     FUpdateCheck->setVisible(false);
@@ -56,7 +67,7 @@ TMainActions::TMainActions(QMainWindow& window, QUndoStack& undo, const THandler
 
     QMenu* fileMenu = window.menuBar()->addMenu("&Bestand");
     fileMenu->addActions({newAction, openAction, saveAction, saveAsAction});
-    if (handlers.AddFileExtras) handlers.AddFileExtras(*fileMenu);
+    QAction* print = handlers.AddFileExtras ? handlers.AddFileExtras(*fileMenu) : nullptr;
     FRecentSeparator = fileMenu->addSeparator();
     for (int k = 1; k <= kRecentEntries; ++k) {
         QAction* recent = fileMenu->addAction(QString::number(k));
@@ -67,7 +78,7 @@ TMainActions::TMainActions(QMainWindow& window, QUndoStack& undo, const THandler
     }
     fileMenu->addSeparator();
     fileMenu->addAction(closeAction);
-    QAction* optimiseAction = action("Optimaliseren...", QKeySequence(), handlers.Optimise);
+    QAction* optimiseAction = action("&Optimaliseren...", QKeySequence(), handlers.Optimise);
     optimiseAction->setIcon(look->standardIcon(QStyle::SP_FileDialogContentsView));
     optimiseAction->setToolTip("Het goedkoopste keuzepakket dat een doel-EPC haalt");
     window.menuBar()->addMenu("&Advies")->addAction(optimiseAction);
@@ -81,6 +92,9 @@ TMainActions::TMainActions(QMainWindow& window, QUndoStack& undo, const THandler
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tools->addActions({newAction, openAction, saveAction});
+    if (print) tools->addAction(print);
+    tools->addSeparator();
+    tools->addActions({undoAction, redoAction});
     tools->addSeparator();
     tools->addAction(optimiseAction);
     tools->addSeparator();

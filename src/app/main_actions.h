@@ -23,8 +23,9 @@ public:
         std::function<void()> New, Open, Save, SaveAs, Close, Optimise, AddRow, DeleteRow;
         std::function<void(int number)> OpenRecent;
         std::function<void(int category)> OpenCategory;
-        // Adds the report's commands to the File menu.
-        std::function<void(QMenu& fileMenu)> AddFileExtras;
+        // Adds the report's commands to the File menu; returns the print command, which the
+        // toolbar carries too (null: none).
+        std::function<QAction*(QMenu& fileMenu)> AddFileExtras;
     };
     TMainActions(QMainWindow& window, QUndoStack& undo, const THandlers& handlers);
 

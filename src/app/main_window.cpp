@@ -46,7 +46,7 @@ constexpr TCategory kCategories[] = {
 };
 static_assert(std::size(kCategories) == TRavelo_MainForm::kCategoryCount);
 
-constexpr const char* kFileFilter = "QVL Bestanden (*.qvl);;Alle bestanden (*)";
+constexpr const char* kFileFilter = "Ravelo-projecten (*.qvl);;Alle bestanden (*)";
 
 // One edit of the comparison: both states whole, so that undo and redo restore them to the bit.
 class TComparisonEdit : public QUndoCommand {
@@ -116,7 +116,7 @@ void TRavelo_MainForm::CreateParts() {
     handlers.DeleteRow = [this] { DeleteRowCommand(); };
     handlers.OpenRecent = [this](int number) { FFiles->OpenRecent(number, OpenCategoryIndex()); };
     handlers.OpenCategory = [this](int category) { OpenCategory(category); };
-    handlers.AddFileExtras = [this](QMenu& fileMenu) { AddReportActions(*this, fileMenu); };
+    handlers.AddFileExtras = [this](QMenu& fileMenu) { return AddReportActions(*this, fileMenu); };
     FActions = new TMainActions(*this, *FUndo, handlers);
 
     QWidget* column = nullptr;

@@ -9,6 +9,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QStyle>
 
 #include "app/main_window.h"
 #include "app/version.h"
@@ -61,9 +62,10 @@ bool ExportComparisonCsv(TRavelo_MainForm& window, const QString& fileName) {
     return true;
 }
 
-void AddReportActions(TRavelo_MainForm& window, QMenu& fileMenu) {
+QAction* AddReportActions(TRavelo_MainForm& window, QMenu& fileMenu) {
     fileMenu.addSeparator();
-    QAction* print = fileMenu.addAction("Afdrukken…");
+    QAction* print = fileMenu.addAction("Afdru&kken…");
+    print->setIcon(window.style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     print->setShortcut(QKeySequence("Ctrl+P"));
     QObject::connect(print, &QAction::triggered, &window, [&window] {
         if (!window.Project()) return;
@@ -75,12 +77,13 @@ void AddReportActions(TRavelo_MainForm& window, QMenu& fileMenu) {
                          [&window](QPrinter* target) { PaintReport(*target, Data(window)); });
         preview.exec();
     });
-    QAction* pdf = fileMenu.addAction("Exporteren als PDF…");
+    QAction* pdf = fileMenu.addAction("Exporteren als &PDF…");
     QObject::connect(pdf, &QAction::triggered, &window,
                      [&window] { Export(window, "pdf", "PDF-bestanden (*.pdf)", ExportReportPdf); });
-    QAction* csv = fileMenu.addAction("Exporteren als CSV…");
+    QAction* csv = fileMenu.addAction("Exporteren als &CSV…");
     QObject::connect(csv, &QAction::triggered, &window,
                      [&window] { Export(window, "csv", "CSV-bestanden (*.csv)", ExportComparisonCsv); });
+    return print;
 }
 
 }  // namespace ravelo

@@ -4,13 +4,15 @@
 
 #include <QString>
 
+class QAction;
 class QMenu;
 
 namespace ravelo {
 
 class TRavelo_MainForm;
 
-void AddReportActions(TRavelo_MainForm& window, QMenu& fileMenu);
+// Returns the print command.
+QAction* AddReportActions(TRavelo_MainForm& window, QMenu& fileMenu);
 
 // The files the export actions write once a name is chosen; false when it cannot be written.
 bool ExportReportPdf(TRavelo_MainForm& window, const QString& fileName);

@@ -531,6 +531,18 @@ QModelIndex TplixGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifie
     return SelectCell(target.column(), target.row()) ? target : currentIndex();
 }
 
+// Tab past the last cell, or Shift+Tab before the first, leaves the grid instead of going round.
+bool TplixGrid::focusNextPrevChild(bool next) {
+    const QModelIndex from = currentIndex();
+    if (tabKeyNavigation() && from.isValid() && state() != QAbstractItemView::EditingState) {
+        const QModelIndex to = QTableView::moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+        const auto place = [](const QModelIndex& index) { return std::pair{index.row(), index.column()}; };
+        const bool goesRound = !to.isValid() || to == from || (next ? place(to) < place(from) : place(from) < place(to));
+        if (goesRound) return QWidget::focusNextPrevChild(next);
+    }
+    return QTableView::focusNextPrevChild(next);
+}
+
 void TplixGrid::focusOutEvent(QFocusEvent* event) {
     QTableView::focusOutEvent(event);
     if (IsValid() || !ComponentValidator().ErrorKeepsFocus) return;

@@ -76,7 +76,13 @@ void TValidateEdit::keyPressEvent(QKeyEvent* event) {
         candidate.replace(selectionStart(), selectedText().size(), typed);
     else
         candidate.insert(cursorPosition(), typed);
-    if (!MayBecome(candidate)) return;
+    if (!MayBecome(candidate)) {
+        // A key that does nothing would leave the adviser guessing.
+        FRefusal = QString("\"%1\" past niet in een getal: typ cijfers, een komma en zo nodig een minteken.").arg(typed);
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), FRefusal, this);
+        return;
+    }
+    FRefusal.clear();
     insert(typed);
     setModified(true);
 }
@@ -118,14 +124,14 @@ void TPlixDoubleEdit::SetValue(double value) {
 
 QString TPlixDoubleEdit::Check() const {
     double value = Settings.EmptyValue;
-    if (!text().isEmpty() && text() != Settings.EmptyString && !ParseDouble(text(), value)) return "Not a valid value";
+    if (!text().isEmpty() && text() != Settings.EmptyString && !ParseDouble(text(), value)) return "Geen geldige waarde";
     if (value == Settings.EmptyValue) return {};
     // The value counts as it will be shown.
     ParseDouble(FixedText(value, Settings.NumberOfDecimals), value);
     if (value < Settings.MinValue && std::fabs(value - Settings.MinValue) >= kRangeTolerance)
-        return QString("Minimum value is %1").arg(FixedText(Settings.MinValue, Settings.NumberOfDecimals));
+        return QString("De kleinste waarde is %1").arg(FixedText(Settings.MinValue, Settings.NumberOfDecimals));
     if (value > Settings.MaxValue && std::fabs(value - Settings.MaxValue) >= kRangeTolerance)
-        return QString("Maximum value is %1").arg(FixedText(Settings.MaxValue, Settings.NumberOfDecimals));
+        return QString("De grootste waarde is %1").arg(FixedText(Settings.MaxValue, Settings.NumberOfDecimals));
     return {};
 }
 
@@ -148,10 +154,10 @@ void TPlixIntegerEdit::SetValue(int value) {
 
 QString TPlixIntegerEdit::Check() const {
     int value = Settings.EmptyValue;
-    if (!text().isEmpty() && text() != Settings.EmptyString && !ParseInteger(text(), value)) return "Not a valid value";
+    if (!text().isEmpty() && text() != Settings.EmptyString && !ParseInteger(text(), value)) return "Geen geldige waarde";
     if (value == Settings.EmptyValue) return {};
-    if (value < Settings.MinValue) return QString("Minimum value is %1").arg(Settings.MinValue);
-    if (value > Settings.MaxValue) return QString("Maximum value is %1").arg(Settings.MaxValue);
+    if (value < Settings.MinValue) return QString("De kleinste waarde is %1").arg(Settings.MinValue);
+    if (value > Settings.MaxValue) return QString("De grootste waarde is %1").arg(Settings.MaxValue);
     return {};
 }
 

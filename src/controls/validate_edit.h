@@ -25,6 +25,8 @@ public:
     bool InGrid = false;
     // The hint shown while the value is valid.
     void SetNormalHint(const QString& hint);
+    // Why the last key typed was refused; empty after one that was taken.
+    const QString& Refusal() const { return FRefusal; }
 
 protected:
     // The error of the current text, empty when valid (read-only aside).
@@ -42,6 +44,7 @@ private:
     void RestoreNormalLook();
     QPalette FNormalPalette;
     QString FNormalHint;
+    QString FRefusal;
 };
 
 class TPlixDoubleEdit : public TValidateEdit {

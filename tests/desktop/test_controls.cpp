@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QRegularExpression>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <optional>
 
@@ -234,6 +235,19 @@ private slots:
         QCOMPARE(edit->isModified(), !expected.isEmpty());
     }
 
+    // A letter typed into a number is refused, and the edit says why; a digit after it is taken.
+    void aRefusedKeySaysWhy() {
+        TPlixDoubleEdit edit;
+        QTest::keyClicks(&edit, "12");
+        QVERIFY(edit.Refusal().isEmpty());
+        QTest::keyClicks(&edit, "a");
+        QCOMPARE(edit.text(), QString("12"));
+        QVERIFY2(edit.Refusal().startsWith("\"a\" past niet in een getal"), qPrintable(edit.Refusal()));
+        QTest::keyClicks(&edit, "3");
+        QCOMPARE(edit.text(), QString("123"));
+        QVERIFY(edit.Refusal().isEmpty());
+    }
+
     void keypadDecimalTypesTheSeparator() {
         TPlixDoubleEdit edit;
         QTest::keyClicks(&edit, "3");
@@ -248,14 +262,14 @@ private slots:
         QTest::addColumn<QString>("error");
         // Range 0 to 10, two decimals: the value counts as it is shown.
         QTest::newRow("rounds to the upper end") << false << "10,004" << "";
-        QTest::newRow("rounds a hundredth above it") << false << "10,006" << "Maximum value is 10,00";
-        QTest::newRow("below") << false << "-1" << "Minimum value is 0,00";
+        QTest::newRow("rounds a hundredth above it") << false << "10,006" << "De grootste waarde is 10,00";
+        QTest::newRow("below") << false << "-1" << "De kleinste waarde is 0,00";
         QTest::newRow("rounds to the lower end") << false << "-0,004" << "";
-        QTest::newRow("no number") << false << "1x" << "Not a valid value";
+        QTest::newRow("no number") << false << "1x" << "Geen geldige waarde";
         QTest::newRow("empty") << false << "" << "";
-        QTest::newRow("integer above") << true << "11" << "Maximum value is 10";
-        QTest::newRow("integer below") << true << "-2" << "Minimum value is 0";
-        QTest::newRow("integer not whole") << true << "2,5" << "Not a valid value";
+        QTest::newRow("integer above") << true << "11" << "De grootste waarde is 10";
+        QTest::newRow("integer below") << true << "-2" << "De kleinste waarde is 0";
+        QTest::newRow("integer not whole") << true << "2,5" << "Geen geldige waarde";
     }
     void check() {
         QFETCH(bool, integerKind);
@@ -299,7 +313,7 @@ private slots:
         edit->setText("12");
         other->setFocus();
         QCOMPARE(edit->palette().color(QPalette::Base), ComponentVisualizer().ErrorColor);
-        QCOMPARE(edit->toolTip(), QString("Maximum value is 10,00"));
+        QCOMPARE(edit->toolTip(), QString("De grootste waarde is 10,00"));
         QTRY_VERIFY(edit->hasFocus());
 
         const test::TScopedValue focusFree(ComponentValidator().ErrorKeepsFocus, false);
@@ -398,6 +412,35 @@ private slots:
         grid.SetColWidth(0, 70);
         QCOMPARE(frozen.rowSpan(0, 0), 1);
         QCOMPARE(frozen.columnSpan(3, 0), 1);
+    }
+
+    // Tab walks the cells and past the last one leaves the grid; Shift+Tab before the first too.
+    void tabLeavesTheGridAfterItsLastCell() {
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* grid = new TplixGrid(&window);
+        auto* after = new QLineEdit(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        grid->SetColCount(2);
+        grid->SetRowCount(2);
+        grid->SetFixedRows(0);
+        grid->SetFixedCols(0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, 0));
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
+        QVERIFY(grid->hasFocus());
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(after->hasFocus());
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(before->hasFocus());
     }
 
     void writingNumbersFollowsTheEditor() {

@@ -18,7 +18,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
+#include <QToolBar>
 #include <QToolBox>
+#include <QMenuBar>
 #include <deque>
 #include <fstream>
 
@@ -659,10 +661,40 @@ private slots:
         QVERIFY(window->minimumHeight() >= 600);
     }
 
+    // Every command of the menus can be reached from the keyboard, undo and redo name the edit they
+    // take back (and nothing dangles when there is none), and print, undo and redo are on the toolbar.
+    void commandsSayWhatTheyDo() {
+        for (QAction* menu : window->menuBar()->actions()) {
+            QVERIFY2(menu->text().contains('&'), qPrintable(menu->text()));
+            for (QAction* item : menu->menu()->actions())
+                if (!item->isSeparator()) QVERIFY2(item->text().contains('&'), qPrintable(item->text()));
+        }
+        const auto named = [this](const QString& start) -> QAction* {
+            for (QAction* action : window->actions())
+                if (QString(action->text()).remove('&').startsWith(start)) return action;
+            return nullptr;
+        };
+        QAction* undo = named("Ongedaan maken");
+        QAction* redo = named("Opnieuw");
+        QVERIFY(undo && redo);
+        QCOMPARE(QString(undo->text()).remove('&'), QString("Ongedaan maken"));
+        QVERIFY(!undo->isEnabled());
+        Choose(*window, TMeasure::RcGevel, 2);
+        QCOMPARE(QString(undo->text()).remove('&'), QString("Ongedaan maken: Rc gevels"));
+        undo->trigger();
+        QCOMPARE(QString(undo->text()).remove('&'), QString("Ongedaan maken"));
+        QCOMPARE(QString(redo->text()).remove('&'), QString("Opnieuw: Rc gevels"));
+        QStringList onToolbar;
+        for (QToolBar* bar : window->findChildren<QToolBar*>())
+            for (QAction* action : bar->actions()) onToolbar << QString(action->text()).remove('&');
+        for (const char* command : {"Afdrukken…", "Ongedaan maken", "Opnieuw: Rc gevels"})
+            QVERIFY2(onToolbar.contains(command), qPrintable(onToolbar.join(" | ")));
+    }
+
     void faqOpensItsPage() {
         QAction* faq = nullptr;
         for (QAction* action : window->actions())
-            if (action->text() == "FAQ") faq = action;
+            if (QString(action->text()).remove(u'&') == "FAQ") faq = action;
         QVERIFY(faq);
         faq->trigger();
         QVERIFY(OpenHelpBrowser());

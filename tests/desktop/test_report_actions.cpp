@@ -29,7 +29,7 @@ class TestReportActions : public QObject {
         for (QAction* menu : window->menuBar()->actions())
             if (menu->menu() && menu->text() == "&Bestand")
                 for (QAction* action : menu->menu()->actions())
-                    if (action->text() == text) return action;
+                    if (QString(action->text()).remove(u'&') == text) return action;
         return nullptr;
     }
 
