@@ -66,6 +66,7 @@ TOptimiseDialog::TOptimiseDialog(IPaneHost& host, QWidget* parent) : QDialog(par
     }
 
     FStart = new QPushButton("Berekenen");
+    FStart->setObjectName("btnStart");
     FStop = new QPushButton("Stoppen");
     FProgress = new QProgressBar;
     FProgress->setRange(0, 1000);
@@ -94,10 +95,12 @@ TOptimiseDialog::TOptimiseDialog(IPaneHost& host, QWidget* parent) : QDialog(par
     connect(FFront, &QTableWidget::itemSelectionChanged, this, &TOptimiseDialog::UpdateButtons);
 
     FTakeOver = new QPushButton("Overnemen");
+    FTakeOver->setObjectName("btnTakeOver");
     connect(FTakeOver, &QPushButton::clicked, this, [this] {
         if (!FFront->selectedItems().isEmpty()) TakeOver(FFront->currentRow());
     });
     auto* close = new QPushButton("Sluiten");
+    close->setObjectName("btnClose");
     connect(close, &QPushButton::clicked, this, &TOptimiseDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -56,6 +56,16 @@ std::vector<TMeasureText> DescribeChoices(const TRaveloProject& project, int Idx
     return DifferingMeasures(project, scratch.Project(), Idx);
 }
 
+std::vector<std::string> OwnValuePrices(const TRaveloProject& project, int Idx) {
+    std::vector<std::string> notes;
+    for (const TMeasureRow& row : MeasureRows()) {
+        if (!row.OwnValuePricedAs || ShownOption(project, row, Idx) != kOwnValueOption) continue;
+        notes.push_back(PlainCaption(row.Caption) + ": eigen waarde geprijsd als " +
+                        OptionText(project, row, *row.OwnValuePricedAs, Idx));
+    }
+    return notes;
+}
+
 std::string JoinMeasures(const std::vector<TMeasureText>& measures, std::string_view separator) {
     if (measures.empty()) return "(geen wijziging)";
     std::string text;

@@ -43,6 +43,10 @@ std::vector<TMeasureText> DifferingMeasures(const TRaveloProject& before, const 
 // package the choices make (follow-ups included).
 std::vector<TMeasureText> DescribeChoices(const TRaveloProject& project, int Idx,
                                           const std::vector<std::pair<TKey, int>>& choices);
+// For every row of package Idx at an own value that is priced as another option: "Rc gevels:
+// eigen waarde geprijsd als 5,0".
+std::vector<std::string> OwnValuePrices(const TRaveloProject& project, int Idx);
+
 // "Caption: option" joined by the separator; "(geen wijziging)" for none.
 std::string JoinMeasures(const std::vector<TMeasureText>& measures, std::string_view separator = "; ");
 

@@ -1,6 +1,9 @@
 #include "views/advice_panes.h"
 
+#include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPushButton>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cctype>
@@ -107,17 +110,33 @@ TBestChangesPanel::TBestChangesPanel(const TWhatIfEffects& effects, QWidget* par
 
 void TBestChangesPanel::Refresh() {
     std::vector<TTableRow> lines;
+    std::vector<std::optional<TChange>> changes;
     for (int p = 0; p < kPackageCount; ++p) {
         const TWhatIf* table = FEffects.Table(p);
         if (!table) continue;
         const TComparisonTable best = BestChangesTable(*table, kShown);
+        // The table's change rows in its own order: those with the largest gain per euro, then
+        // those without extra cost.
+        const TBestChanges chosen = BestChanges(*table, kShown);
+        std::vector<const TBestChange*> inOrder;
+        for (const TBestChange& change : chosen.PerEuro) inOrder.push_back(&change);
+        for (const TBestChange& change : chosen.Cheaper) inOrder.push_back(&change);
+        size_t next = 0;
         for (const TTableRow& row : best.Rows) {
             TTableRow line = row;
             // Each kind under the package it belongs to.
             if (line.Heading) line.Cells[0].Text = std::string(PackageName(p)) + ": " + Lowered(line.Cells[0].Text);
+            std::optional<TChange> change;
+            if (!line.Heading && line.Cells.size() > 1 && next < inOrder.size()) {
+                const TBestChange& made = *inOrder[next++];
+                change = TChange{p, made.Row, made.Option.Index};
+            }
             lines.push_back(std::move(line));
+            changes.push_back(change);
         }
     }
+    FChanges.assign(1, std::nullopt);  // the headings row
+    FChanges.insert(FChanges.end(), changes.begin(), changes.end());
     TplixGrid& grid = *FGrid;
     grid.clearSpans();
     for (int row = 1; row < grid.RowCount(); ++row) grid.SetHeadingRow(row, false);
@@ -145,19 +164,45 @@ void TBestChangesPanel::Refresh() {
     grid.FitRowsToTexts();
 }
 
+std::optional<TBestChangesPanel::TChange> TBestChangesPanel::ChangeAt(int row) const {
+    return row >= 0 && row < int(FChanges.size()) ? FChanges[size_t(row)] : std::nullopt;
+}
+
 TBestChangesWindow::TBestChangesWindow(const TWhatIfEffects& effects, QWidget* parent) : QDialog(parent) {
     setObjectName("frmBestChanges");
     setWindowTitle("Beste enkele wijzigingen");
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
         "Per pakket de wijzigingen van één maatregel met de grootste EPC-winst per euro, en die de EPC verlagen "
-        "zonder meerkosten (kosten netto, incl. subsidie en BTW). Ze worden bijgewerkt na elke keuze.",
+        "zonder meerkosten (kosten netto, incl. subsidie en BTW), met tussen haakjes het verschil met het pakket. "
+        "Ze worden bijgewerkt na elke keuze; \"Toepassen\" (of dubbelklikken) voert de gekozen wijziging door.",
         this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
     FPanel = new TBestChangesPanel(effects, this);
     layout->addWidget(FPanel, 1);
+    auto* buttons = new QDialogButtonBox(this);
+    FApply = buttons->addButton("&Toepassen", QDialogButtonBox::ApplyRole);
+    FApply->setObjectName("btnApplyChange");
+    QPushButton* close = buttons->addButton("&Sluiten", QDialogButtonBox::RejectRole);
+    connect(FApply, &QPushButton::clicked, this, &TBestChangesWindow::ApplySelected);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    layout->addWidget(buttons);
+    TplixGrid& grid = *FPanel->Grid();
+    connect(grid.selectionModel(), &QItemSelectionModel::currentChanged, this, &TBestChangesWindow::UpdateButtons);
+    connect(&grid, &QAbstractItemView::doubleClicked, this, [this] { ApplySelected(); });
+    connect(&effects, &TWhatIfEffects::Changed, this, &TBestChangesWindow::UpdateButtons);
+    UpdateButtons();
     resize(FPanel->Grid()->horizontalHeader()->length() + 2 * FPanel->Grid()->frameWidth() + 40, 600);
+}
+
+void TBestChangesWindow::ApplySelected() {
+    const std::optional<TBestChangesPanel::TChange> change = FPanel->ChangeAt(FPanel->Grid()->currentIndex().row());
+    if (change && OnApply) OnApply(*change);
+}
+
+void TBestChangesWindow::UpdateButtons() {
+    FApply->setEnabled(FPanel->ChangeAt(FPanel->Grid()->currentIndex().row()).has_value());
 }
 
 }  // namespace ravelo

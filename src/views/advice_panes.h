@@ -5,9 +5,14 @@
 
 #include <QDialog>
 #include <QList>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "project/whatif.h"
 #include "controls/combo_notes.h"
+
+class QPushButton;
 
 namespace ravelo {
 
@@ -45,23 +50,41 @@ class TBestChangesPanel : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kShown = 5;
+    // A change of a grid row: option Option of Row in package Package.
+    struct TChange {
+        int Package = 0;
+        const TMeasureRow* Row = nullptr;
+        int Option = 0;
+    };
     TBestChangesPanel(const TWhatIfEffects& effects, QWidget* parent = nullptr);
     TplixGrid* Grid() const { return FGrid; }
     void Refresh();
+    // The change of a grid row; none for a heading or a note.
+    std::optional<TChange> ChangeAt(int row) const;
 
 private:
     const TWhatIfEffects& FEffects;
     TplixGrid* FGrid;
+    std::vector<std::optional<TChange>> FChanges;  // by grid row
 };
 
+// The best single changes in a window of their own: a change is applied from it (one step the
+// adviser can undo) with "Toepassen" or a double click.
 class TBestChangesWindow : public QDialog {
     Q_OBJECT
 public:
     TBestChangesWindow(const TWhatIfEffects& effects, QWidget* parent = nullptr);
     TBestChangesPanel* Panel() const { return FPanel; }
+    QPushButton* ApplyButton() const { return FApply; }
+    // Applies a change; set by the pane that opens the window.
+    std::function<void(const TBestChangesPanel::TChange& change)> OnApply;
+    // Applies the change of the selected row, if it has one.
+    void ApplySelected();
 
 private:
+    void UpdateButtons();
     TBestChangesPanel* FPanel;
+    QPushButton* FApply;
 };
 
 }  // namespace ravelo

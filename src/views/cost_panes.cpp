@@ -56,6 +56,12 @@ TfrmD_Kosten::TfrmD_Kosten(TfrmM_Kosten* owner, IPaneHost* host) : TDetailForm(o
     auto* tableLayout = new QVBoxLayout(table);
     tableLayout->setContentsMargins(0, 0, 0, 0);
     tableLayout->addWidget(FCostGrid, 1);
+    FOwnValueNote = new QLabel(table);
+    FOwnValueNote->setObjectName("ownValueNote");
+    FOwnValueNote->setWordWrap(true);
+    FOwnValueNote->setContentsMargins(4, 2, 4, 2);
+    FOwnValueNote->hide();
+    tableLayout->addWidget(FOwnValueNote);
     auto* note = new QLabel(kCostAreaNote, table);
     note->setObjectName("costAreaNote");
     note->setWordWrap(true);
@@ -137,6 +143,12 @@ void TfrmD_Kosten::FillForm(const TRaveloProject* project) {
         }
     }
     ShowCostBars(*FChart, costs);
+    QStringList priced;
+    for (int p = 0; p < kPackageCount; ++p)
+        for (const std::string& line : OwnValuePrices(*FProject, p))
+            priced << QString::fromStdString(std::string(PackageName(p)) + ", " + line);
+    FOwnValueNote->setText(priced.join("\n"));
+    FOwnValueNote->setVisible(!priced.isEmpty());
 }
 
 TPackageBarChart* NewCostChart(QWidget* parent) { return new TPackageBarChart("Kosten in euro's ", "Kosten [euro's]", parent); }

@@ -7,6 +7,7 @@
 #include "costs/cost_comparison.h"
 #include "views/base_form.h"
 
+class QLabel;
 class QTabWidget;
 
 namespace ravelo {
@@ -24,6 +25,8 @@ public:
 
     TplixGrid* CostGrid() const { return FCostGrid; }
     TPackageBarChart* Chart() const { return FChart; }
+    // What an own value is priced as, when a package has one.
+    QLabel* OwnValueNote() const { return FOwnValueNote; }
     QTabWidget* Pages() const { return FPages; }
 
     bool grdCostGridCanEditCell(int column, int row) const;
@@ -36,6 +39,7 @@ private:
     QTabWidget* FPages;
     TplixGrid* FCostGrid;
     TPackageBarChart* FChart;
+    QLabel* FOwnValueNote;
     TplixGridDoubleEdit FAmountEditor;
 };
 

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -235,6 +236,13 @@ void TfrmD_Ravelo::CreateDataGrid() {
     grid.OnCanEditCell = [this](int col, int row) { return DataGridCanEditCell(col, row); };
     grid.OnGetComboItems = [this](int col, int row) { return DataGridGetEditorProp(col, row); };
     grid.OnComboChange = [this](int col, int row, int option) { DataGridComboChange(col, row, option); };
+    // A locked cell says why when it is reached from the keyboard too, not only under the mouse.
+    connect(grid.selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        const TMeasureRow* measure = MeasureAtRow(current.row());
+        if (!FHost || !FProject || !measure || current.column() < 1 || current.column() > kPackageCount) return;
+        if (!CanEditMeasure(*FProject, *measure, PackageOfColumn(current.column())) && !measure->Locked.empty())
+            FHost->ShowStatus(std::string(measure->Locked));
+    });
     grid.OnGetComboNotes = [this](int col, int row) {
         const TMeasureRow* measure = MeasureAtRow(row);
         return measure && col >= 1 ? FEffects->Notes(*measure, PackageOfColumn(col), int(FDataGrid->ComboItems(col, row).size()))
@@ -414,7 +422,15 @@ TfrmM_Ravelo::TfrmM_Ravelo(IPaneHost* host, QWidget* parent) : TMasterForm(paren
 }
 
 TBestChangesWindow* TfrmM_Ravelo::ShowBestChanges() {
-    if (!FBestChanges) FBestChanges = new TBestChangesWindow(*Detail()->Effects(), this);
+    if (!FBestChanges) {
+        FBestChanges = new TBestChangesWindow(*Detail()->Effects(), this);
+        FBestChanges->OnApply = [this](const TBestChangesPanel::TChange& change) {
+            if (!FHost) return;
+            FHost->Edit(PlainCaption(change.Row->Caption), [&change](TOpenComparison& document) {
+                return document.Choose(*change.Row, change.Option, change.Package);
+            });
+        };
+    }
     FBestChanges->show();
     FBestChanges->raise();
     return FBestChanges;
