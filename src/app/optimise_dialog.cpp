@@ -14,7 +14,10 @@
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
-#include <QValueAxis>
+#include <QCategoryAxis>
+#include <QLocale>
+#include <cmath>
+#include <map>
 #include <QVBoxLayout>
 
 #include "project/comparison.h"
@@ -33,6 +36,38 @@ namespace {
 // no-break space.
 QString Number(double value, int decimals) { return QString::fromStdString(DutchNumber(value, decimals)); }
 
+// What the adviser set the last time for a project, while the program runs: a dialog opened again
+// on the same project starts from it.
+struct TRemembered {
+    double Target = 0;
+    std::vector<TKey> Ticked;
+};
+std::map<std::string, TRemembered>& Remembered() {
+    static std::map<std::string, TRemembered> remembered;
+    return remembered;
+}
+
+// Ticks at a round step, labelled as the program writes numbers: about five over the range.
+QCategoryAxis* RoundAxis(const QString& title, double low, double high, int decimals) {
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(title);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const double span = std::max(high - low, std::pow(10.0, -decimals));
+    const double magnitude = std::pow(10.0, std::floor(std::log10(span / 5)));
+    double step = magnitude;
+    for (double factor : {1.0, 2.0, 5.0, 10.0})
+        if (span / (factor * magnitude) <= 6) {
+            step = factor * magnitude;
+            break;
+        }
+    const double start = std::floor(low / step) * step, end = std::ceil(high / step) * step;
+    axis->setStartValue(start);
+    for (double tick = start; tick <= end + step / 2; tick += step)
+        axis->append(Number(tick, decimals), tick);
+    axis->setRange(start, end);
+    return axis;
+}
+
 QScatterSeries* Points(const QString& name, QColor color, qreal size, QScatterSeries::MarkerShape shape) {
     auto* series = new QScatterSeries;
     series->setName(name);
@@ -48,9 +83,18 @@ QScatterSeries* Points(const QString& name, QColor color, qreal size, QScatterSe
 TOptimiseDialog::TOptimiseDialog(IPaneHost& host, QWidget* parent) : QDialog(parent), FHost(host) {
     setWindowTitle("Optimaliseren");
     setObjectName("OptimiseDialog");
-    resize(980, 640);
+    resize(1040, 680);
+    auto* intro = new QLabel(
+        "Zoekt het goedkoopste <b>keuzepakket</b> dat de doel-EPC haalt, over de opties van de aangevinkte "
+        "maatregelen; de andere maatregelen houden hun keuze. Elk pakket in de lijst is er een dat geen ander "
+        "op zowel EPC als kosten netto verslaat. <i>Overnemen</i> zet het geselecteerde pakket in het "
+        "keuzepakket, als één stap die ongedaan te maken is.",
+        this);
+    intro->setObjectName("lblIntro");
+    intro->setWordWrap(true);
 
     FTarget = new QDoubleSpinBox;
+    FTarget->setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
     FTarget->setDecimals(2);
     FTarget->setRange(0, 10);
     FTarget->setSingleStep(0.05);
@@ -70,7 +114,9 @@ TOptimiseDialog::TOptimiseDialog(IPaneHost& host, QWidget* parent) : QDialog(par
     FStop = new QPushButton("Stoppen");
     FProgress = new QProgressBar;
     FProgress->setRange(0, 1000);
-    FProgress->setTextVisible(false);
+    FProgress->setFormat("%p %");
+    FTimeLeft = new QLabel;
+    FTimeLeft->setObjectName("lblTimeLeft");
     FSummary = new QLabel;
     FSummary->setWordWrap(true);
     FSummary->setMinimumHeight(4 * FSummary->fontMetrics().lineSpacing());
@@ -118,6 +164,7 @@ TOptimiseDialog::TOptimiseDialog(IPaneHost& host, QWidget* parent) : QDialog(par
     run->addWidget(FStop);
     left->addLayout(run);
     left->addWidget(FProgress);
+    left->addWidget(FTimeLeft);
     left->addWidget(FSummary);
 
     auto* right = new QVBoxLayout;
@@ -128,13 +175,44 @@ TOptimiseDialog::TOptimiseDialog(IPaneHost& host, QWidget* parent) : QDialog(par
     columns->addLayout(left, 0);
     columns->addLayout(right, 1);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
     layout->addLayout(columns);
     layout->addLayout(buttons);
 
     FTimer = new QTimer(this);
     FTimer->setInterval(100);
-    connect(FTimer, &QTimer::timeout, this, [this] { FProgress->setValue(int(FShare * 1000)); });
+    connect(FTimer, &QTimer::timeout, this, &TOptimiseDialog::ShowProgress);
+    connect(FFront, &QTableWidget::itemSelectionChanged, this, &TOptimiseDialog::MarkSelected);
+    // Where the adviser left it for this project.
+    const auto remembered = Remembered().find(FHost.Document().FileName());
+    if (remembered != Remembered().end()) {
+        FTarget->setValue(remembered->second.Target);
+        for (int i = 0; i < FMeasures->count(); ++i) {
+            const auto& ticked = remembered->second.Ticked;
+            const bool on = std::find(ticked.begin(), ticked.end(), FKeys[size_t(i)]) != ticked.end();
+            FMeasures->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        }
+    }
     UpdateButtons();
+}
+
+void TOptimiseDialog::ShowProgress() {
+    const double share = FShare;
+    FProgress->setValue(int(share * 1000));
+    // The time left, once enough is done to tell.
+    const double elapsed = double(FClock.elapsed()) / 1000.0;
+    if (share < 0.02 || elapsed < 1) return FTimeLeft->setText("Bezig...");
+    const double left = elapsed * (1 - share) / share;
+    FTimeLeft->setText(left < 60 ? QString("Nog ongeveer %1 s").arg(std::max(1, int(std::lround(left))))
+                                 : QString("Nog ongeveer %1 min").arg(int(std::lround(left / 60))));
+}
+
+void TOptimiseDialog::Remember() {
+    TRemembered& remembered = Remembered()[FHost.Document().FileName()];
+    remembered.Target = FTarget->value();
+    remembered.Ticked.clear();
+    for (int i = 0; i < FMeasures->count(); ++i)
+        if (FMeasures->item(i)->checkState() == Qt::Checked) remembered.Ticked.push_back(FKeys[size_t(i)]);
 }
 
 TOptimiseDialog::~TOptimiseDialog() {
@@ -150,6 +228,7 @@ void TOptimiseDialog::Start() {
     FRequest = {};
     FRequest.Package = kChoicePackage;
     FRequest.TargetEPC = FTarget->value();
+    Remember();
     for (int i = 0; i < FMeasures->count(); ++i)
         if (FMeasures->item(i)->checkState() == Qt::Checked) FRequest.Vary.push_back(FKeys[size_t(i)]);
     if (FRequest.Vary.empty()) {
@@ -162,7 +241,9 @@ void TOptimiseDialog::Start() {
     FFailure.clear();
     FShare = 0;
     FCancel = false;
-    FSummary->setText("Bezig...");
+    FSummary->setText(QString());
+    FTimeLeft->setText("Bezig...");
+    FClock.start();
     const TCostManager& costs = FHost.CostTable();
     FThread = QThread::create([this, &costs] {
         try {
@@ -183,6 +264,7 @@ void TOptimiseDialog::Start() {
 void TOptimiseDialog::Cancel() { FCancel = true; }
 
 void TOptimiseDialog::reject() {
+    Remember();
     // Closing while it runs stops it first; the window goes when the worker is gone.
     if (FThread) {
         FCancel = true;
@@ -196,6 +278,7 @@ void TOptimiseDialog::Done() {
     FThread->deleteLater();
     FThread = nullptr;
     FProgress->setValue(FResult && !FResult->Cancelled ? 1000 : 0);
+    FTimeLeft->setText(QString());
     ShowResult();
     UpdateButtons();
     emit Finished();
@@ -203,6 +286,7 @@ void TOptimiseDialog::Done() {
 
 void TOptimiseDialog::ShowResult() {
     QChart* chart = FChart->chart();
+    FCurrent = FSelected = nullptr;
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes()) chart->removeAxis(axis);
     FFront->setRowCount(0);
@@ -221,28 +305,16 @@ void TOptimiseDialog::ShowResult() {
 
     auto* front = Points("Front", QColor(70, 110, 170), 8, QScatterSeries::MarkerShapeCircle);
     auto* best = Points("Goedkoopste met doel-EPC", QColor(230, 140, 20), 15, QScatterSeries::MarkerShapeStar);
-    auto* current = Points("Huidige pakketten", QColor(200, 40, 40), 12, QScatterSeries::MarkerShapeRectangle);
+    FCurrent = Points("Huidige pakketten", QColor(200, 40, 40), 12, QScatterSeries::MarkerShapeRectangle);
+    FSelected = Points("Geselecteerd", QColor(40, 160, 60), 17, QScatterSeries::MarkerShapeCircle);
+    FSelected->setColor(Qt::transparent);
+    FSelected->setBorderColor(QColor(40, 160, 60));
     for (const TOptimisedPackage& package : result.Front) front->append(package.Figures.EPC, package.Figures.KostenNetto);
     if (result.Beste) best->append(result.Beste->Figures.EPC, result.Beste->Figures.KostenNetto);
-    const TComparison& comparison = FHost.Comparison();
-    current->append(comparison.Pakketten[0].EPC, comparison.Kosten.Referentie.Netto);
-    current->append(comparison.Pakketten[1].EPC, comparison.Kosten.Keuze.Netto);
-    auto* epcAxis = new QValueAxis;
-    epcAxis->setTitleText("EPC");
-    epcAxis->setLabelFormat("%.2f");
-    auto* costAxis = new QValueAxis;
-    costAxis->setTitleText("Kosten netto [€]");
-    costAxis->setLabelFormat("%.0f");
-    chart->addAxis(epcAxis, Qt::AlignBottom);
-    chart->addAxis(costAxis, Qt::AlignLeft);
-    for (QScatterSeries* series : {front, current, best}) {
-        chart->addSeries(series);
-        series->attachAxis(epcAxis);
-        series->attachAxis(costAxis);
-    }
+    ShowCurrent();
     // Room around the points, so that the markers at the edges show whole.
     double epcLow = 1e300, epcHigh = -1e300, costLow = 1e300, costHigh = -1e300;
-    for (QScatterSeries* series : {front, current})
+    for (QScatterSeries* series : {front, FCurrent})
         for (const QPointF& p : series->points()) {
             epcLow = std::min(epcLow, p.x());
             epcHigh = std::max(epcHigh, p.x());
@@ -251,10 +323,15 @@ void TOptimiseDialog::ShowResult() {
         }
     const double epcMargin = std::max(0.02, (epcHigh - epcLow) * 0.05);
     const double costMargin = std::max(100.0, (costHigh - costLow) * 0.05);
-    epcAxis->setRange(epcLow - epcMargin, epcHigh + epcMargin);
-    costAxis->setRange(std::max(0.0, costLow - costMargin), costHigh + costMargin);
-    epcAxis->applyNiceNumbers();
-    costAxis->applyNiceNumbers();
+    QCategoryAxis* epcAxis = RoundAxis("EPC", epcLow - epcMargin, epcHigh + epcMargin, 2);
+    QCategoryAxis* costAxis = RoundAxis("Kosten netto [€]", std::max(0.0, costLow - costMargin), costHigh + costMargin, 0);
+    chart->addAxis(epcAxis, Qt::AlignBottom);
+    chart->addAxis(costAxis, Qt::AlignLeft);
+    for (QScatterSeries* series : {front, FCurrent, best, FSelected}) {
+        chart->addSeries(series);
+        series->attachAxis(epcAxis);
+        series->attachAxis(costAxis);
+    }
 
     // Each package described from its own choices, against the choice package as it is now: what
     // taking it over would change.
@@ -289,6 +366,24 @@ void TOptimiseDialog::TakeOver(int row) {
     const auto& keuzes = FResult->Front[size_t(row)].Keuzes;
     FHost.Edit("Optimaliseren: pakket overnemen",
                [&keuzes](TOpenComparison& document) { return document.ChooseAll(keuzes, kChoicePackage); });
+    ShowCurrent();
+}
+
+void TOptimiseDialog::ShowCurrent() {
+    if (!FCurrent) return;
+    const TComparison& comparison = FHost.Comparison();
+    FCurrent->clear();
+    FCurrent->append(comparison.Pakketten[0].EPC, comparison.Kosten.Referentie.Netto);
+    FCurrent->append(comparison.Pakketten[1].EPC, comparison.Kosten.Keuze.Netto);
+}
+
+void TOptimiseDialog::MarkSelected() {
+    if (!FSelected) return;
+    FSelected->clear();
+    const int row = FFront->currentRow();
+    if (!FResult || FFront->selectedItems().isEmpty() || row < 0 || row >= int(FResult->Front.size())) return;
+    const TPackageFigures& figures = FResult->Front[size_t(row)].Figures;
+    FSelected->append(figures.EPC, figures.KostenNetto);
 }
 
 void TOptimiseDialog::UpdateButtons() {

@@ -4,6 +4,7 @@
 // "Overnemen" puts the chosen package into the choice package as the measures grid would.
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <atomic>
 #include <memory>
@@ -47,6 +48,7 @@ public:
     QTableWidget* FrontTable() const { return FFront; }
     QProgressBar* Progress() const { return FProgress; }
     QChartView* Chart() const { return FChart; }
+    QLabel* TimeLeft() const { return FTimeLeft; }
     QLabel* Summary() const { return FSummary; }
     const std::optional<TOptimiseResult>& Result() const { return FResult; }
 
@@ -59,6 +61,12 @@ protected:
 private:
     void Done();
     void ShowResult();
+    void ShowProgress();
+    // The two packages as they are, again after a package was taken over.
+    void ShowCurrent();
+    // The package of the front table's selected row, marked in the chart.
+    void MarkSelected();
+    void Remember();
     void UpdateButtons();
 
     IPaneHost& FHost;
@@ -81,6 +89,10 @@ private:
     QChartView* FChart = nullptr;
     QTableWidget* FFront = nullptr;
     QLabel* FSummary = nullptr;
+    QLabel* FTimeLeft = nullptr;
+    QScatterSeries* FCurrent = nullptr;
+    QScatterSeries* FSelected = nullptr;
+    QElapsedTimer FClock;
 };
 
 }  // namespace ravelo

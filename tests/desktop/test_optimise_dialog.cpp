@@ -1,11 +1,13 @@
 // The optimiser's dialog over the main window: a search in a worker thread, its front as a list
 // and a scatter plot, a stop halfway, and a package taken over into the choice package.
 
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -69,12 +71,20 @@ private slots:
         QCOMPARE(dialog.Progress()->value(), dialog.Progress()->maximum());
 
         const QList<QAbstractSeries*> series = dialog.Chart()->chart()->series();
-        QCOMPARE(series.size(), 3);
+        QCOMPARE(series.size(), 4);
         QCOMPARE(static_cast<QScatterSeries*>(series[0])->count(), int(result.Front.size()));
         QCOMPARE(static_cast<QScatterSeries*>(series[1])->count(), 2);  // the two packages as they are
         const QList<QPointF> best = static_cast<QScatterSeries*>(series[2])->points();
         QCOMPARE(best.size(), 1);
         QCOMPARE(best[0], QPointF(result.Beste->Figures.EPC, result.Beste->Figures.KostenNetto));
+        // The selected row is marked: the cheapest package meeting the target.
+        QCOMPARE(static_cast<QScatterSeries*>(series[3])->points(), best);
+        // The axes read as the rest of the program: a decimal comma, thousands apart.
+        auto* epcAxis = qobject_cast<QCategoryAxis*>(dialog.Chart()->chart()->axes(Qt::Horizontal).value(0));
+        auto* costAxis = qobject_cast<QCategoryAxis*>(dialog.Chart()->chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(epcAxis && costAxis);
+        QVERIFY2(epcAxis->categoriesLabels().join(" ").contains(','), qPrintable(epcAxis->categoriesLabels().join(" ")));
+        QVERIFY2(costAxis->categoriesLabels().join(" ").contains(QChar(0x00A0)), qPrintable(costAxis->categoriesLabels().join(" ")));
 
         // The cheapest package meeting the target is the row selected.
         const int row = dialog.FrontTable()->currentRow();
@@ -90,6 +100,29 @@ private slots:
             QCOMPARE(window->Project()->GetIndexValue(key, kChoicePackage), option);
         QCOMPARE(window->Comparison().Pakketten[1].EPC, result.Beste->Figures.EPC);
         QCOMPARE(window->Comparison().Kosten.Keuze.Netto, result.Beste->Figures.KostenNetto);
+        // The marker of the packages as they are moved with the package taken over.
+        QVERIFY(static_cast<QScatterSeries*>(dialog.Chart()->chart()->series()[1])->points().contains(best[0]));
+    }
+
+    // Opened again on the same project, the dialog starts from the target and the measures the
+    // adviser set, while the program runs.
+    void remembersItsSettingsPerProject() {
+        QVERIFY(window);
+        {
+            TOptimiseDialog dialog(*window, window.get());
+            TickOnly(dialog, {TKey::RcDakIdx, TKey::PVSysteemIdx});
+            dialog.TargetBox()->setValue(0.45);
+            dialog.show();
+            QTest::mouseClick(dialog.findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+        }
+        TOptimiseDialog again(*window, window.get());
+        QCOMPARE(again.TargetBox()->value(), 0.45);
+        QCOMPARE(again.TargetBox()->text(), QString("0,45"));
+        const std::vector<TKey> all = DefaultVariedKeys();
+        for (int i = 0; i < again.MeasureList()->count(); ++i) {
+            const bool ticked = all[size_t(i)] == TKey::RcDakIdx || all[size_t(i)] == TKey::PVSysteemIdx;
+            QCOMPARE(again.MeasureList()->item(i)->checkState() == Qt::Checked, ticked);
+        }
     }
 
     void stopsWhenAskedAndSaysSo() {
