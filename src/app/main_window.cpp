@@ -353,7 +353,7 @@ void TRavelo_MainForm::Release() {
 
 void TRavelo_MainForm::ExecuteOptimise() {
     ShowDocument();  // the dialog starts from the figures of the packages as they are
-    TOptimiseDialog dialog(*this, this);
+    TOptimiseDialog dialog(*this, this, &FOptimiseMemory);
     dialog.exec();
 }
 

@@ -16,6 +16,7 @@
 #include "core/user_messages.h"
 #include "project/comparison.h"
 #include "project/open_comparison.h"
+#include "app/optimise_dialog.h"
 #include "views/pane_host.h"
 
 class QLabel;
@@ -132,6 +133,7 @@ private:
     TMessageBoxMessages FMessages;
     TOpenComparison FDocument{&FMessages};
     TComparison FComparison;
+    TOptimiseMemory FOptimiseMemory;
     bool FReady = false;
     bool FActivated = false;
     int FOpenCategory = -1;

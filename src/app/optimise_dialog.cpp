@@ -36,17 +36,6 @@ namespace {
 // no-break space.
 QString Number(double value, int decimals) { return QString::fromStdString(DutchNumber(value, decimals)); }
 
-// What the adviser set the last time for a project, while the program runs: a dialog opened again
-// on the same project starts from it.
-struct TRemembered {
-    double Target = 0;
-    std::vector<TKey> Ticked;
-};
-std::map<std::string, TRemembered>& Remembered() {
-    static std::map<std::string, TRemembered> remembered;
-    return remembered;
-}
-
 // Ticks at a round step, labelled as the program writes numbers: about five over the range.
 QCategoryAxis* RoundAxis(const QString& title, double low, double high, int decimals) {
     auto* axis = new QCategoryAxis;
@@ -80,7 +69,8 @@ QScatterSeries* Points(const QString& name, QColor color, qreal size, QScatterSe
 
 }  // namespace
 
-TOptimiseDialog::TOptimiseDialog(IPaneHost& host, QWidget* parent) : QDialog(parent), FHost(host) {
+TOptimiseDialog::TOptimiseDialog(IPaneHost& host, QWidget* parent, TOptimiseMemory* memory)
+    : QDialog(parent), FHost(host), FMemory(memory) {
     setWindowTitle("Optimaliseren");
     setObjectName("OptimiseDialog");
     resize(1040, 680);
@@ -184,8 +174,8 @@ TOptimiseDialog::TOptimiseDialog(IPaneHost& host, QWidget* parent) : QDialog(par
     connect(FTimer, &QTimer::timeout, this, &TOptimiseDialog::ShowProgress);
     connect(FFront, &QTableWidget::itemSelectionChanged, this, &TOptimiseDialog::MarkSelected);
     // Where the adviser left it for this project.
-    const auto remembered = Remembered().find(FHost.Document().FileName());
-    if (remembered != Remembered().end()) {
+    const auto remembered = FMemory ? FMemory->find(FHost.Document().FileName()) : TOptimiseMemory::iterator();
+    if (FMemory && remembered != FMemory->end()) {
         FTarget->setValue(remembered->second.Target);
         for (int i = 0; i < FMeasures->count(); ++i) {
             const auto& ticked = remembered->second.Ticked;
@@ -208,7 +198,8 @@ void TOptimiseDialog::ShowProgress() {
 }
 
 void TOptimiseDialog::Remember() {
-    TRemembered& remembered = Remembered()[FHost.Document().FileName()];
+    if (!FMemory) return;
+    TOptimiseSettings& remembered = (*FMemory)[FHost.Document().FileName()];
     remembered.Target = FTarget->value();
     remembered.Ticked.clear();
     for (int i = 0; i < FMeasures->count(); ++i)

@@ -5,6 +5,9 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <atomic>
 #include <memory>
@@ -29,11 +32,19 @@ class IPaneHost;
 class TRaveloProject;
 class TScratchComparison;
 
+// What the adviser set the last time for a project (by file name), kept by the main window while
+// the program runs: the dialog opened again on the same project starts from it.
+struct TOptimiseSettings {
+    double Target = 0;
+    std::vector<TKey> Ticked;
+};
+using TOptimiseMemory = std::map<std::string, TOptimiseSettings>;
+
 class TOptimiseDialog : public QDialog {
     Q_OBJECT
 public:
     // Optimises the choice package of the host's open comparison.
-    explicit TOptimiseDialog(IPaneHost& host, QWidget* parent = nullptr);
+    explicit TOptimiseDialog(IPaneHost& host, QWidget* parent = nullptr, TOptimiseMemory* memory = nullptr);
     ~TOptimiseDialog() override;
 
     // Starts the search with the target and the ticked measures; returns at once.
@@ -70,6 +81,7 @@ private:
     void UpdateButtons();
 
     IPaneHost& FHost;
+    TOptimiseMemory* FMemory;
     std::unique_ptr<TScratchComparison> FSource;  // what the worker reads while the window lives on
     std::vector<TKey> FKeys;                      // of the measure list's rows
     TOptimiseRequest FRequest;

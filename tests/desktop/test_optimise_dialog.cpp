@@ -108,14 +108,15 @@ private slots:
     // adviser set, while the program runs.
     void remembersItsSettingsPerProject() {
         QVERIFY(window);
+        TOptimiseMemory memory;
         {
-            TOptimiseDialog dialog(*window, window.get());
+            TOptimiseDialog dialog(*window, window.get(), &memory);
             TickOnly(dialog, {TKey::RcDakIdx, TKey::PVSysteemIdx});
             dialog.TargetBox()->setValue(0.45);
             dialog.show();
             QTest::mouseClick(dialog.findChild<QPushButton*>("btnClose"), Qt::LeftButton);
         }
-        TOptimiseDialog again(*window, window.get());
+        TOptimiseDialog again(*window, window.get(), &memory);
         QCOMPARE(again.TargetBox()->value(), 0.45);
         QCOMPARE(again.TargetBox()->text(), QString("0,45"));
         const std::vector<TKey> all = DefaultVariedKeys();
