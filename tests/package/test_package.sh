@@ -53,6 +53,16 @@ desktop=$share/applications/nl.plix.ravelo.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 grep -qx 'Exec=ravelo-desktop %f' "$desktop" || fail "the desktop entry does not start ravelo-desktop with the file"
 grep -qx 'Icon=ravelo' "$desktop" || fail "the desktop entry's icon is not ravelo"
+# A project file shows the program's icon: the MIME type names an icon that the package installs.
+grep -q '<icon name="application-x-ravelo-project"/>' "$share/mime/packages/ravelo.xml" ||
+  fail "the project file type names no icon"
+for icon in scalable/mimetypes/application-x-ravelo-project.svg 48x48/mimetypes/application-x-ravelo-project.png; do
+  [ -f "$share/icons/hicolor/$icon" ] || fail "no project file icon $icon"
+done
+# The package says what it is in English and in Dutch.
+description=$(dpkg-deb -f "$deb" Description)
+[[ "$description" == *"compares the reference package"* && "$description" == *"Ravelo vergelijkt het referentiepakket"* ]] ||
+  fail "the package description is not in English and Dutch: $description"
 
 metainfo=$share/metainfo/nl.plix.ravelo.metainfo.xml
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metadata"
