@@ -96,6 +96,20 @@ TEST_F(ReportCommand, ThePdfShowsTheComparisonsFiguresOnNumberedPages) {
     EXPECT_EQ(text.find("Pagina " + std::to_string(count + 1)), std::string::npos);
 }
 
+// Under a Dutch locale the numbers read as under any other: "124,30", never "124 ,30".
+TEST_F(ReportCommand, NumbersAreTheSameUnderADutchLocale) {
+    for (const char* locale : {"C.UTF-8", "nl_NL.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        ASSERT_EQ(Run(std::string("LC_ALL=") + locale + " " + Ravelo() + "report --pdf '" + Path("nl.pdf") + "'"), 0)
+            << test::FileText(Path("fout.txt"));
+        ASSERT_EQ(Run("pdftotext -layout '" + Path("nl.pdf") + "' -"), 0);
+        const std::string text = test::FileText(Path("uit.txt"));
+        EXPECT_NE(text.find("124,30"), std::string::npos);
+        EXPECT_NE(text.find(AsExtracted(DutchNumber(23680.76, 2, true))), std::string::npos);
+        EXPECT_EQ(text.find(" ,"), std::string::npos);
+    }
+}
+
 TEST_F(ReportCommand, WrongUsageAndUnwritableFiles) {
     struct TCase {
         std::string Arguments;
