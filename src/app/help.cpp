@@ -34,7 +34,7 @@ public:
     explicit THelpWindow(QWidget* parent) : QDialog(parent, Qt::Window) {
         setWindowTitle("Ravelo - Help");
         setWindowIcon(ProgramIcon());
-        resize(720, 600);
+        resize(980, 720);
         Browser = new QTextBrowser(this);
         Browser->setOpenExternalLinks(true);
         auto* contents = new QPushButton("&Inhoud", this);
@@ -79,6 +79,7 @@ void ShowPage(const QString& page, QWidget* parent) {
 
 void ShowHelpContents(QWidget* parent) { ShowPage(HelpContentsPage(), parent); }
 void ShowHelpFaq(QWidget* parent) { ShowPage(HelpFaqPage(), parent); }
+void ShowHelpPage(const QString& page, QWidget* parent) { ShowPage("qrc:/help/" + page, parent); }
 
 QTextBrowser* OpenHelpBrowser() { return TheHelpWindow() ? TheHelpWindow()->Browser : nullptr; }
 

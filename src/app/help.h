@@ -2,6 +2,7 @@
 // The program's help: HTML pages among its resources, shown in one help window.
 
 class QTextBrowser;
+class QString;
 class QWidget;
 
 namespace ravelo {
@@ -10,6 +11,8 @@ namespace ravelo {
 void LoadHelpResources();
 void ShowHelpContents(QWidget* parent);
 void ShowHelpFaq(QWidget* parent);
+// A page of the help by its file name ("advies.html").
+void ShowHelpPage(const QString& page, QWidget* parent);
 // The browser of the help window while it is open.
 QTextBrowser* OpenHelpBrowser();
 // A topic number of a message; unknown topics show the contents.
